@@ -1,0 +1,154 @@
+#include "Fondel/TimeUtil.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace Fondel::TimeUtil {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::size_t DateLength = 10;
+constexpr std::size_t TimeLength = 8;
+constexpr local_days DayOfTimesOfDay{1970y / January / 4};
+
+TimeT UtcOffsetAt(TimeT moment)
+{
+    const std::time_t time = moment;
+    std::tm fields{};
+    return localtime_r(&time, &fields) ? fields.tm_gmtoff : 0;
+}
+
+/// Whether the text has a digit wherever the pattern has a 0, and the pattern's character elsewhere.
+bool Matches(std::string_view text, std::string_view pattern)
+{
+    const auto fits = [](char character, char wanted) {
+        return wanted == '0' ? character >= '0' && character <= '9' : character == wanted;
+    };
+    return std::equal(text.begin(), text.end(), pattern.begin(), pattern.end(), fits);
+}
+
+int TwoDigitsAt(std::string_view text, std::size_t position)
+{
+    return (text[position] - '0') * 10 + text[position + 1] - '0';
+}
+
+void AppendTwoDigits(std::string& text, std::int64_t value)
+{
+    text += static_cast<char>('0' + std::abs(value) / 10 % 10);
+    text += static_cast<char>('0' + std::abs(value) % 10);
+}
+
+std::optional<local_days> ParseDate(std::string_view text)
+{
+    if (!Matches(text, "0000-00-00"))
+        return std::nullopt;
+    const year_month_day date =
+        year(TwoDigitsAt(text, 0) * 100 + TwoDigitsAt(text, 2)) / TwoDigitsAt(text, 5) / TwoDigitsAt(text, 8);
+    return date.ok() ? std::optional(local_days(date)) : std::nullopt;
+}
+
+std::optional<seconds> ParseTime(std::string_view text)
+{
+    if (!Matches(text, "00:00:00"))
+        return std::nullopt;
+    const hours hour(TwoDigitsAt(text, 0));
+    const minutes minute(TwoDigitsAt(text, 3));
+    const seconds second(TwoDigitsAt(text, 6));
+    return hour < 24h && minute < 60min && second < 60s ? std::optional(hour + minute + second) : std::nullopt;
+}
+
+void AppendDate(std::string& text, WallTime reading)
+{
+    const year_month_day date(floor<days>(reading));
+    AppendTwoDigits(text, static_cast<int>(date.year()) / 100);
+    AppendTwoDigits(text, static_cast<int>(date.year()));
+    AppendTwoDigits(text += '-', static_cast<unsigned>(date.month()));
+    AppendTwoDigits(text += '-', static_cast<unsigned>(date.day()));
+}
+
+void AppendTime(std::string& text, WallTime reading)
+{
+    const hh_mm_ss time(reading - floor<days>(reading));
+    AppendTwoDigits(text, time.hours().count());
+    AppendTwoDigits(text += ':', time.minutes().count());
+    AppendTwoDigits(text += ':', time.seconds().count());
+}
+
+} // namespace
+
+TimeT Now()
+{
+    return std::time(nullptr);
+}
+
+WallTime ToWallTime(TimeT moment)
+{
+    return WallTime(seconds(moment + UtcOffsetAt(moment)));
+}
+
+// Not mktime: around a clock change its answer depends on the call before.
+TimeT FromWallTime(WallTime reading)
+{
+    constexpr TimeT oneDay = seconds(days(1)).count();
+    const TimeT wall = reading.time_since_epoch().count();
+    const TimeT offsetBefore = UtcOffsetAt(wall - oneDay);
+    if (UtcOffsetAt(wall - offsetBefore) == offsetBefore)
+        return wall - offsetBefore;
+
+    const TimeT offsetAfter = UtcOffsetAt(wall + oneDay);
+    return UtcOffsetAt(wall - offsetAfter) == offsetAfter ? wall - offsetAfter : wall - offsetBefore;
+}
+
+std::optional<WallTime> ParseDatetime(std::string_view text)
+{
+    if (text.size() != DateLength + 1 + TimeLength || text[DateLength] != ' ')
+        return std::nullopt;
+    const auto date = ParseDate(text.substr(0, DateLength));
+    const auto time = ParseTime(text.substr(DateLength + 1));
+    return date && time ? std::optional(*date + *time) : std::nullopt;
+}
+
+std::string TimeT2StrDate(TimeT moment)
+{
+    std::string text;
+    AppendDate(text, ToWallTime(moment));
+    return text;
+}
+
+std::string TimeT2StrDatetime(TimeT moment)
+{
+    const WallTime reading = ToWallTime(moment);
+    std::string text;
+    AppendDate(text, reading);
+    AppendTime(text += ' ', reading);
+    return text;
+}
+
+std::string TimeT2StrTime(TimeT moment)
+{
+    std::string text;
+    AppendTime(text, ToWallTime(moment));
+    return text;
+}
+
+TimeT StrDate2TimeT(std::string_view text)
+{
+    const auto date = ParseDate(text.substr(0, DateLength));
+    return date ? FromWallTime(*date) : 0;
+}
+
+TimeT StrDatetime2TimeT(std::string_view text)
+{
+    const auto reading = ParseDatetime(text);
+    return reading ? FromWallTime(*reading) : 0;
+}
+
+TimeT StrTime2TimeT(std::string_view text)
+{
+    const auto time = ParseTime(text);
+    return time ? FromWallTime(DayOfTimesOfDay + *time) : 0;
+}
+
+} // namespace Fondel::TimeUtil

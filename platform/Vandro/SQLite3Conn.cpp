@@ -1,0 +1,158 @@
+#include "Vandro/SQLite3Conn.h"
+
+#include <sqlite3.h>
+
+namespace Vandro {
+
+namespace {
+
+constexpr int BusyTimeoutMilliseconds = 10'000;
+
+int OpenFlags(CSQLite3Conn::OpenMode mode)
+{
+    if (mode == CSQLite3Conn::OpenMode::ReadOnly)
+        return SQLITE_OPEN_READONLY;
+    return SQLITE_OPEN_READWRITE | (mode == CSQLite3Conn::OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+}
+
+int Bind(sqlite3_stmt* statement, int position, const SqlValue& bound)
+{
+    if (const auto* text = std::get_if<std::string>(&bound.value))
+        return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* number = std::get_if<double>(&bound.value))
+        return sqlite3_bind_double(statement, position, *number);
+    return sqlite3_bind_int64(statement, position, std::get<std::int64_t>(bound.value));
+}
+
+} // namespace
+
+int CSQLite3Recordset::GetInt(int column) const
+{
+    return sqlite3_column_int(m_statement, column);
+}
+
+std::int64_t CSQLite3Recordset::GetInt64(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double CSQLite3Recordset::GetDouble(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+std::string_view CSQLite3Recordset::GetStringView(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return text ? std::string_view(text, sqlite3_column_bytes(m_statement, column)) : std::string_view();
+}
+
+Fondel::TimeT CSQLite3Recordset::GetDate(int column) const
+{
+    return Fondel::TimeUtil::StrDate2TimeT(GetStringView(column));
+}
+
+Fondel::TimeT CSQLite3Recordset::GetTime(int column) const
+{
+    return Fondel::TimeUtil::StrTime2TimeT(GetStringView(column));
+}
+
+Fondel::TimeT CSQLite3Recordset::GetDateTime(int column) const
+{
+    return Fondel::TimeUtil::StrDatetime2TimeT(GetStringView(column));
+}
+
+/// Borrows a compiled statement from the connection for one run.
+class CSQLite3Conn::CStatement : private Fondel::CNoncopyable
+{
+public:
+    CStatement(CSQLite3Conn& connection, std::string_view text) : m_idle(connection.m_idleStatements)
+    {
+        auto found = m_idle.find(text);
+        if (found == m_idle.end()) {
+            sqlite3_stmt* compiled = nullptr;
+            connection.Check(sqlite3_prepare_v3(connection.m_database, text.data(), static_cast<int>(text.size()),
+                                                SQLITE_PREPARE_PERSISTENT, &compiled, nullptr));
+            found = m_idle.emplace(text, compiled);
+        }
+        m_entry = m_idle.extract(found);
+    }
+
+    ~CStatement()
+    {
+        sqlite3_reset(Handle());
+        sqlite3_clear_bindings(Handle());
+        m_idle.insert(std::move(m_entry));
+    }
+
+    sqlite3_stmt* Handle() const { return m_entry.mapped(); }
+
+private:
+    decltype(m_idleStatements)& m_idle;
+    decltype(m_idleStatements)::node_type m_entry;
+};
+
+CSQLite3Conn::~CSQLite3Conn()
+{
+    Close();
+}
+
+void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
+{
+    Close();
+    try {
+        Check(sqlite3_open_v2(path.c_str(), &m_database, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX, nullptr));
+        sqlite3_busy_timeout(m_database, BusyTimeoutMilliseconds);
+        if (mode != OpenMode::ReadOnly) {
+            Execute("PRAGMA journal_mode = WAL");
+            Execute("PRAGMA synchronous = FULL");
+        }
+    } catch (const CSQlite3Error&) {
+        Close();
+        throw;
+    }
+}
+
+void CSQLite3Conn::Execute(std::string_view statement, const SqlValues& values, const RowHandler& onRow)
+{
+    if (!m_database)
+        throw CSQlite3Error("the database is not open");
+
+    const CStatement running(*this, statement);
+    if (sqlite3_bind_parameter_count(running.Handle()) != std::ssize(values))
+        throw CSQlite3Error("the values do not match the statement's parameters");
+    int position = 0;
+    for (const SqlValue& value : values)
+        Check(Bind(running.Handle(), ++position, value));
+
+    const CSQLite3Recordset row(running.Handle());
+    int result;
+    while ((result = sqlite3_step(running.Handle())) == SQLITE_ROW) {
+        if (onRow)
+            onRow(row);
+    }
+    Check(result);
+}
+
+void CSQLite3Conn::Rollback()
+{
+    if (m_database && !sqlite3_get_autocommit(m_database))
+        Execute("ROLLBACK");
+}
+
+void CSQLite3Conn::Close()
+{
+    for (const auto& [text, statement] : m_idleStatements)
+        sqlite3_finalize(statement);
+    m_idleStatements.clear();
+    sqlite3_close(m_database);
+    m_database = nullptr;
+}
+
+void CSQLite3Conn::Check(int result) const
+{
+    if (result != SQLITE_OK && result != SQLITE_DONE)
+        throw CSQlite3Error(sqlite3_errmsg(m_database));
+}
+
+} // namespace Vandro

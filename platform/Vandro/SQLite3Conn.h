@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Fondel/Singleton.h"
+#include "Fondel/TimeUtil.h"
+
+#include <concepts>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Vandro {
+
+/// Every failure of this library, with SQLite's reason as its text.
+class CSQlite3Error : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The value of one "?" of a statement. Flags and enumerators are bound as their numbers.
+struct SqlValue
+{
+    SqlValue(std::string text) : value(std::move(text)) {}
+    SqlValue(const char* text) : value(std::string(text)) {}
+    SqlValue(double number) : value(number) {}
+
+    template <class T>
+    requires std::integral<T> || std::is_enum_v<T> SqlValue(T number) : value(static_cast<std::int64_t>(number)) {}
+
+    std::variant<std::int64_t, double, std::string> value;
+};
+
+using SqlValues = std::vector<SqlValue>;
+
+/// The row on which a running query stands. Columns count from 0. NULL, and a time that does not parse,
+/// read as 0 or as the empty text.
+class CSQLite3Recordset
+{
+public:
+    explicit CSQLite3Recordset(sqlite3_stmt* statement) : m_statement(statement) {}
+
+    int GetInt(int column) const;
+    std::int64_t GetInt64(int column) const;
+    double GetDouble(int column) const;
+    std::string GetString(int column) const { return std::string(GetStringView(column)); }
+    /// Valid until the query moves on.
+    std::string_view GetStringView(int column) const;
+
+    Fondel::TimeT GetDate(int column) const;
+    Fondel::TimeT GetTime(int column) const;
+    Fondel::TimeT GetDateTime(int column) const;
+
+private:
+    sqlite3_stmt* m_statement;
+};
+
+using RowHandler = std::function<void(const CSQLite3Recordset&)>;
+
+/// One connection to a database file, for one thread at a time. Every operation throws CSQlite3Error on failure.
+class CSQLite3Conn : private Fondel::CNoncopyable
+{
+public:
+    enum class OpenMode
+    {
+        ReadOnly,  ///< leaves the file exactly as it is
+        ReadWrite, ///< the file must exist; switches it to write-ahead logging with full syncing
+        Create     ///< as ReadWrite, but a missing file is created
+    };
+
+    ~CSQLite3Conn();
+
+    void Open(const std::string& path, OpenMode mode);
+
+    /// Runs one statement and hands each row of its result to the handler, which may run further statements.
+    /// Statements are compiled once and kept, so values belong in "?" parameters, never in the text.
+    void Execute(std::string_view statement, const SqlValues& values = {}, const RowHandler& onRow = {});
+
+    void Begin() { Execute("BEGIN IMMEDIATE"); }
+    void Commit() { Execute("COMMIT"); }
+    /// Does nothing when SQLite has already rolled the transaction back, as it does after some failures.
+    void Rollback();
+
+private:
+    class CStatement;
+
+    void Close();
+    void Check(int result) const;
+
+    sqlite3* m_database = nullptr;
+    std::multimap<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;
+};
+
+} // namespace Vandro
