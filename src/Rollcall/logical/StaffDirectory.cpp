@@ -1,0 +1,51 @@
+#include "logical/StaffDirectory.h"
+
+namespace Rollcall {
+
+void CStaffDirectory::SetHostManagers(corvane::IOrgnizationManagerEx* organisation,
+                                      corvane::IPersonelManager* personnel)
+{
+    m_organisation = organisation;
+    m_personnel = personnel;
+}
+
+void CStaffDirectory::GetPersonInfo(const std::string& personID, PersonInfo& out) const
+{
+    if (const auto* personnel = GetPersonelManager())
+        personnel->GetPersonInfo(out, personID);
+}
+
+void CStaffDirectory::GetSubDepartmentIDs(const std::string& departmentID, std::vector<std::string>& out) const
+{
+    std::vector<DepartmentInfo> children;
+    if (const auto* organisation = GetOrgnizationExManager())
+        organisation->GetSubDepartments(children, departmentID);
+    for (const DepartmentInfo& child : children) {
+        out.push_back(child.ID);
+        GetSubDepartmentIDs(child.ID, out);
+    }
+}
+
+std::vector<StaffRowInfo> CStaffDirectory::GetStaffRows() const
+{
+    const std::lock_guard lock(m_rowsMutex);
+    return {m_rows.begin(), m_rows.end()};
+}
+
+void CStaffDirectory::PutStaffRow(const StaffRowInfo& row)
+{
+    const std::lock_guard lock(m_rowsMutex);
+    const auto [entry, isNew] = m_rowOfPerson.try_emplace(row.PersonGUID);
+    if (isNew)
+        entry->second = m_rows.emplace(m_rows.end());
+    *entry->second = row;
+}
+
+void CStaffDirectory::RemoveStaffRow(const std::string& personID)
+{
+    const std::lock_guard lock(m_rowsMutex);
+    if (const auto entry = m_rowOfPerson.extract(personID))
+        m_rows.erase(entry.mapped());
+}
+
+} // namespace Rollcall

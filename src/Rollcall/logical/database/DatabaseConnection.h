@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Fondel/Singleton.h"
+#include "Vandro/SQLite3Conn.h"
+#include "krt/Runtime.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace Rollcall {
+
+inline constexpr char DatabaseName[] = "Attendance";
+
+/// The way to the database, for any thread. Failures are logged with SQLite's reason and returned as false.
+///
+/// A transaction belongs to the thread that began it. Other threads wait with their writes until it has ended, and
+/// their queries see only what is committed, without waiting. Hence two rules for whoever holds a transaction open:
+/// never wait for another thread or run an event loop, and take it before any other lock that you hold while writing.
+class CDatabaseConnection : public Fondel::CSingleton<CDatabaseConnection>
+{
+public:
+    using Action = std::function<void()>;
+
+    CDatabaseConnection();
+
+    [[nodiscard]] bool Exec(std::string_view statement, const Vandro::SqlValues& values = {});
+
+    /// Hands each row to the handler. After a failure the rows handed over so far are not the whole result.
+    [[nodiscard]] bool Query(std::string_view statement, const Vandro::SqlValues& values,
+                             const Vandro::RowHandler& onRow);
+
+    // Brackets nest, and only the outermost one ends the transaction. Once a statement in it has failed, or
+    // an inner bracket was rolled back, every further statement fails and nothing of it is stored.
+    // Most callers use InTransaction.
+    void Begin();
+    /// Whether the work was stored or, for an inner bracket, still can be.
+    [[nodiscard]] bool Commit();
+    void Rollback();
+
+    /// Runs the action if this thread's transaction is rolled back; the latest action runs first.
+    void OnRollback(Action undo);
+    /// Runs the action once this thread's transaction is stored and has let go of its lock; without one, at once.
+    void AfterCommit(Action action);
+
+private:
+    using Reader = std::unique_ptr<Vandro::CSQLite3Conn>;
+
+    bool IsInOwnTransaction() const { return m_owner == std::this_thread::get_id(); }
+    bool RunOnWriter(std::string_view statement, const Vandro::SqlValues& values, const Vandro::RowHandler& onRow);
+    bool RunOnReader(std::string_view statement, const Vandro::SqlValues& values, const Vandro::RowHandler& onRow);
+    Reader BorrowReader();
+    bool EndTransaction();
+
+    const std::string m_path;
+
+    KRT_Mutex m_writerMutex; ///< held for one write, or from the outermost Begin to its end
+    Vandro::CSQLite3Conn m_writer;
+    std::atomic<std::thread::id> m_owner;
+    int m_depth = 0;
+    bool m_failed = false;
+    std::vector<Action> m_undoActions;
+    std::vector<Action> m_commitActions;
+
+    // Declared after the writer, so that the writer closes last and folds the write-ahead log into the file.
+    KRT_Mutex m_readersMutex;
+    std::vector<Reader> m_idleReaders;
+};
+
+inline CDatabaseConnection& Database()
+{
+    return *CDatabaseConnection::Instance();
+}
+
+/// The program-wide nested transaction, for a bracket that does not fit one scope.
+inline void BeginNestedTransaction()
+{
+    Database().Begin();
+}
+
+[[nodiscard]] inline bool CommitNestedTransaction()
+{
+    return Database().Commit();
+}
+
+/// Runs the work inside the nested transaction. All of it is stored or, when it returns false or throws or one of
+/// its statements fails, none of it.
+[[nodiscard]] bool InTransaction(const std::function<bool()>& work);
+
+} // namespace Rollcall

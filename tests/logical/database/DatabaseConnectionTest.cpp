@@ -1,0 +1,121 @@
+#include "logical/database/Cache.h"
+#include "logical/database/ObserverList.h"
+#include "support/SiteTest.h"
+
+#include <future>
+
+using namespace Rollcall;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+struct CNoteObserver
+{
+    void OnNoteAdded(const std::string& note) { heard.push_back(note); }
+    std::vector<std::string> heard;
+};
+
+/// Stores notes the way a manager stores its records.
+class Transaction : public CSiteTest
+{
+protected:
+    Transaction()
+    {
+        Sql("CREATE TABLE Note (Text TEXT UNIQUE)");
+        m_observers.AddObserver(&m_observer);
+    }
+
+    bool Add(const std::string& note)
+    {
+        return InTransaction([&] {
+            m_cache.Put(note, note);
+            m_observers.Notify(&CNoteObserver::OnNoteAdded, note);
+            return Database().Exec("INSERT INTO Note VALUES (?)", {note});
+        });
+    }
+
+    static int CountNotes()
+    {
+        int count = -1;
+        EXPECT_TRUE(Database().Query("SELECT count(*) FROM Note", {}, [&](const auto& row) { count = row.GetInt(0); }));
+        return count;
+    }
+
+    void ExpectNotes(const std::vector<std::string>& notes)
+    {
+        EXPECT_EQ(Sql("SELECT Text FROM Note"), notes);
+        EXPECT_EQ(m_cache.GetAll(), notes);
+        EXPECT_EQ(m_observer.heard, notes);
+    }
+
+    CEntityCache<CEntityOf<std::string>> m_cache;
+    CObserverList<CNoteObserver> m_observers;
+    CNoteObserver m_observer;
+};
+
+} // namespace
+
+TEST_F(Transaction, OnlyTheOutermostCommitStoresAndNotifies)
+{
+    EXPECT_FALSE(CommitNestedTransaction()) << "an unmatched commit must not upset the nesting";
+
+    BeginNestedTransaction();
+    ASSERT_TRUE(Add("a"));
+    EXPECT_EQ(CountNotes(), 1);
+    EXPECT_THAT(Sql("SELECT Text FROM Note"), IsEmpty());
+    EXPECT_THAT(m_observer.heard, IsEmpty());
+    ASSERT_TRUE(CommitNestedTransaction());
+    ExpectNotes({"a"});
+}
+
+TEST_F(Transaction, AFailureAtAnyStepLeavesNoTrace)
+{
+    for (int step = 0; step < 3; ++step) {
+        const CDatabaseFault fault(CDatabaseFault::Write, step);
+        BeginNestedTransaction();
+        Add("a");
+        Add("b");
+        EXPECT_FALSE(CommitNestedTransaction()) << step;
+        ExpectNotes({});
+    }
+    ASSERT_TRUE(Add("c"));
+    ExpectNotes({"c"});
+}
+
+TEST_F(Transaction, ARefusedStatementIsLoggedAndRestoresWhatWasCached)
+{
+    ASSERT_TRUE(Add("a"));
+    EXPECT_FALSE(InTransaction([&] { return Add("b") && Add("a"); }));
+    ExpectNotes({"a"});
+    EXPECT_THAT(ReadFile(SitePath("rollcall.log")), HasSubstr("UNIQUE constraint failed"));
+}
+
+TEST_F(Transaction, AnExceptionRollsBack)
+{
+    const auto work = [&]() -> bool { throw std::runtime_error(Add("a") ? "after a write" : ""); };
+    EXPECT_THROW((void)InTransaction(work), std::runtime_error);
+    ASSERT_TRUE(Add("b"));
+    ExpectNotes({"b"});
+}
+
+TEST_F(Transaction, AFailedQueryIsNotAnEmptyOne)
+{
+    ASSERT_EQ(CountNotes(), 0);
+    const CDatabaseFault fault(CDatabaseFault::Read);
+    EXPECT_FALSE(Database().Query("SELECT count(*) FROM Note", {}, {}));
+}
+
+TEST_F(Transaction, OtherThreadsNeitherSeeNorShareItsFate)
+{
+    BeginNestedTransaction();
+    ASSERT_TRUE(Add("rolled back"));
+    EXPECT_EQ(std::async(std::launch::async, CountNotes).get(), 0);
+
+    auto otherWrite = std::async(std::launch::async, [&] { return Add("kept"); });
+    Database().Rollback();
+    EXPECT_TRUE(otherWrite.get());
+    ExpectNotes({"kept"});
+}

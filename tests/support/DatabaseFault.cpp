@@ -1,0 +1,68 @@
+#include "support/DatabaseFault.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <string_view>
+
+namespace Testing {
+
+namespace {
+
+std::atomic<bool> armed = false;
+std::atomic<CDatabaseFault::Kind> armedKind;
+std::atomic<int> stillPassing;
+
+bool Strikes(CDatabaseFault::Kind kind)
+{
+    return armed && armedKind == kind && stillPassing-- == 0;
+}
+
+int OnStatement(unsigned, void*, void* running, void*)
+{
+    auto* statement = static_cast<sqlite3_stmt*>(running);
+    const std::string_view text = sqlite3_sql(statement);
+    const bool reads = sqlite3_stmt_readonly(statement);
+    const bool isControl =
+        text.starts_with("BEGIN") || text.starts_with("PRAGMA") || (reads && sqlite3_column_count(statement) == 0);
+    if (!isControl && Strikes(reads ? CDatabaseFault::Read : CDatabaseFault::Write))
+        sqlite3_interrupt(sqlite3_db_handle(statement));
+    return 0;
+}
+
+int OnCommit(void*)
+{
+    return Strikes(CDatabaseFault::Write) || Strikes(CDatabaseFault::Commit);
+}
+
+int OnOpen(sqlite3* connection, char**, const sqlite3_api_routines*)
+{
+    sqlite3_commit_hook(connection, OnCommit, nullptr);
+    return sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, OnStatement, nullptr);
+}
+
+} // namespace
+
+CDatabaseFault::CDatabaseFault(Kind kind, int passing)
+{
+    armedKind = kind;
+    stillPassing = passing;
+    armed = true;
+}
+
+CDatabaseFault::~CDatabaseFault()
+{
+    armed = false;
+}
+
+bool CDatabaseFault::HasStruck() const
+{
+    return stillPassing < 0;
+}
+
+void PrepareDatabaseFaults()
+{
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(OnOpen));
+}
+
+} // namespace Testing
