@@ -101,7 +101,8 @@ void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
 {
     Close();
     try {
-        Check(sqlite3_open_v2(path.c_str(), &m_database, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX, nullptr));
+        Check(sqlite3_open_v2(path.c_str(), &m_database, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+                              nullptr));
         sqlite3_busy_timeout(m_database, BusyTimeoutMilliseconds);
         if (mode != OpenMode::ReadOnly) {
             Execute("PRAGMA journal_mode = WAL");

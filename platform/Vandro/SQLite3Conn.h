@@ -75,6 +75,7 @@ public:
 
     ~CSQLite3Conn();
 
+    /// The path may be an SQLite "file:" URI.
     void Open(const std::string& path, OpenMode mode);
 
     /// Runs one statement and hands each row of its result to the handler, which may run further statements.

@@ -1,6 +1,7 @@
 #include "support/SiteTest.h"
 
 #include "Fondel/FileUtil.h"
+#include "Tryssel/DBUpdate.h"
 #include "logical/database/DatabaseConnection.h"
 
 #include <QDir>
@@ -39,8 +40,9 @@ CSiteTest::CSiteTest()
         throw std::logic_error("Singletons are not fresh: run one test per process, with ctest or --gtest_filter.");
 
     Fondel::FileUtil::SetCurExeDirUtf8(SitePath().toStdString());
+    if (Tryssel::CDBUpdate update; !update.Create(SitePath(Rollcall::DatabaseName).toStdString()))
+        throw std::runtime_error(update.GetLastErrorMsg());
     PrepareDatabaseFaults();
-    Sql("PRAGMA journal_mode = WAL");
 }
 
 QString CSiteTest::SitePath(const QString& fileName)

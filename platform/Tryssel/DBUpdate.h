@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Tryssel {
+
+/// Creates, upgrades and restores attendance databases. Every operation is all or nothing: after a failure the
+/// files are as they were, and GetLastErrorMsg gives the reason in one line.
+class CDBUpdate
+{
+public:
+    /// Writes a new database with the built-in settings.
+    [[nodiscard]] bool Create(const std::string& path);
+
+    /// Gives the existing database `target` the current tables with the rows of `source`, which may be older.
+    /// Naming one file twice brings it up to date. A damaged, foreign or newer source is refused.
+    [[nodiscard]] bool ImportData(const std::string& source, const std::string& target);
+
+    const std::string& GetLastErrorMsg() const { return m_lastError; }
+
+private:
+    bool Attempt(const std::string& path, const std::function<void()>& work);
+
+    std::string m_lastError;
+};
+
+} // namespace Tryssel

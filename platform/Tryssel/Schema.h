@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Tryssel {
+
+/// Kept in the file's user_version. Raise it with every change of the tables.
+inline constexpr int SchemaVersion = 1;
+
+struct Column
+{
+    std::string Name;
+    std::string Definition; ///< type and default; rows of an older database get the default
+};
+
+struct Table
+{
+    std::string Name;
+    std::vector<Column> Columns;                   ///< in stored order: rows are read by position
+    std::vector<std::vector<std::string>> Indexes; ///< the columns of each index
+    bool HoldsOneRow = false;                      ///< settings: starts with one row of defaults
+};
+
+/// The tables of the attendance database.
+const std::vector<Table>& AttendanceSchema();
+
+} // namespace Tryssel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QtPlugin>
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+class IAbstractAppUI;
+
+/// Lets the host restore a plug-in's databases.
+class IAbstractDBOperation
+{
+public:
+    virtual ~IAbstractDBOperation() = default;
+
+    /// Replaces the stored data by that of a saved database. After a failure the stored data is as it was.
+    virtual bool ImportDB(const QString& path) = 0;
+    virtual void GetDBNames(std::vector<std::string>& out) const = 0;
+};
+
+/// The root object of a plug-in. The host calls it on the GUI thread, in the order Init, CreateAppUI, GetAppUI,
+/// DestroyAppUI, Uninit.
+class IClientAppPluginAPI
+{
+public:
+    virtual ~IClientAppPluginAPI() = default;
+
+    virtual std::string GetPluginID() const = 0;
+    /// Null before Init and after Uninit.
+    virtual IAbstractDBOperation* GetDBOperation() = 0;
+
+    /// After a failure nothing has been started, and Uninit is not called.
+    virtual bool Init() = 0;
+    virtual void Uninit() = 0;
+
+    virtual void CreateAppUI() = 0;
+    virtual void DestroyAppUI() = 0;
+    /// Null before CreateAppUI and after DestroyAppUI.
+    virtual IAbstractAppUI* GetAppUI() = 0;
+};
+
+} // namespace corvane
+
+Q_DECLARE_INTERFACE(corvane::IClientAppPluginAPI, "com.corvane.IClientAppPluginAPI/1.1.3")
