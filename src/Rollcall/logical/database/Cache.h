@@ -6,6 +6,7 @@
 #include <boost/thread/lock_types.hpp>
 #include <boost/thread/shared_mutex.hpp>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -48,6 +49,7 @@ class CEntityCache
 {
 public:
     using Param = typename TEntity::Param;
+    using Pointer = Fondel::CRefPtr<TEntity>;
 
     bool Contains(const std::string& id) const
     {
@@ -62,6 +64,22 @@ public:
         return found != m_entities.end() ? std::optional(found->second->GetParam()) : std::nullopt;
     }
 
+    /// Null for an unknown ID. Saves copying a large record.
+    Pointer FindEntity(const std::string& id) const
+    {
+        const boost::shared_lock lock(m_mutex);
+        const auto found = m_entities.find(id);
+        return found != m_entities.end() ? found->second : nullptr;
+    }
+
+    /// The predicate runs under the cache's lock.
+    template <class Predicate>
+    bool AnyOf(Predicate matches) const
+    {
+        const boost::shared_lock lock(m_mutex);
+        return std::ranges::any_of(m_entities, [&](const auto& entry) { return matches(entry.second->GetParam()); });
+    }
+
     /// In the order of their IDs.
     std::vector<Param> GetAll() const
     {
@@ -73,12 +91,20 @@ public:
         return all;
     }
 
+    /// Takes over the table's content as it was just read. Being no change, this is not taken back.
+    void Load(std::map<std::string, Param> params)
+    {
+        std::map<std::string, Pointer> entities;
+        for (auto& [id, param] : params)
+            entities.emplace_hint(entities.end(), id, new TEntity(id, std::move(param)));
+        const boost::unique_lock lock(m_mutex);
+        m_entities.swap(entities);
+    }
+
     void Put(const std::string& id, Param param) { Change(id, new TEntity(id, std::move(param))); }
     void Erase(const std::string& id) { Change(id, nullptr); }
 
 private:
-    using Pointer = Fondel::CRefPtr<TEntity>;
-
     void Change(const std::string& id, const Pointer& entity)
     {
         const Pointer before = Exchange(id, entity);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "logical/database/Cache.h"
+#include "logical/schedule/ScheduleParams.h"
+
+namespace Rollcall {
+
+using CTimePeriod = CEntityOf<TimePeriodParam>;
+
+/// The time periods as they are now, and their history (see CVersionTable).
+class CTimePeriodManager : public Fondel::CSingleton<CTimePeriodManager>
+{
+public:
+    CTimePeriodManager();
+    [[nodiscard]] bool LoadAll();
+
+    /// Fails for an ID that exists.
+    [[nodiscard]] bool AddTimePeriod(TimePeriodParam period);
+    /// Applies from today on. Fails for an unknown ID.
+    [[nodiscard]] bool ModifyTimePeriod(TimePeriodParam period);
+    /// Applies from today on. An unknown ID is no failure.
+    [[nodiscard]] bool DeleteTimePeriod(const std::string& id);
+    [[nodiscard]] bool PurgeTimePeriods();
+
+    /// The default record for an unknown ID.
+    TimePeriodParam GetTimePeriod(const std::string& id) const;
+    bool HasTimePeriod(const std::string& id) const;
+    bool HasTimePeriodName(const std::string& name) const;
+    /// In order of creation.
+    std::vector<TimePeriodBrief> GetAllTimePeriods() const;
+
+    [[nodiscard]] static bool QueryTimePeriodsAtDate(TimeT day, std::map<std::string, TimePeriodParam>& out);
+
+private:
+    bool SaveVersion(const TimePeriodParam& period, TimeT enableDate);
+
+    CEntityCache<CTimePeriod> m_cache;
+};
+
+} // namespace Rollcall
