@@ -1,0 +1,49 @@
+#include "ReportEngine/Fields.h"
+
+#include <algorithm>
+
+namespace ReportEngine {
+
+namespace {
+
+constexpr QChar Separator = u',';
+constexpr QChar Quote = u'"';
+
+bool NeedsQuotes(const QString& field)
+{
+    return std::ranges::any_of(field, [](QChar c) { return c == Separator || c == Quote || c == u'\n' || c == u'\r'; });
+}
+
+} // namespace
+
+QString JoinFields(const QStringList& fields)
+{
+    QStringList written = fields;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (NeedsQuotes(fields[i]))
+            written[i] = Quote + written[i].replace(Quote, QString(2, Quote)) + Quote;
+    }
+    return written.join(Separator);
+}
+
+QStringList SplitFields(const QString& line)
+{
+    if (!line.contains(Quote))
+        return line.split(Separator);
+
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        if (quoted && line[i] == Quote && i + 1 < line.size() && line[i + 1] == Quote)
+            fields.last() += line[++i];
+        else if (line[i] == Quote)
+            quoted = !quoted;
+        else if (line[i] == Separator && !quoted)
+            fields.append(QString());
+        else
+            fields.last() += line[i];
+    }
+    return fields;
+}
+
+} // namespace ReportEngine

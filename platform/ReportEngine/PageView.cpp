@@ -1,0 +1,93 @@
+#include "ReportEngine/PageView.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+namespace ReportEngine {
+
+namespace {
+constexpr int Gap = 14;
+constexpr int ScrollStep = 40;
+constexpr double PixelsPerPointAtFullSize = 96.0 / 72;
+const QColor DeskColour(0x8A, 0x91, 0x99);
+} // namespace
+
+CPageView::CPageView(CPages pages, QWidget* parent) : QAbstractScrollArea(parent), m_pages(std::move(pages))
+{
+    horizontalScrollBar()->setSingleStep(ScrollStep);
+    verticalScrollBar()->setSingleStep(ScrollStep);
+}
+
+int CPageView::CurrentPage() const
+{
+    return verticalScrollBar()->value() / PagePitch();
+}
+
+void CPageView::ShowPage(int page)
+{
+    verticalScrollBar()->setValue(page * PagePitch());
+}
+
+void CPageView::SetZoom(int percent)
+{
+    const double pagesAbove = static_cast<double>(verticalScrollBar()->value()) / PagePitch();
+    m_pixelsPerPoint = PixelsPerPointAtFullSize * percent / 100;
+    UpdateScrollBars();
+    verticalScrollBar()->setValue(qRound(pagesAbove * PagePitch()));
+    viewport()->update();
+    emit SignalScrolled();
+}
+
+void CPageView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), DeskColour);
+
+    const int left = std::max(Gap, (viewport()->width() - PaperPixels().width()) / 2) - horizontalScrollBar()->value();
+    for (int page = CurrentPage(); page < m_pages.Count(); ++page) {
+        const QRect paper(QPoint(left, Gap + page * PagePitch() - verticalScrollBar()->value()), PaperPixels());
+        if (paper.top() > viewport()->height())
+            break;
+        painter.fillRect(paper, Qt::white);
+        painter.save();
+        painter.translate(paper.topLeft());
+        painter.scale(m_pixelsPerPoint, m_pixelsPerPoint);
+        m_pages.Paint(painter, page);
+        painter.restore();
+    }
+}
+
+void CPageView::resizeEvent(QResizeEvent*)
+{
+    UpdateScrollBars();
+}
+
+void CPageView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+    emit SignalScrolled();
+}
+
+QSize CPageView::PaperPixels() const
+{
+    return (m_pages.PaperSize() * m_pixelsPerPoint).toSize();
+}
+
+int CPageView::PagePitch() const
+{
+    return PaperPixels().height() + Gap;
+}
+
+void CPageView::UpdateScrollBars()
+{
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, PaperPixels().width() + 2 * Gap - view.width());
+    horizontalScrollBar()->setPageStep(view.width());
+
+    // The last page can reach the top of the view however small it is.
+    const int lastPageTop = (m_pages.Count() - 1) * PagePitch();
+    verticalScrollBar()->setRange(0, lastPageTop + std::max(0, PagePitch() + Gap - view.height()));
+    verticalScrollBar()->setPageStep(std::min(view.height(), PagePitch()));
+}
+
+} // namespace ReportEngine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace ReportEngine {
+struct Report;
+}
+
+/// Lays out lists of comma-separated lines (see Fields.h) as a template file says. Fields are always plain text.
+class CReportEngine
+{
+public:
+    void addStringList(const QStringList& list, const QString& id);
+    void setReportFile(const QString& fileName);
+
+    /// Shows a window that outlives the engine and deletes itself when closed; null on failure.
+    [[nodiscard]] QWidget* runReportToShowPreview(QWidget* parent);
+    /// Writes a workbook that Excel and LibreOffice read: the whole file, or nothing.
+    [[nodiscard]] bool runReportToExcelHtml(const QString& fileName);
+
+    QString lastError() const { return m_error; }
+
+private:
+    std::optional<ReportEngine::Report> Load();
+
+    QHash<QString, QStringList> m_dataSources;
+    QString m_templatePath;
+    QString m_error;
+};

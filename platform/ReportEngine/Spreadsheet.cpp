@@ -1,0 +1,244 @@
+#include "ReportEngine/Spreadsheet.h"
+
+#include "ReportEngine/Fields.h"
+
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace ReportEngine {
+
+namespace {
+
+constexpr int MaxRowsPerSheet = 1'048'576;
+constexpr auto SpreadsheetNamespace = "urn:schemas-microsoft-com:office:spreadsheet";
+constexpr auto ExcelNamespace = "urn:schemas-microsoft-com:office:excel";
+
+struct CellFormat
+{
+    RowStyle Style;
+    int Alignment;
+    QRgb Colour;
+
+    auto operator<=>(const CellFormat&) const = default;
+};
+
+CellFormat FormatOf(const Row& row, const Cell& cell, const QColor& colour)
+{
+    return {row.Style, static_cast<int>(cell.Alignment), colour.rgb()};
+}
+
+QString AlignmentName(int alignment)
+{
+    if (alignment == Qt::AlignHCenter)
+        return "Center";
+    return alignment == Qt::AlignRight ? "Right" : "Left";
+}
+
+/// XML cannot hold most control characters, not even escaped.
+QString WithoutControlCharacters(QString text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if ((c < u' ' && c != u'\n' && c != u'\t') || c >= 0xFFFE)
+            text[i] = u' ';
+    }
+    return text;
+}
+
+bool IsNumber(const QString& text)
+{
+    bool parsed = false;
+    return std::isfinite(text.toDouble(&parsed)) && parsed;
+}
+
+class CWorkbookWriter
+{
+public:
+    CWorkbookWriter(const Report& report, QIODevice& device) : m_report(report), m_xml(&device) {}
+
+    bool Write()
+    {
+        m_xml.writeStartDocument();
+        m_xml.writeProcessingInstruction("mso-application", R"(progid="Excel.Sheet")");
+        Open("Workbook",
+             {{"xmlns", SpreadsheetNamespace}, {"xmlns:ss", SpreadsheetNamespace}, {"xmlns:x", ExcelNamespace}});
+        WriteStyles();
+
+        const int frameRows = static_cast<int>(m_report.Header.size() + m_report.Footer.size());
+        const int recordsPerSheet = (MaxRowsPerSheet - frameRows) / static_cast<int>(m_report.Record.size());
+        for (int sheet = 0; sheet == 0 || sheet * recordsPerSheet < m_report.Records.size(); ++sheet)
+            WriteSheet(QString("Sheet%1").arg(sheet + 1),
+                       m_report.Records.mid(sheet * recordsPerSheet, recordsPerSheet));
+
+        m_xml.writeEndDocument();
+        return !m_xml.hasError();
+    }
+
+private:
+    using Attributes = std::initializer_list<std::pair<QString, QString>>;
+
+    void Open(const QString& name, Attributes attributes = {})
+    {
+        m_xml.writeStartElement(name);
+        for (const auto& [key, value] : attributes)
+            m_xml.writeAttribute(key, value);
+    }
+
+    void Close() { m_xml.writeEndElement(); }
+
+    void Empty(const QString& name, Attributes attributes = {})
+    {
+        Open(name, attributes);
+        Close();
+    }
+
+    std::set<QRgb> RecordColours() const
+    {
+        std::set<QRgb> colours{QColor(Qt::black).rgb()};
+        if (m_report.ColourField > 0) {
+            for (const QString& line : m_report.Records)
+                colours.insert(m_report.TextColourOf(SplitFields(line)).rgb());
+        }
+        return colours;
+    }
+
+    void WriteStyles()
+    {
+        Open("Styles");
+        for (const QRgb colour : RecordColours()) {
+            for (const Band* band : {&m_report.Header, &m_report.Record, &m_report.Footer}) {
+                for (const Row& row : *band) {
+                    for (const Cell& cell : row.Cells)
+                        WriteStyleOnce(FormatOf(row, cell, colour));
+                }
+            }
+        }
+        Close();
+    }
+
+    void WriteStyleOnce(const CellFormat& format)
+    {
+        const auto [entry, isNew] = m_styleIDs.try_emplace(format, QString("s%1").arg(m_styleIDs.size()));
+        if (!isNew)
+            return;
+
+        const Look look = LookOf(format.Style);
+        Open("Style", {{"ss:ID", entry->second}});
+        Empty("Alignment",
+              {{"ss:Horizontal", AlignmentName(format.Alignment)}, {"ss:Vertical", "Center"}, {"ss:WrapText", "1"}});
+        if (look.Boxed)
+            WriteBorders();
+        Empty("Font", {{"ss:FontName", "Arial"},
+                       {"ss:Size", QString::number(qRound(m_report.FontSizeOf(format.Style)))},
+                       {"ss:Color", QColor(format.Colour).name()},
+                       {"ss:Bold", look.Bold ? "1" : "0"}});
+        if (look.Background.isValid())
+            Empty("Interior", {{"ss:Color", look.Background.name()}, {"ss:Pattern", "Solid"}});
+        Close();
+    }
+
+    void WriteBorders()
+    {
+        Open("Borders");
+        for (const char* side : {"Bottom", "Left", "Right", "Top"}) {
+            Empty("Border", {{"ss:Position", side},
+                             {"ss:LineStyle", "Continuous"},
+                             {"ss:Weight", "1"},
+                             {"ss:Color", GridColour.name()}});
+        }
+        Close();
+    }
+
+    void WriteSheet(const QString& name, const QStringList& records)
+    {
+        Open("Worksheet", {{"ss:Name", name}});
+        Open("Names");
+        Empty("NamedRange", {{"ss:Name", "Print_Titles"},
+                             {"ss:RefersTo", QString("=%1!R1:R%2").arg(name).arg(m_report.Header.size())}});
+        Close();
+
+        Open("Table");
+        for (const Column& column : m_report.Columns)
+            Empty("Column", {{"ss:AutoFitWidth", "0"}, {"ss:Width", QString::number(column.Width)}});
+        WriteBand(m_report.Header, m_report.Heading, Qt::black);
+        for (const QString& line : records) {
+            const QStringList record = SplitFields(line);
+            WriteBand(m_report.Record, record, m_report.TextColourOf(record));
+        }
+        WriteBand(m_report.Footer, m_report.Heading, Qt::black);
+        Close();
+
+        WriteSheetOptions();
+        Close();
+    }
+
+    void WriteBand(const Band& band, const QStringList& fields, const QColor& colour)
+    {
+        for (const Row& row : band) {
+            m_xml.writeCharacters(QStringLiteral("\n"));
+            Open(QStringLiteral("Row"));
+            // Spreadsheet programs fit a row's height to its text only if no cell of it is merged.
+            if (row.Cells.size() != m_report.Columns.size())
+                m_xml.writeAttribute(QStringLiteral("ss:Height"), QString::number(m_report.HeightOf(row)));
+            for (const Cell& cell : row.Cells)
+                WriteCell(cell, cell.Text(fields), m_styleIDs.at(FormatOf(row, cell, colour)));
+            Close();
+        }
+    }
+
+    void WriteCell(const Cell& cell, const QString& text, const QString& styleID)
+    {
+        Open(QStringLiteral("Cell"), {{QStringLiteral("ss:StyleID"), styleID}});
+        if (cell.Span > 1)
+            m_xml.writeAttribute(QStringLiteral("ss:MergeAcross"), QString::number(cell.Span - 1));
+        const QString type = cell.IsNumber && IsNumber(text) ? QStringLiteral("Number") : QStringLiteral("String");
+        Open(QStringLiteral("Data"), {{QStringLiteral("ss:Type"), type}});
+        m_xml.writeCharacters(WithoutControlCharacters(text));
+        Close();
+        Close();
+    }
+
+    /// Prints one page wide with page numbers, and keeps the header in sight while scrolling.
+    void WriteSheetOptions()
+    {
+        constexpr auto A4 = "9";
+        constexpr auto LowerPane = "2";
+        const QString headerRows = QString::number(m_report.Header.size());
+
+        Open("WorksheetOptions", {{"xmlns", ExcelNamespace}});
+        Open("PageSetup");
+        Empty("Layout", {{"x:Orientation", m_report.Orientation == QPageLayout::Landscape ? "Landscape" : "Portrait"}});
+        Empty("Footer", {{"x:Data", "&C&P / &N"}});
+        Close();
+        Empty("FitToPage");
+        Open("Print");
+        m_xml.writeTextElement("FitHeight", "0");
+        Empty("ValidPrinterInfo");
+        m_xml.writeTextElement("PaperSizeIndex", A4);
+        Close();
+        Empty("DoNotDisplayGridlines");
+        Empty("FreezePanes");
+        Empty("FrozenNoSplit");
+        m_xml.writeTextElement("SplitHorizontal", headerRows);
+        m_xml.writeTextElement("TopRowBottomPane", headerRows);
+        m_xml.writeTextElement("ActivePane", LowerPane);
+        Close();
+    }
+
+    const Report& m_report;
+    QXmlStreamWriter m_xml;
+    std::map<CellFormat, QString> m_styleIDs;
+};
+
+} // namespace
+
+bool WriteSpreadsheet(const Report& report, QIODevice& device)
+{
+    return CWorkbookWriter(report, device).Write();
+}
+
+} // namespace ReportEngine

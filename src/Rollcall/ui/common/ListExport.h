@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QAbstractItemModel;
+class QWidget;
+
+namespace Rollcall {
+
+/// What differs between the CSV exports of the lists.
+struct ListExport
+{
+    QString Title;                  ///< proposed as the file's name; each title remembers its own folder
+    QString Caption;                ///< of the file dialog
+    std::optional<int> ColumnCount; ///< when only the leading columns are to be written
+    std::optional<int> TextColumn;  ///< a column of digits that an apostrophe keeps from being read as numbers
+};
+
+/// The whole export dialogue: refuses an empty list, asks for a file, writes the list's headers and display
+/// texts in its present order, and tells the user the outcome.
+void ExportList(QWidget* page, const QAbstractItemModel& list, const ListExport& options);
+
+} // namespace Rollcall

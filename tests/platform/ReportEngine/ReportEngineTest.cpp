@@ -1,0 +1,135 @@
+#include "ReportEngine/ReportEngine.h"
+
+#include "ReportEngine/Fields.h"
+#include "ReportEngine/PageView.h"
+#include "support/SiteTest.h"
+#include "support/Workbook.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace ReportEngine;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr auto Template = R"({
+  "headingSource": "Head", "recordSource": "Rows",
+  "columns": [{"width": 80}, {"width": 40, "type": "number", "repeat": "rest"}],
+  "header": [{"style": "title", "cells": [{"text": "{1}"}]}, {"style": "headings", "firstField": 2}],
+  "record": [{"firstField": 1}],
+  "footer": [{"style": "note", "cells": [{"text": "{2} & {3}", "span": 1}, {"text": "{99}"}]}]
+})";
+
+class ReportEngineTest : public CSiteTest
+{
+protected:
+    static CReportEngine Engine(const QStringList& records, const std::string& templateText = Template)
+    {
+        WriteFile(SitePath("test.ncr"), templateText);
+        CReportEngine engine;
+        engine.addStringList({"Staff,Name {3},Days,Hours,N/A"}, "Head");
+        engine.addStringList(records, "Rows");
+        engine.setReportFile(SitePath("test.ncr"));
+        return engine;
+    }
+
+    static QStringList Records(int count)
+    {
+        QStringList records;
+        for (int i = 0; i < count; ++i)
+            records << QString("Person %1,1,8").arg(i);
+        return records;
+    }
+};
+
+} // namespace
+
+TEST(Fields, AreQuotedOnlyWhenNeededAndReadBack)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{"a", "", " b "}, "a,, b "},
+        {{"Smith, John", "x"}, R"("Smith, John",x)"},
+        {{R"(5" disk)", "\""}, R"("5"" disk","""")"},
+        {{"two\nlines", "cr\r", ""}, "\"two\nlines\",\"cr\r\","},
+    };
+    for (const auto& [fields, line] : cases) {
+        EXPECT_EQ(JoinFields(fields), line);
+        EXPECT_EQ(SplitFields(line), fields);
+    }
+}
+
+TEST_F(ReportEngineTest, WorkbookKeepsFieldsAsTypedPlainText)
+{
+    CReportEngine engine = Engine({"007,3,-", JoinFields({"<b>Smith, \"J\"</b>\x01", "=1+1", "1.5"})});
+    ASSERT_TRUE(engine.runReportToExcelHtml(SitePath("out.xls")));
+
+    EXPECT_THAT(ReadWorkbook(SitePath("out.xls")), ElementsAre("Staff", "Name {3}|Days|Hours", "007|#3|-",
+                                                               "<b>Smith, \"J\"</b> |=1+1|#1.5", "Name {3} & Days|"));
+}
+
+TEST_F(ReportEngineTest, FaultyTemplateIsRefusedWithTheReason)
+{
+    const struct
+    {
+        const char* Sound;
+        const char* Faulty;
+        const char* Reason;
+    } cases[] = {
+        {"\"Head\",", "\"Head\"", "test.ncr: "},
+        {"\"Rows\"", "\"Lines\"", "unknown recordSource \"Lines\""},
+        {"\"note\"", "\"loud\"", "unknown style \"loud\""},
+        {"\"span\": 1", "\"span\": 4", "do not fit"},
+        {"\"width\": 80", "\"width\": 0", "no width"},
+        {"\"record\"", "\"body\"", "no record rows"},
+    };
+    for (const auto& [sound, faulty, reason] : cases) {
+        CReportEngine engine = Engine(Records(1), QString(Template).replace(sound, faulty).toStdString());
+        EXPECT_EQ(engine.runReportToShowPreview(nullptr), nullptr) << faulty;
+        EXPECT_FALSE(engine.runReportToExcelHtml(SitePath("out.xls")));
+        EXPECT_THAT(engine.lastError().toStdString(), HasSubstr(reason));
+    }
+    EXPECT_FALSE(QFile::exists(SitePath("out.xls")));
+}
+
+TEST_F(ReportEngineTest, PreviewOutlivesTheEngineAndReachesItsLastPageAtAnyZoom)
+{
+    // 46 rows of 15.4 points fit between header and footer; the last record is alone on its page.
+    QWidget page;
+    QWidget* window = Engine(Records(46 * 3000 + 1)).runReportToShowPreview(&page);
+    ASSERT_NE(window, nullptr);
+    const auto* view = window->findChild<CPageView*>();
+    auto* pageBox = window->findChild<QSpinBox*>("pageBox");
+    ASSERT_EQ(pageBox->maximum(), 3001);
+
+    pageBox->setValue(3000);
+    window->findChild<QComboBox*>("zoomBox")->setCurrentText("50%");
+    EXPECT_EQ(view->CurrentPage(), 2999);
+    const QImage lastButOne = window->grab().toImage();
+
+    auto* next = window->findChild<QPushButton*>("nextButton");
+    next->click();
+    EXPECT_EQ(pageBox->value(), 3001);
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_NE(window->grab().toImage(), lastButOne);
+}
+
+TEST_F(ReportEngineTest, PrintsTheChosenPages)
+{
+    QWidget page;
+    const CPages& pages = Engine(Records(200)).runReportToShowPreview(&page)->findChild<CPageView*>()->GetPages();
+    const auto printedPages = [&](int from, int to) {
+        QPrinter printer;
+        printer.setOutputFileName(SitePath("out.pdf"));
+        printer.setFromTo(from, to);
+        EXPECT_TRUE(pages.Print(printer));
+        return QByteArray::fromStdString(ReadFile(SitePath("out.pdf"))).count("/Type /Page\n");
+    };
+    EXPECT_EQ(printedPages(0, 0), 5);
+    EXPECT_EQ(printedPages(4, 9), 2);
+}
