@@ -1,0 +1,16 @@
+#pragma once
+
+namespace HalvexGUIToolkit {
+
+/// The item roles that the toolkit's views understand.
+enum CItemDataRole
+{
+    /// A QPixmap drawn beside the cell's text.
+    PixmapRole = 436,
+    /// True when the cell's text is a link.
+    HyperlinkRole = 559,
+    /// What a paged table sorts by where the displayed value would sort wrongly.
+    SortRole = 560,
+};
+
+} // namespace HalvexGUIToolkit
