@@ -1,0 +1,179 @@
+#include "Pellucor/CsvFile.h"
+
+#include "Fondel/Singleton.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <csv.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace Pellucor {
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+QByteArray ReadWholeFile(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        throw CFileError(path, file.errorString().toStdString());
+    return content;
+}
+
+/// Takes the first line off the text, with its line break.
+std::string_view TakeLine(std::string_view& text)
+{
+    const std::string_view line = text.substr(0, std::min(text.find('\n'), text.size() - 1) + 1);
+    text.remove_prefix(line.size());
+    return line;
+}
+
+bool IsUtf8(std::string_view line)
+{
+    const auto isPlain = [](unsigned char character) { return character > 0 && character < 0x80; };
+    return std::ranges::all_of(line, isPlain) || QString::fromUtf8(std::string(line).c_str()).toStdString() == line;
+}
+
+/// Splits lines into fields with libcsv. After a CBadRow it is ready for the next row.
+class CRowParser : private Fondel::CNoncopyable
+{
+public:
+    CRowParser() { Open(); }
+    ~CRowParser() { csv_free(&m_parser); }
+
+    /// The row that this line completes; nothing for a blank line, and while a quoted field goes on.
+    std::optional<Fields> Parse(std::string_view line, bool endsRow)
+    {
+        if (!IsUtf8(line))
+            Fail("the text is not UTF-8");
+        if (csv_parse(&m_parser, line.data(), line.size(), OnField, OnRow, this) != line.size())
+            Fail("a quotation mark is out of place");
+        if (endsRow && csv_fini(&m_parser, OnField, OnRow, this) != 0)
+            Fail("a quotation mark is not closed");
+        if (m_endedRows > 1)
+            Fail("a carriage return is out of place");
+        if (std::exchange(m_endedRows, 0) == 0)
+            return std::nullopt;
+        return std::exchange(m_fields, {});
+    }
+
+private:
+    static void OnField(void* text, std::size_t size, void* self)
+    {
+        static_cast<CRowParser*>(self)->m_fields.emplace_back(std::string_view(static_cast<char*>(text), size));
+    }
+
+    static void OnRow(int, void* self) { ++static_cast<CRowParser*>(self)->m_endedRows; }
+
+    void Open() { csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI); }
+
+    [[noreturn]] void Fail(const char* reason)
+    {
+        csv_free(&m_parser);
+        Open();
+        m_fields.clear();
+        m_endedRows = 0;
+        throw CBadRow(reason);
+    }
+
+    csv_parser m_parser{};
+    Fields m_fields;
+    int m_endedRows = 0;
+};
+
+/// Knows where in a row the wanted columns are.
+class CHeader
+{
+public:
+    CHeader(const Fields& names, const std::vector<CsvColumn>& wanted) : m_width(names.size())
+    {
+        for (const CsvColumn& column : wanted) {
+            const auto count = std::ranges::count(names, column.Name);
+            if (count > 1 || (count == 0 && !column.Optional))
+                throw CBadRow("the column \"" + column.Name + (count > 1 ? "\" appears twice" : "\" is missing"));
+            m_positions.push_back(std::ranges::find(names, column.Name) - names.begin());
+        }
+    }
+
+    Fields Pick(Fields row) const
+    {
+        if (row.size() != m_width)
+            throw CBadRow(std::to_string(row.size()) + " fields where the header has " + std::to_string(m_width));
+        Fields picked;
+        picked.reserve(m_positions.size());
+        for (const std::size_t position : m_positions)
+            picked.push_back(position < m_width ? std::move(row[position]) : std::string());
+        return picked;
+    }
+
+private:
+    std::size_t m_width;
+    std::vector<std::size_t> m_positions;
+};
+
+std::string Quoted(const std::string& field)
+{
+    std::string quoted(csv_write(nullptr, 0, field.data(), field.size()), '\0');
+    csv_write(quoted.data(), quoted.size(), field.data(), field.size());
+    return quoted;
+}
+
+} // namespace
+
+void ReadCsvFile(const std::string& path, const std::vector<CsvColumn>& columns, const CsvRowHandler& onRow,
+                 const BadLineHandler& onBadLine)
+{
+    const QByteArray content = ReadWholeFile(path);
+    std::string_view rest(content.constData(), content.size());
+    if (rest.starts_with(ByteOrderMark))
+        rest.remove_prefix(ByteOrderMark.size());
+
+    CRowParser parser;
+    std::optional<CHeader> header;
+    for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
+        const std::string_view line = TakeLine(rest);
+        try {
+            std::optional<Fields> fields = parser.Parse(line, onBadLine || rest.empty());
+            if (fields && !header) {
+                header.emplace(*fields, columns);
+            } else if (fields) {
+                CsvRow row{lineNumber, header->Pick(std::move(*fields))};
+                onRow(row);
+            }
+        } catch (const CBadRow& bad) {
+            if (!header || !onBadLine)
+                throw CFileError(path, lineNumber, bad.what());
+            onBadLine(CFileError(path, lineNumber, bad.what()));
+        }
+    }
+    if (!header)
+        throw CFileError(path, "the header line is missing");
+}
+
+std::string CsvLine(const std::vector<std::string>& fields)
+{
+    std::string line;
+    for (const std::string& field : fields) {
+        // The parser trims blanks that are not quoted.
+        const bool isPlain =
+            field.find_first_of(",\"\r\n\t") == std::string::npos && !field.starts_with(' ') && !field.ends_with(' ');
+        line.append(&field == &fields.front() ? "" : ",").append(isPlain ? field : Quoted(field));
+    }
+    return line + '\n';
+}
+
+void WriteWholeFile(const std::string& path, const std::string& content)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), std::ssize(content)) < 0 || !file.commit())
+        throw CFileError(path, file.errorString().toStdString());
+}
+
+} // namespace Pellucor

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Pellucor {
+
+/// A file that cannot be used. The text names the file and, where there is one, the line.
+class CFileError : public std::runtime_error
+{
+public:
+    CFileError(const std::string& path, const std::string& reason) : runtime_error(path + ": " + reason) {}
+    CFileError(const std::string& path, int line, const std::string& reason)
+        : CFileError(path + ", line " + std::to_string(line), reason)
+    {
+    }
+};
+
+/// Thrown by a row handler that refuses its row; the reader adds file and line.
+class CBadRow : public std::runtime_error
+{
+public:
+    using runtime_error::runtime_error;
+};
+
+struct CsvColumn
+{
+    std::string Name;
+    bool Optional = false;
+};
+
+struct CsvRow
+{
+    int Line = 0;
+    std::vector<std::string> Fields; ///< in the order in which the columns were asked for
+};
+
+using CsvRowHandler = std::function<void(CsvRow&)>;
+using BadLineHandler = std::function<void(const CFileError&)>;
+
+/// Reads a UTF-8 file of comma-separated values under a header line. Throws CFileError when the file cannot be read,
+/// lacks a column or has a bad row. Given `onBadLine`, every line is a row of its own, and bad ones go there instead.
+void ReadCsvFile(const std::string& path, const std::vector<CsvColumn>& columns, const CsvRowHandler& onRow,
+                 const BadLineHandler& onBadLine = {});
+
+/// The fields as one line of such a file.
+std::string CsvLine(const std::vector<std::string>& fields);
+
+/// Replaces a file in one step, or throws CFileError.
+void WriteWholeFile(const std::string& path, const std::string& content);
+
+} // namespace Pellucor

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Pellucor/ObserverSet.h"
+
+#include <deque>
+#include <map>
+#include <ranges>
+#include <shared_mutex>
+#include <string>
+#include <unordered_map>
+
+namespace Pellucor {
+
+/// The departments or the persons of the register, found by ID, by name and by the department that holds them.
+/// Any thread may read while one thread writes. Lists keep the order in which the records were added.
+template <class Record, std::string Record::*Holder, class Interface, class Observer>
+class CRegisterTable
+{
+public:
+    /// What the plug-in borrows. It lasts as long as the table, so that a borrowed one outlives its deletion.
+    struct Entry : Interface
+    {
+        void AddObserver(Observer* observer) override { Observers.Add(observer); }
+        void RemoveObserver(Observer* observer) override { Observers.Remove(observer); }
+
+        CObserverSet<Observer> Observers;
+        Record Value;
+        std::size_t Serial = 0;
+    };
+
+    Entry* FindEntry(const std::string& id)
+    {
+        const std::shared_lock lock(m_mutex);
+        const auto found = m_byID.find(id);
+        return found == m_byID.end() ? nullptr : found->second;
+    }
+
+    bool Find(const std::string& id, Record& out) const
+    {
+        const std::shared_lock lock(m_mutex);
+        const auto found = m_byID.find(id);
+        if (found != m_byID.end())
+            out = found->second->Value;
+        return found != m_byID.end();
+    }
+
+    std::vector<Record> HeldBy(const std::string& departmentID) const { return Select(m_byHolder, departmentID); }
+    std::vector<Record> Named(const std::string& name) const { return Select(m_byName, name); }
+
+    std::vector<Record> All() const
+    {
+        const std::shared_lock lock(m_mutex);
+        std::vector<Record> records;
+        for (const Entry& entry : m_entries) {
+            if (!entry.Value.ID.empty())
+                records.push_back(entry.Value);
+        }
+        return records;
+    }
+
+    /// Adds the record, or replaces the one with its ID.
+    Entry& Put(const Record& record)
+    {
+        const std::unique_lock lock(m_mutex);
+        Entry*& entry = m_byID[record.ID];
+        if (entry) {
+            Unindex(*entry);
+        } else {
+            entry = &m_entries.emplace_back();
+            entry->Serial = m_entries.size();
+        }
+        entry->Value = record;
+        m_byHolder[record.*Holder][entry->Serial] = &entry->Value;
+        m_byName[record.Name][entry->Serial] = &entry->Value;
+        return *entry;
+    }
+
+    void Remove(const std::string& id)
+    {
+        const std::unique_lock lock(m_mutex);
+        Entry& entry = *m_byID.at(id);
+        m_byID.erase(id);
+        Unindex(entry);
+        entry.Value = {};
+    }
+
+private:
+    using Index = std::unordered_map<std::string, std::map<std::size_t, const Record*>>;
+
+    std::vector<Record> Select(const Index& index, const std::string& key) const
+    {
+        const std::shared_lock lock(m_mutex);
+        std::vector<Record> records;
+        if (const auto found = index.find(key); found != index.end()) {
+            for (const Record* record : std::views::values(found->second))
+                records.push_back(*record);
+        }
+        return records;
+    }
+
+    void Unindex(const Entry& entry)
+    {
+        m_byHolder[entry.Value.*Holder].erase(entry.Serial);
+        m_byName[entry.Value.Name].erase(entry.Serial);
+    }
+
+    mutable std::shared_mutex m_mutex;
+    std::deque<Entry> m_entries; ///< a deleted one has an empty record
+    std::unordered_map<std::string, Entry*> m_byID;
+    Index m_byHolder;
+    Index m_byName;
+};
+
+} // namespace Pellucor

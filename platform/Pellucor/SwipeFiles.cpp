@@ -1,0 +1,126 @@
+#include "Pellucor/SwipeFiles.h"
+
+#include "Fondel/FileUtil.h"
+#include "Fondel/TimeUtil.h"
+
+#include <QDate>
+
+#include <charconv>
+#include <filesystem>
+
+namespace Pellucor {
+
+namespace {
+
+using namespace Fondel::TimeUtil;
+
+enum Column
+{
+    Time,
+    PersonID,
+    ReaderID,
+    Card,
+    Method
+};
+enum Factor
+{
+    ByCard = 1,
+    ByFinger = 2,
+    ByFace = 4
+};
+
+// clang-format off
+/// What each verification mode checks, leaving aside passwords and job codes.
+constexpr int FactorsOfMethod[] = {
+    0,        ByCard,   ByCard,   ByCard | ByFinger,          ByCard | ByFace,
+    ByFinger, ByFinger, ByFinger, ByFinger,                   ByCard | ByFinger,
+    ByFace,   ByFace,   ByFace,   ByCard | ByFinger | ByFace, ByCard | ByFace,
+    ByFinger | ByFace,  ByFinger | ByFace,                    0};
+// clang-format on
+
+/// What the authentication types from 2 on accept. Every other type accepts all methods.
+constexpr int FirstSelectiveType = 2;
+constexpr int FactorsOfType[] = {
+    ByCard, ByFinger, ByFace, ByCard | ByFinger, ByCard | ByFace, ByFinger | ByFace, ByCard | ByFinger | ByFace};
+
+bool Selects(int authType, int method)
+{
+    if (authType < FirstSelectiveType || authType >= FirstSelectiveType + std::ssize(FactorsOfType))
+        return true;
+    return FactorsOfType[authType - FirstSelectiveType] & FactorsOfMethod[method];
+}
+
+std::string SwipeFolder()
+{
+    return Fondel::FileUtil::GetCurExeDirUtf8() + "swipes/";
+}
+
+int ParseMethod(const std::string& text)
+{
+    int method = -1;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, method).ptr != end || method < 0 || method >= std::ssize(FactorsOfMethod))
+        throw CBadRow("the method is not a number from 0 to 17");
+    return method;
+}
+
+Swipe ParseSwipe(std::vector<std::string>& fields, const std::string& day)
+{
+    const std::optional<Fondel::WallTime> time = ParseDatetime(fields[Time]);
+    if (!time)
+        throw CBadRow("the time is not of the form 2026-03-09 07:58:12");
+    if (!fields[Time].starts_with(day))
+        throw CBadRow("the swipe belongs in the file of another day");
+    if (fields[PersonID].empty() || fields[ReaderID].empty())
+        throw CBadRow("the person or the reader is missing");
+    return {FromWallTime(*time), std::move(fields[PersonID]), std::move(fields[ReaderID]), std::move(fields[Card]),
+            ParseMethod(fields[Method])};
+}
+
+/// A broken link or a folder that cannot be entered is a failure, not a day without swipes.
+bool IsAbsent(const std::string& path)
+{
+    std::error_code error;
+    const auto isMissing = [&](const std::string& name) {
+        return !exists(std::filesystem::symlink_status(name, error)) && error == std::errc::no_such_file_or_directory;
+    };
+    const std::string folder = std::filesystem::path(path).parent_path();
+    return isMissing(folder) || (std::filesystem::is_directory(folder, error) && isMissing(path));
+}
+
+QDate DateOf(std::int64_t moment)
+{
+    return QDate::fromString(QString::fromStdString(TimeT2StrDate(moment)), Qt::ISODate);
+}
+
+} // namespace
+
+std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const BadLineHandler& onBadLine)
+{
+    std::vector<Swipe> swipes;
+    for (QDate date = DateOf(search.Start); date.isValid() && date <= DateOf(search.End - 1); date = date.addDays(1)) {
+        const std::string day = date.toString(Qt::ISODate).toStdString();
+        const std::string path = SwipeFolder() + day + ".csv";
+        const auto keepIfWanted = [&](CsvRow& row) {
+            Swipe swipe = ParseSwipe(row.Fields, day);
+            if (swipe.Time >= search.Start && swipe.Time < search.End && Selects(search.AuthType, swipe.Method))
+                swipes.push_back(std::move(swipe));
+        };
+        if (!IsAbsent(path))
+            ReadCsvFile(path, {{"time"}, {"person_id"}, {"reader_id"}, {"card"}, {"method"}}, keepIfWanted, onBadLine);
+    }
+    return swipes;
+}
+
+void WriteSwipeFile(const std::string& day, const std::vector<Swipe>& swipes)
+{
+    std::string content = "time,person_id,reader_id,card,method\n";
+    for (const Swipe& swipe : swipes) {
+        content += CsvLine(
+            {TimeT2StrDatetime(swipe.Time), swipe.PersonID, swipe.ReaderID, swipe.Card, std::to_string(swipe.Method)});
+    }
+    std::filesystem::create_directories(SwipeFolder());
+    WriteWholeFile(SwipeFolder() + day + ".csv", content);
+}
+
+} // namespace Pellucor

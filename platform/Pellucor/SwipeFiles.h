@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Pellucor/CsvFile.h"
+#include "corvane/Records.h"
+
+// The card logs of the site folder: one file a day in "swipes".
+namespace Pellucor {
+
+struct Swipe
+{
+    std::int64_t Time = 0;
+    std::string PersonID;
+    std::string ReaderID;
+    std::string Card;
+    int Method = 1; ///< the verification mode, 0 to 17; 1 is a card
+};
+
+/// The swipes of the span whose method the authentication type selects. A day without a file has none.
+/// Throws CFileError when a file cannot be read.
+std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const BadLineHandler& onBadLine);
+
+/// Replaces the file of the day "yyyy-MM-dd", or throws.
+void WriteSwipeFile(const std::string& day, const std::vector<Swipe>& swipes);
+
+} // namespace Pellucor
