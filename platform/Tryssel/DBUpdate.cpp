@@ -133,7 +133,7 @@ void ImportTable(Connection& database, const Table& table)
 void CompleteTable(Connection& database, const Table& table)
 {
     for (const Names& index : table.Indexes) {
-        database.Execute("CREATE INDEX IF NOT EXISTS main." + table.Name + "_" + boost::join(index, "_") + " ON " +
+        database.Execute("CREATE INDEX IF NOT EXISTS main.[" + table.Name + "_" + boost::join(index, "_") + "] ON " +
                          table.Name + " (" + boost::join(index, ", ") + ")");
     }
     if (table.HoldsOneRow && Select(database, "SELECT 1 FROM main." + table.Name).empty())

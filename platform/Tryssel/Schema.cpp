@@ -21,8 +21,8 @@ Column Real(const char* name, int byDefault)
     return {name, "REAL DEFAULT " + std::to_string(byDefault)};
 }
 
-// The tables that grow by the day are indexed twice: by time for a day's calculation, the queries and the purge,
-// and by person for one person's rows and their deletion.
+// Swipes and results are indexed by time first, so that storing a day touches only that day's pages. An index that
+// begins with the person would spread every day over the whole history, merely to speed up deleting a person.
 
 // clang-format off
 const std::vector<Table> tables = {
@@ -98,20 +98,20 @@ const std::vector<Table> tables = {
     {"OriginalRecord",
      {Text("PersonGUID"), Text("DepartmentGUID"), Text("SwipCardTime"), Integer("AuthenticationType"),
       Text("CardID"), Integer("CheckPointType", 3)},
-     {{"SwipCardTime"}, {"PersonGUID", "SwipCardTime"}}},
+     {{"SwipCardTime"}}},
     {"AttendanceDetail",
      {Text("PersonGUID"), Text("DepartmentGUID"), Text("AttendenceDate"), Text("Shift"), Text("Period"),
       Integer("StartWorkStatus"), Integer("EndWorkStatus"), Text("CheckInTime"), Text("CheckOutTime"),
       Integer("LateDuration"), Integer("EarlyDuration"), Integer("AttendanceDuration"), Integer("AbsenceDuration"),
       Integer("VacateDuration"), Integer("OvertimeDuration"), Integer("LackOfTime")},
-     {{"AttendenceDate"}, {"PersonGUID", "AttendenceDate"}}},
+     {{"AttendenceDate DESC", "PersonGUID"}}},
     {"AbnormalStatistics",
      {Text("PersonGUID"), Text("DepartmentGUID"), Text("AttendenceDate"), Text("AbnormalStatus"), Text("StartTime"),
       Text("EndTime")},
-     {{"AttendenceDate"}, {"StartTime"}, {"PersonGUID", "AttendenceDate"}}},
+     {{"AttendenceDate"}, {"StartTime", "EndTime"}}},
     {"OvertimeStatistics",
      {Text("PersonGUID"), Text("DepartmentGUID"), Text("OvertimeDate"), Integer("Duration"), Integer("OvertimeType")},
-     {{"OvertimeDate"}, {"PersonGUID", "OvertimeDate"}}},
+     {{"OvertimeDate DESC", "PersonGUID"}}},
 };
 // clang-format on
 

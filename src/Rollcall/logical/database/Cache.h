@@ -27,6 +27,9 @@ public:
         return m_value;
     }
 
+    /// Takes over the table's content as it was just read. Being no change, this is not taken back.
+    void Load(T value) { Exchange(std::move(value)); }
+
     void Set(T value)
     {
         Database().OnRollback([this, before = Exchange(std::move(value))] { Exchange(before); });

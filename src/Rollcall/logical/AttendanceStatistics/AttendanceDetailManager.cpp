@@ -1,0 +1,96 @@
+#include "logical/AttendanceStatistics/AttendanceDetailManager.h"
+
+#include "logical/database/PersonTable.h"
+
+namespace Rollcall {
+
+using Fondel::TimeUtil::TimeT2StrDatetime;
+
+namespace {
+
+constexpr PersonTable Table{.name = "AttendanceDetail",
+                            .inWindow = "AttendenceDate BETWEEN ?1 AND ?2",
+                            .order = "AttendenceDate DESC, PersonGUID, rowid",
+                            .dayColumn = "AttendenceDate"};
+
+/// A missing punch is stored as the local text of moment 0. It must still read as missing in another time zone.
+TimeT ReadPunch(const Vandro::CSQLite3Recordset& row, int column)
+{
+    return row.GetStringView(column) < "1970-01-02" ? 0 : row.GetDateTime(column);
+}
+
+AttendanceDetailParam ReadDetail(const Vandro::CSQLite3Recordset& row)
+{
+    return {.PersonGUID = row.GetString(0),
+            .DepartmentGUID = row.GetString(1),
+            .AttendenceDate = row.GetDateTime(2),
+            .Shift = row.GetString(3),
+            .Period = row.GetString(4),
+            .StartWorkStatus = static_cast<WorkStatus>(row.GetInt(5)),
+            .EndWorkStatus = static_cast<WorkStatus>(row.GetInt(6)),
+            .CheckInTime = ReadPunch(row, 7),
+            .CheckOutTime = ReadPunch(row, 8),
+            .LateDuration = row.GetInt(9),
+            .EarlyDuration = row.GetInt(10),
+            .AttendanceDuration = row.GetInt(11),
+            .AbsenceDuration = row.GetInt(12),
+            .VacateDuration = row.GetInt(13),
+            .OvertimeDuration = row.GetInt(14),
+            .LackOfTime = row.GetInt(15)};
+}
+
+bool InsertAttendanceDetail(const AttendanceDetailParam& record)
+{
+    return Database().Exec("INSERT INTO AttendanceDetail VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           {record.PersonGUID, record.DepartmentGUID, TimeT2StrDatetime(record.AttendenceDate),
+                            record.Shift, record.Period, record.StartWorkStatus, record.EndWorkStatus,
+                            TimeT2StrDatetime(record.CheckInTime), TimeT2StrDatetime(record.CheckOutTime),
+                            record.LateDuration, record.EarlyDuration, record.AttendanceDuration,
+                            record.AbsenceDuration, record.VacateDuration, record.OvertimeDuration, record.LackOfTime});
+}
+
+bool DeleteAttendanceDetail(const AttendanceDetailParam& record)
+{
+    return Database().Exec(
+        "DELETE FROM AttendanceDetail WHERE PersonGUID = ? AND AttendenceDate = ? AND Shift = ? AND Period = ?",
+        {record.PersonGUID, TimeT2StrDatetime(record.AttendenceDate), record.Shift, record.Period});
+}
+
+} // namespace
+
+bool CAttendanceDetailManager::AddAttendanceDetail(const AttendanceDetailParam& record, bool deleteFirst)
+{
+    return InTransaction(
+        [&] { return (!deleteFirst || DeleteAttendanceDetail(record)) && InsertAttendanceDetail(record); });
+}
+
+bool CAttendanceDetailManager::ReplaceAttendanceDetailsOfDay(TimeT day, const std::vector<std::string>& personIDs,
+                                                             const std::vector<AttendanceDetailParam>& records)
+{
+    return Table.ReplaceDay(day, personIDs, records, InsertAttendanceDetail);
+}
+
+bool CAttendanceDetailManager::DeleteAttendanceDetailByDate(const std::string& personID, const std::string& day,
+                                                            std::string_view compareOperator)
+{
+    return Table.DeleteByDate(personID, day, compareOperator);
+}
+
+bool CAttendanceDetailManager::DeleteAttendanceDetailByPerson(const std::string& personID)
+{
+    return Table.DeleteByPerson(personID);
+}
+
+bool CAttendanceDetailManager::QueryAttendanceDetail(const std::string& departmentID, const std::string& personID,
+                                                     TimeT start, TimeT end, std::vector<AttendanceDetailParam>& out)
+{
+    return Table.Select({departmentID, personID, start, end}, ReadDetail, out);
+}
+
+bool CAttendanceDetailManager::ForEachAttendanceDetail(const std::string& departmentID, const std::string& personID,
+                                                       TimeT start, TimeT end, const Visitor& visit)
+{
+    return Table.Select({departmentID, personID, start, end}, [&](const auto& row) { visit(ReadDetail(row)); });
+}
+
+} // namespace Rollcall

@@ -1,0 +1,68 @@
+#include "logical/AttendanceStatistics/OriginalRecordManager.h"
+
+#include "logical/database/PersonTable.h"
+
+namespace Rollcall {
+
+using Fondel::TimeUtil::TimeT2StrDatetime;
+
+namespace {
+
+constexpr PersonTable Table{.name = "OriginalRecord",
+                            .inWindow = "SwipCardTime BETWEEN ?1 AND ?2",
+                            .order = "SwipCardTime DESC",
+                            .dayColumn = "SwipCardTime",
+                            .distinct = true};
+
+OriginalRecordParam ReadOriginalRecord(const Vandro::CSQLite3Recordset& row)
+{
+    return {.PersonGUID = row.GetString(0),
+            .DepartmentGUID = row.GetString(1),
+            .CardID = row.GetString(4),
+            .SwipCardTime = row.GetDateTime(2),
+            .AuthenticationType = row.GetInt(3),
+            .CheckPointType = static_cast<CheckPointType>(row.GetInt(5))};
+}
+
+} // namespace
+
+bool COriginalRecordManager::InsertOriginalRecords(const std::vector<corvane::CardLogRecord>& records)
+{
+    return WriteEach(records, [](const corvane::CardLogRecord& record) {
+        return Database().Exec("INSERT INTO OriginalRecord VALUES (?, ?, ?, ?, ?, ?)",
+                               {record.PersonGUID, record.DepartmentGUID, TimeT2StrDatetime(record.SwipCardTime),
+                                record.AuthenticationType, record.CardID, record.CheckPointType});
+    });
+}
+
+bool COriginalRecordManager::DeleteOriginalRecordByDate(const std::string& personID, const std::string& day,
+                                                        std::string_view compareOperator)
+{
+    return Table.DeleteByDate(personID, day, compareOperator);
+}
+
+bool COriginalRecordManager::DeleteOriginalRecordByPerson(const std::string& personID)
+{
+    return Table.DeleteByPerson(personID);
+}
+
+bool COriginalRecordManager::QueryOriginalRecord(const std::string& departmentID, const std::string& personID,
+                                                 TimeT start, TimeT end, std::vector<OriginalRecordParam>& out)
+{
+    return Table.Select({departmentID, personID, start, end}, ReadOriginalRecord, out);
+}
+
+bool COriginalRecordManager::GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPerson<Swipe>& out)
+{
+    out.clear();
+    std::string personID;
+    return Database().Query(
+        "SELECT PersonGUID, SwipCardTime, CheckPointType FROM OriginalRecord"
+        " WHERE SwipCardTime BETWEEN ? AND ? ORDER BY SwipCardTime",
+        {TimeT2StrDatetime(start), TimeT2StrDatetime(end)}, [&](const Vandro::CSQLite3Recordset& row) {
+            personID = row.GetStringView(0);
+            out[personID].push_back({row.GetDateTime(1), static_cast<CheckPointType>(row.GetInt(2))});
+        });
+}
+
+} // namespace Rollcall

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Fondel/Singleton.h"
+#include "corvane/Records.h"
+#include "logical/config/ConfigRecords.h"
+#include "logical/records/Records.h"
+
+namespace Rollcall {
+
+/// One stored swipe.
+struct OriginalRecordParam
+{
+    std::string PersonGUID;
+    std::string DepartmentGUID; ///< the person's department when the swipe was collected
+    std::string CardID;
+    TimeT SwipCardTime = 0;
+    int AuthenticationType = 0; ///< as the host reports it
+    Rollcall::CheckPointType CheckPointType = Rollcall::CheckPointType::None;
+
+    bool operator==(const OriginalRecordParam&) const = default;
+};
+
+/// What the calculation needs of a swipe.
+struct Swipe
+{
+    TimeT time = 0;
+    CheckPointType type = CheckPointType::Both;
+
+    bool operator==(const Swipe&) const = default;
+};
+
+/// The table of swipes, for any thread. See PersonTable for the queries and the deletes by date.
+class COriginalRecordManager : public Fondel::CSingleton<COriginalRecordManager>
+{
+public:
+    [[nodiscard]] static bool InsertOriginalRecords(const std::vector<corvane::CardLogRecord>& records);
+    [[nodiscard]] static bool DeleteOriginalRecordByDate(const std::string& personID, const std::string& day,
+                                                         std::string_view compareOperator);
+    [[nodiscard]] static bool DeleteOriginalRecordByPerson(const std::string& personID);
+
+    /// The latest swipe first; a swipe that is stored twice comes once.
+    [[nodiscard]] static bool QueryOriginalRecord(const std::string& departmentID, const std::string& personID,
+                                                  TimeT start, TimeT end, std::vector<OriginalRecordParam>& out);
+    /// Everybody's swipes from `start` to `end`, both included; each person's earliest first.
+    [[nodiscard]] static bool GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPerson<Swipe>& out);
+};
+
+} // namespace Rollcall

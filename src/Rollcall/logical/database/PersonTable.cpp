@@ -1,0 +1,140 @@
+#include "logical/database/PersonTable.h"
+
+#include "logical/StaffDirectory.h"
+#include "logical/database/DateHelpers.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+namespace Rollcall {
+
+using namespace Fondel::TimeUtil;
+
+namespace {
+
+std::string Sentence(std::initializer_list<std::string_view> words)
+{
+    std::string text;
+    for (const std::string_view word : words)
+        text.append(text.empty() ? "" : " ").append(word);
+    return text;
+}
+
+void AppendJsonString(std::string& json, std::string_view text)
+{
+    json += '"';
+    for (const char character : text) {
+        if (character == '"' || character == '\\' || static_cast<unsigned char>(character) < ' ') {
+            char escaped[sizeof "\\u0000"];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(character));
+            json += escaped;
+        } else {
+            json += character;
+        }
+    }
+    json += '"';
+}
+
+/// A list of any length as one bound value, which json_each takes apart again.
+std::string ToJsonArray(const std::vector<std::string>& items)
+{
+    std::string json = "[";
+    for (const std::string& item : items) {
+        if (json.size() > 1)
+            json += ',';
+        AppendJsonString(json, item);
+    }
+    return json + ']';
+}
+
+std::vector<std::string> WithSubDepartments(const std::string& departmentID)
+{
+    std::vector<std::string> departments;
+    CStaffDirectory::Instance()->GetSubDepartmentIDs(departmentID, departments);
+    departments.push_back(departmentID);
+    return departments;
+}
+
+struct Condition
+{
+    std::string text;
+    Vandro::SqlValues values;
+};
+
+/// The bare day text sorts before every time of that day, so this serves columns of days and of date-times alike.
+Condition CompareWithDay(const PersonTable& table, const std::string& day, std::string_view compareOperator)
+{
+    const std::string dayEnd = Sentence({day, table.dayEnd});
+    if (compareOperator == "=")
+        return {Sentence({table.dayColumn, "BETWEEN ? AND ?"}), {day, dayEnd}};
+    if (compareOperator == "!=")
+        return {Sentence({table.dayColumn, "NOT BETWEEN ? AND ?"}), {day, dayEnd}};
+    const bool againstEnd = compareOperator == ">" || compareOperator == "<=";
+    return {Sentence({table.dayColumn, compareOperator, "?"}), {againstEnd ? dayEnd : day}};
+}
+
+void NarrowToPerson(Condition& condition, const std::string& personID)
+{
+    if (personID.empty())
+        return;
+    condition.text += " AND PersonGUID = ?";
+    condition.values.push_back(personID);
+}
+
+Condition InWindow(const PersonTable& table, TimeT start, TimeT end)
+{
+    return {std::string(table.inWindow), {TimeT2StrDatetime(start), TimeT2StrDatetime(end)}};
+}
+
+bool SelectWhere(const PersonTable& table, const Condition& condition, const Vandro::RowHandler& onRow)
+{
+    return Database().Query(Sentence({table.distinct ? "SELECT DISTINCT *" : "SELECT *", "FROM", table.name, "WHERE",
+                                      condition.text, "ORDER BY", table.order}),
+                            condition.values, onRow);
+}
+
+bool DeleteWhere(const PersonTable& table, const Condition& condition)
+{
+    return Database().Exec(Sentence({"DELETE FROM", table.name, "WHERE", condition.text}), condition.values);
+}
+
+} // namespace
+
+bool PersonTable::Select(const RowFilter& filter, const Vandro::RowHandler& onRow) const
+{
+    Condition condition = InWindow(*this, filter.start, filter.end);
+    NarrowToPerson(condition, filter.personID);
+    condition.text += " AND DepartmentGUID IN (SELECT value FROM json_each(?))";
+    condition.values.push_back(ToJsonArray(WithSubDepartments(filter.departmentID)));
+    return SelectWhere(*this, condition, onRow);
+}
+
+bool PersonTable::SelectDay(TimeT day, const Vandro::RowHandler& onRow) const
+{
+    return SelectWhere(*this, InWindow(*this, StartOfDay(day), EndOfDay(day)), onRow);
+}
+
+bool PersonTable::DeleteByDate(const std::string& personID, const std::string& day,
+                               std::string_view compareOperator) const
+{
+    if (!IsDateString(day) || !IsCompareOperator(compareOperator))
+        return false;
+    Condition condition = CompareWithDay(*this, day, compareOperator);
+    NarrowToPerson(condition, personID);
+    return DeleteWhere(*this, condition);
+}
+
+bool PersonTable::DeleteByPerson(const std::string& personID) const
+{
+    return DeleteWhere(*this, {"PersonGUID = ?", {personID}});
+}
+
+bool PersonTable::DeleteDay(TimeT day, const std::vector<std::string>& personIDs) const
+{
+    Condition condition = CompareWithDay(*this, TimeT2StrDate(day), "=");
+    condition.text += " AND PersonGUID IN (SELECT value FROM json_each(?))";
+    condition.values.push_back(ToJsonArray(personIDs));
+    return DeleteWhere(*this, condition);
+}
+
+} // namespace Rollcall
