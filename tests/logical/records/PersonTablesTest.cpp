@@ -1,0 +1,241 @@
+#include "logical/AttendanceStatistics/AbnormalStatisticsManager.h"
+#include "logical/AttendanceStatistics/AttendanceDetailManager.h"
+#include "logical/AttendanceStatistics/OriginalRecordManager.h"
+#include "logical/AttendanceStatistics/OvertimeStatisticsManager.h"
+#include "logical/records/FillCheckManager.h"
+#include "logical/records/VacateInfoManager.h"
+#include "support/Company.h"
+#include "support/SiteTest.h"
+
+using namespace Rollcall;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+using Details = CAttendanceDetailManager;
+using Anomalies = CAbnormalStatisticsManager;
+using Overtimes = COvertimeStatisticsManager;
+using Swipes = COriginalRecordManager;
+using FillChecks = CFillCheckManager;
+using Leave = CVacateInfoManager;
+
+template <class Record>
+using Query = bool (*)(const std::string&, const std::string&, TimeT, TimeT, std::vector<Record>&);
+
+template <class Record>
+std::vector<Record> Found(Query<Record> query, const std::string& start = "2026-01-01",
+                          const std::string& end = "2026-12-31", const std::string& department = "acme",
+                          const std::string& person = "")
+{
+    std::vector<Record> found(1);
+    EXPECT_TRUE(query(department, person, At(start), At(end), found));
+    return found;
+}
+
+class PersonTables : public CSiteTest
+{
+protected:
+    CCompany m_company;
+};
+
+TEST_F(PersonTables, RecordsComeBackAsTheyWereStored)
+{
+    const TimeT day = At("2026-03-09"), in = At("2026-03-09 08:10"), out = At("2026-03-09 17:00:05");
+    const std::string remark = QString(264, QChar(u'é')).toStdString();
+    const AttendanceDetailParam detail{
+        "ann", "office", day, "Day", "p1", WorkStatus::Late, WorkStatus::NoValidPunch, in, 0, 1, 2, 3, 4, 5, 6, 7};
+    const AbnormalStatisticsParam anomaly{"ann", "office", day, "Late", in, out};
+    const OvertimeStatisticsParam overtime{"ann", "office", day, 90, OvertimeType::Holiday};
+    const FillCheckRecord fillCheck{"ann", "office", FillCheckType::CheckOut, out, remark};
+    const VacateInfoRecord leave{"ann", "office", "Leave", "'; DROP TABLE VacateInfo", in, out, remark};
+    const corvane::CardLogRecord swipe{"office", "ann", in, "007", 4, 2};
+
+    for (int time = 0; time < 2; ++time) {
+        ASSERT_TRUE(Details::AddAttendanceDetail(detail, true) && Anomalies::AddAbnormalStatistics(anomaly, true));
+        ASSERT_TRUE(Overtimes::AddOvertimeStatistics(overtime, true) && Swipes::InsertOriginalRecords({swipe}));
+        ASSERT_TRUE(FillChecks::AddFillCheck({fillCheck}) && Leave::AddVacateInfo({leave}));
+    }
+
+    EXPECT_THAT(Found(Details::QueryAttendanceDetail), ElementsAre(detail));
+    EXPECT_THAT(Found(Anomalies::QueryAbnormalStatistics), ElementsAre(anomaly));
+    EXPECT_THAT(Found(Overtimes::QueryOvertimeStatistics), ElementsAre(overtime));
+    EXPECT_THAT(Found(FillChecks::QueryFillCheck), ElementsAre(fillCheck));
+    EXPECT_THAT(Found(Leave::QueryVacateInfo), ElementsAre(leave, leave));
+    EXPECT_THAT(Found(Swipes::QueryOriginalRecord),
+                ElementsAre(OriginalRecordParam{"ann", "office", "007", in, 4, CheckPointType::CheckOut}));
+    EXPECT_THAT(
+        Sql("SELECT * FROM AttendanceDetail"),
+        ElementsAre("ann|office|2026-03-09 00:00:00|Day|p1|3|5|2026-03-09 08:10:00|1970-01-01 01:00:00|1|2|3|4|5|6|7"));
+    EXPECT_THAT(Sql("SELECT * FROM AbnormalStatistics"),
+                ElementsAre("ann|office|2026-03-09|Late|2026-03-09 08:10:00|2026-03-09 17:00:05"));
+
+    Sql("UPDATE AttendanceDetail SET CheckOutTime = '1970-01-01 08:00:00'");
+    EXPECT_THAT(Found(Details::QueryAttendanceDetail), ElementsAre(detail)) << "written in another time zone";
+}
+
+TEST_F(PersonTables, AQueryCoversTheWholeDepartmentAndWindow)
+{
+    const std::string odd = "a\"b\\c'%\t";
+    m_company.Change([&](Pellucor::Register& company) {
+        for (int number = 0; number < 5000; ++number)
+            company.Departments.push_back({"team" + std::to_string(number), "plant", "Team"});
+        company.Departments.push_back({odd, "team4999", "Odd"});
+    });
+    const AttendanceDetailParam ann{"ann", "office", At("2026-03-03")};
+    const AttendanceDetailParam morning{"cat", "plant", At("2026-03-02"), "Split", "z"};
+    const AttendanceDetailParam evening{"cat", "plant", At("2026-03-02"), "Split", "a"};
+    const AttendanceDetailParam dan{"dan", odd, At("2026-03-04")};
+    for (const auto& detail : {ann, morning, evening, dan})
+        ASSERT_TRUE(Details::AddAttendanceDetail(detail, false));
+
+    const auto query = Details::QueryAttendanceDetail;
+    EXPECT_THAT(Found(query, "2026-03-02", "2026-03-04"), ElementsAre(dan, ann, morning, evening));
+    EXPECT_THAT(Found(query, "2026-03-02 00:00:01", "2026-03-03 23:59:59"), ElementsAre(ann));
+    EXPECT_THAT(Found(query, "2026-03-02", "2026-03-04", "plant"), ElementsAre(dan, morning, evening));
+    EXPECT_THAT(Found(query, "2026-03-02", "2026-03-04", "plant", "dan"), ElementsAre(dan));
+    EXPECT_THAT(Found(query, "2026-03-02", "2026-03-04", "office", "dan"), IsEmpty());
+
+    const CDatabaseFault fault(CDatabaseFault::Read);
+    std::vector<AttendanceDetailParam> found{ann};
+    EXPECT_FALSE(query("acme", "", ann.AttendenceDate, ann.AttendenceDate, found));
+    EXPECT_THAT(found, IsEmpty());
+}
+
+TEST_F(PersonTables, AnomaliesMustLieInTheWindowAndLeaveNeedOnlyTouchIt)
+{
+    const TimeT start = At("2026-03-02 22:00"), end = At("2026-03-03 06:00");
+    ASSERT_TRUE(Anomalies::AddAbnormalStatistics({"ann", "office", At("2026-03-02"), "Absentee", start, end}, false));
+    ASSERT_TRUE(Leave::AddVacateInfo({{"ann", "office", "Leave", "", start, end}}));
+
+    const std::tuple<const char*, const char*, std::size_t, std::size_t> cases[] = {
+        // window, anomalies, leave
+        {"2026-03-02 22:00:00", "2026-03-03 06:00:00", 1, 1}, {"2026-03-02 22:00:01", "2026-03-03 06:00:00", 0, 1},
+        {"2026-03-02 22:00:00", "2026-03-03 05:59:59", 0, 1}, {"2026-03-03 01:00:00", "2026-03-03 02:00:00", 0, 1},
+        {"2026-03-03 06:00:00", "2026-03-03 07:00:00", 0, 1}, {"2026-03-03 06:00:01", "2026-03-03 07:00:00", 0, 0},
+        {"2026-03-02 20:00:00", "2026-03-02 21:59:59", 0, 0},
+    };
+    for (const auto& [from, to, anomalies, leave] : cases) {
+        EXPECT_EQ(Found(Anomalies::QueryAbnormalStatistics, from, to).size(), anomalies) << from << " " << to;
+        EXPECT_EQ(Found(Leave::QueryVacateInfo, from, to).size(), leave) << from << " " << to;
+    }
+}
+
+TEST_F(PersonTables, DeletingByDateTakesWholeDaysOfOnePerson)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        // operator, what stays: 1 the day before, 2 and 3 the day's first and last second, 4 the day after
+        {"=", "14"},  {"!=", "23"}, {">", "123"},   {">=", "1"},
+        {"<", "234"}, {"<=", "4"},  {"==", "1234"}, {"= '' OR 1 >", "1234"}};
+    const char* times[] = {"2026-03-01 23:59:59", "2026-03-02 00:00:00", "2026-03-02 23:59:59", "2026-03-03 00:00:00"};
+    for (const auto& [compare, staying] : cases) {
+        SCOPED_TRACE(compare);
+        ASSERT_TRUE(Swipes::DeleteOriginalRecordByDate("", "2027-01-01", "<"));
+        ASSERT_TRUE(Anomalies::DeleteAbnormalStatisticsByPerson("ann"));
+        for (int i = 0; i < 4; ++i) {
+            const std::string mark = std::to_string(i + 1);
+            ASSERT_TRUE(Swipes::InsertOriginalRecords(
+                {{"office", "ann", At(times[i]), mark}, {"office", "bob", At(times[i])}}));
+            ASSERT_TRUE(Anomalies::AddAbnormalStatistics({"ann", "office", At(times[i]), mark}, false));
+        }
+
+        const bool valid = staying != std::string("1234");
+        EXPECT_EQ(Swipes::DeleteOriginalRecordByDate("ann", "2026-03-02", compare), valid);
+        EXPECT_EQ(Anomalies::DeleteAbnormalStatisticsByDate("ann", "2026-03-02", compare), valid);
+        EXPECT_THAT(Sql("SELECT group_concat(CardID, '') FROM OriginalRecord GROUP BY PersonGUID"),
+                    ElementsAre(staying, ""));
+        EXPECT_THAT(Sql("SELECT count(*) FROM OriginalRecord WHERE PersonGUID = 'bob'"), ElementsAre("4"));
+        EXPECT_THAT(Sql("SELECT group_concat(AbnormalStatus, '') FROM AbnormalStatistics"), ElementsAre(staying));
+    }
+    EXPECT_FALSE(Swipes::DeleteOriginalRecordByDate("", "2027-1-1", "<"));
+}
+
+TEST_F(PersonTables, ADayIsReadInOneStatementAlsoWhenItLasts25Hours)
+{
+    const TimeT day = At("2025-10-26"), lastSecond = At("2025-10-26 23:59:59"), next = At("2025-10-27");
+    const FillCheckRecord ann{"ann", "office", FillCheckType::CheckIn, day};
+    const FillCheckRecord bob{"bob", "office", FillCheckType::CheckOut, lastSecond};
+    const VacateInfoRecord before{"ann", "office", "Leave", "", At("2025-10-01"), day};
+    const VacateInfoRecord after{"bob", "office", "Leave", "", lastSecond, At("2025-11-01")};
+    ASSERT_TRUE(FillChecks::AddFillCheck({ann, bob, {"cat", "plant", FillCheckType::CheckIn, next}}));
+    ASSERT_TRUE(Leave::AddVacateInfo({before, after, {"cat", "plant", "Leave", "", next, At("2025-11-01")}}));
+    ASSERT_TRUE(Swipes::InsertOriginalRecords(
+        {{"office", "ann", lastSecond, "", 1, 2}, {"office", "ann", day, "", 1, 1}, {"plant", "cat", next, "", 1, 3}}));
+
+    const CDatabaseFault fourthStatement(CDatabaseFault::Read, 3);
+    RecordsByPerson<FillCheckRecord> fillChecks;
+    RecordsByPerson<VacateInfoRecord> leave;
+    RecordsByPerson<Swipe> swipes;
+    ASSERT_TRUE(FillChecks::GetFillChecksOfDay(day, fillChecks) && Leave::GetVacatesOfDay(day, leave) &&
+                Swipes::GetSwipesOfSpan(day, lastSecond, swipes));
+    EXPECT_THAT(fillChecks, UnorderedElementsAre(Pair("ann", ElementsAre(ann)), Pair("bob", ElementsAre(bob))));
+    EXPECT_THAT(leave, UnorderedElementsAre(Pair("ann", ElementsAre(before)), Pair("bob", ElementsAre(after))));
+    EXPECT_THAT(swipes, ElementsAre(Pair("ann", ElementsAre(Swipe{day, CheckPointType::CheckIn},
+                                                            Swipe{lastSecond, CheckPointType::CheckOut}))));
+}
+
+TEST_F(PersonTables, ChangesHitTheirOwnRowsAndAreAllOrNothing)
+{
+    const TimeT day = At("2026-03-02"), next = At("2026-03-03");
+    const FillCheckRecord in{"ann", "office", FillCheckType::CheckIn, day, "in"};
+    const FillCheckRecord out{"ann", "office", FillCheckType::CheckOut, day, "out"};
+    const FillCheckRecord moved{"ann", "office", FillCheckType::CheckOut, next, "moved"};
+    const VacateInfoRecord sick{"ann", "office", "Leave", "", day, day, "sick"};
+    const VacateInfoRecord trip{"ann", "office", "Trip", "", day, next, "trip"};
+    const VacateInfoRecord fair{"ann", "office", "Trip", "", next, next, "fair"};
+    ASSERT_TRUE(Details::AddAttendanceDetail({"ann", "office", next, "other day"}, false));
+    const auto content = [] {
+        return Sql("SELECT group_concat(Remark) FROM (SELECT Remark FROM FillCheck UNION ALL SELECT Remark FROM "
+                   "VacateInfo"
+                   " UNION ALL SELECT Shift FROM AttendanceDetail)")
+            .at(0);
+    };
+
+    const std::pair<std::function<bool()>, std::string> changes[] = {
+        {[&] {
+             return FillChecks::AddFillCheck({in, out});
+         },
+         "in,out,other day"},
+        {[&] { return FillChecks::ModifyFillCheck(out, moved); }, "in,moved,other day"},
+        {[&] {
+             return FillChecks::DeleteFillCheck({in, out});
+         },
+         "moved,other day"},
+        {[&] { return FillChecks::DeleteFillCheckByPerson("ann"); }, "other day"},
+        {[&] {
+             return Leave::AddVacateInfo({sick, trip});
+         },
+         "sick,trip,other day"},
+        {[&] { return Leave::DeleteVacateInfoByDate("", "2026-03-03", "<"); }, "trip,other day"},
+        {[&] { return Leave::ModifyVacateInfo(trip, fair); }, "fair,other day"},
+        {[&] {
+             return Leave::DeleteVacateInfo({trip, fair});
+         },
+         "other day"},
+        {[&] {
+             return Details::ReplaceAttendanceDetailsOfDay(
+                 day, {"ann", "bob"}, {{"ann", "office", day, "old"}, {"bob", "office", day, "kept"}});
+         },
+         "other day,old,kept"},
+        {[&] {
+             return Details::ReplaceAttendanceDetailsOfDay(day, {"ann"}, {{"ann", "office", day, "new"}});
+         },
+         "other day,kept,new"},
+    };
+    for (const auto& [change, expected] : changes) {
+        const std::string before = content();
+        for (int step = 0;; ++step) {
+            const CDatabaseFault fault(CDatabaseFault::Write, step);
+            const bool stored = change();
+            ASSERT_NE(stored, fault.HasStruck()) << expected;
+            ASSERT_EQ(content(), stored ? expected : before);
+            if (stored)
+                break;
+        }
+    }
+}
+
+} // namespace
