@@ -5,6 +5,10 @@
 #include "logical/config/ConfigRecords.h"
 #include "logical/records/Records.h"
 
+#include <map>
+#include <mutex>
+#include <optional>
+
 namespace Rollcall {
 
 /// One stored swipe.
@@ -29,7 +33,8 @@ struct Swipe
     bool operator==(const Swipe&) const = default;
 };
 
-/// The table of swipes, for any thread. See PersonTable for the queries and the deletes by date.
+/// The table of swipes and their collection from the host, for any thread. See PersonTable for the queries and the
+/// deletes by date.
 class COriginalRecordManager : public Fondel::CSingleton<COriginalRecordManager>
 {
 public:
@@ -43,6 +48,23 @@ public:
                                                   TimeT start, TimeT end, std::vector<OriginalRecordParam>& out);
     /// Everybody's swipes from `start` to `end`, both included; each person's earliest first.
     [[nodiscard]] static bool GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPerson<Swipe>& out);
+
+    /// Asks the host for the day's swipes and returns the ticket of the search; nothing without a host.
+    static std::optional<std::uint64_t> StartGetSwipCardRecord(TimeT day, AuthType authType);
+
+    /// Takes every answer that the host holds ready. Each replaces the swipes of the day that it was asked for, all or
+    /// nothing, and exactly once however many threads call. Never call it inside a transaction.
+    /// Returns whether the last answer was stored and its last batch held records.
+    bool RecieveSwipCardRecord();
+
+    /// Whether the answer to that search was stored; nothing until somebody has taken it. Each outcome is told once.
+    std::optional<bool> TakeOutcome(std::uint64_t ticket);
+    /// All outcomes not told yet, by ticket.
+    std::map<std::uint64_t, bool> TakeOutcomes();
+
+private:
+    std::mutex m_intakeMutex;
+    std::map<std::uint64_t, bool> m_outcomes;
 };
 
 } // namespace Rollcall

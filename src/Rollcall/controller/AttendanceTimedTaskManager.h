@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Fondel/SingleBaseThread.h"
+#include "Fondel/Singleton.h"
+#include "controller/DailyTrigger.h"
+
+#include <QObject>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+namespace Rollcall {
+
+namespace TransAndCalc {
+
+enum class CalcStatus
+{
+    Stored = 0,
+    Busy = 1,  ///< the nightly collection is running
+    Failed = 2 ///< the host did not answer in time, or its answer could not be stored
+};
+
+} // namespace TransAndCalc
+
+/// The background thread. At 00:00 it purges overdue data. At 01:00 it asks the host for yesterday's swipes and, once
+/// they are stored, calculates the two previous days. Create it on the GUI thread, where it hears of the host's
+/// answers.
+class CAttendanceTimedTaskManager : public QObject,
+                                    public Fondel::CSingleBaseThread,
+                                    public Fondel::CSingleton<CAttendanceTimedTaskManager>
+{
+    Q_OBJECT
+
+public:
+    explicit CAttendanceTimedTaskManager(std::chrono::milliseconds answerLimit = std::chrono::seconds(120));
+    ~CAttendanceTimedTaskManager() override;
+
+    void BeginThread();
+    /// Also fails the collections on request, the waiting and the later ones, so that shut-down waits for no search.
+    void EndThread();
+    bool HasEnded() const;
+
+    /// Replaces the day's stored swipes by the host's; after a failure the old ones stay. It waits for the nightly
+    /// collection and for the host: never call it on the GUI thread or inside a transaction.
+    [[nodiscard]] bool GetSwipingRecords(Fondel::TimeT day);
+
+    bool ThreadWork() override;
+
+signals:
+    void SignalDeleteOverDueHolday();
+
+private slots:
+    void OnRecieveCardRecord();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Search
+    {
+        std::uint64_t Ticket = 0;
+        Clock::time_point Deadline;
+    };
+
+    std::optional<Search> StartSearch(Fondel::TimeT day) const;
+    /// Waits until the host announces an answer, at most until the deadline, and stores what it holds ready.
+    bool ReceiveAnswers(Clock::time_point deadline);
+    void FinishUnrequestedSearches();
+    TransAndCalc::CalcStatus _GetSwipingInner(Fondel::TimeT day);
+    void CalcPreviousDays();
+    void PurgeOverdueData();
+
+    const std::chrono::milliseconds m_answerLimit;
+
+    std::mutex m_workMutex; ///< keeps the thread's work and the collections on request apart
+    CDailyTrigger m_purgeTime;
+    CDailyTrigger m_collectionTime;
+    std::optional<Search> m_nightlySearch;
+
+    mutable std::mutex m_flagsMutex;
+    std::condition_variable m_flagsChanged;
+    bool m_recordsReceived = false;
+    bool m_ended = false;
+};
+
+} // namespace Rollcall

@@ -1,0 +1,58 @@
+#include "controller/ManualRecalculation.h"
+
+#include "controller/AttendanceTimedTaskManager.h"
+#include "logical/calculation/AttendanceCalculator.h"
+#include "logical/calculation/Recalculation.h"
+
+#include <QCoreApplication>
+
+#include <set>
+
+namespace Rollcall {
+
+namespace {
+
+constexpr int RecalculableMonths = 3;
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ManualRecalculation)
+};
+
+} // namespace
+
+QString CheckManualCalcPeriod(const QDate& begin, const QDate& end)
+{
+    const QDate today = ToQDate(Today());
+    if (begin < today.addMonths(-RecalculableMonths))
+        return Text::tr("Only can manual calculate attendance in recent %1 months.").arg(RecalculableMonths);
+    if (begin > end)
+        return Text::tr("Start date cannot be later than the end date.");
+    if (end > today)
+        return Text::tr("Can't manual calculate attendance after current date.");
+    return {};
+}
+
+std::vector<TimeT> RecalculateManually(const QDate& begin, const QDate& end)
+{
+    CAttendanceTimedTaskManager& timedTask = *CAttendanceTimedTaskManager::Instance();
+    std::set<TimeT> failedDays;
+
+    // The last day's night shifts end on the day after it.
+    for (const TimeT day : DaysOfRange(FromQDate(begin), FromQDate(end.addDays(1)))) {
+        if (!timedTask.GetSwipingRecords(day))
+            failedDays.insert(day);
+    }
+    for (const TimeT day : DaysOfRange(FromQDate(begin), FromQDate(end))) {
+        if (timedTask.HasEnded() || !CAttendanceCalculator::Instance()->CalcDay(day))
+            failedDays.insert(day);
+    }
+    return {failedDays.begin(), failedDays.end()};
+}
+
+QString ManualCalcResultText(const std::vector<TimeT>& failedDays)
+{
+    return failedDays.empty() ? Text::tr("Calculate attendance data succeeded.") : FailedDaysText(failedDays);
+}
+
+} // namespace Rollcall

@@ -1,0 +1,111 @@
+#include "logical/AttendanceStatistics/OriginalRecordManager.h"
+
+#include "Fondel/Log.h"
+#include "logical/StaffDirectory.h"
+#include "logical/database/DatabaseConnection.h"
+#include "logical/database/DateHelpers.h"
+
+#include <utility>
+
+// The side of COriginalRecordManager that faces the host.
+namespace Rollcall {
+
+namespace {
+
+using corvane::CardLogRecord;
+
+constexpr char LogTag[] = "SwipeCollection";
+
+struct Answer
+{
+    std::vector<CardLogRecord> Records; ///< those that count for attendance
+    bool LastBatchHeldRecords = false;
+};
+
+/// Fills in a missing department. False for a swipe that belongs to nobody, or to no check point.
+bool Complete(CardLogRecord& record)
+{
+    if (record.PersonGUID.empty() || static_cast<CheckPointType>(record.CheckPointType) == CheckPointType::None)
+        return false;
+    if (record.DepartmentGUID.empty()) {
+        PersonInfo person;
+        CStaffDirectory::Instance()->GetPersonInfo(record.PersonGUID, person);
+        record.DepartmentGUID = person.DepartmentID;
+    }
+    return !record.DepartmentGUID.empty();
+}
+
+Answer TakeAnswer(corvane::IPersonelManager& host)
+{
+    Answer answer;
+    for (bool more = true; more;) {
+        std::vector<CardLogRecord> batch;
+        host.GetCardLogResult(batch, more);
+        answer.LastBatchHeldRecords = !batch.empty();
+        for (CardLogRecord& record : batch) {
+            if (Complete(record))
+                answer.Records.push_back(std::move(record));
+        }
+    }
+    return answer;
+}
+
+bool ReplaceDay(TimeT day, const std::vector<CardLogRecord>& records)
+{
+    const std::string date = Fondel::TimeUtil::TimeT2StrDate(day);
+    const bool stored = InTransaction([&] {
+        return COriginalRecordManager::DeleteOriginalRecordByDate({}, date, "=") &&
+               COriginalRecordManager::InsertOriginalRecords(records);
+    });
+    if (!stored)
+        Fondel::Log().Error(LogTag, "The swipes of " + date + " could not be stored.");
+    return stored;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> COriginalRecordManager::StartGetSwipCardRecord(TimeT day, AuthType authType)
+{
+    corvane::IPersonelManager* host = CStaffDirectory::Instance()->GetPersonelManager();
+    if (!host)
+        return std::nullopt;
+
+    const corvane::CardLogSearchParam search{StartOfDay(day), NextDay(day), static_cast<int>(authType)};
+    Fondel::Log().Info(LogTag, "StartGetSwipCardRecord, tmStart: " + std::to_string(search.Start) +
+                                   ", tmEnd: " + std::to_string(search.End) +
+                                   ", nAuthType: " + std::to_string(search.AuthType) + " ");
+    return host->SearchCardLog(search);
+}
+
+bool COriginalRecordManager::RecieveSwipCardRecord()
+{
+    Fondel::Log().Info(LogTag, "RecieveSwipCardRecord ");
+    corvane::IPersonelManager* host = CStaffDirectory::Instance()->GetPersonelManager();
+    if (!host)
+        return false;
+
+    const std::lock_guard lock(m_intakeMutex);
+    bool received = false;
+    while (const std::optional<corvane::CardLogSearch> search = host->GetFinishedCardLogSearch()) {
+        const Answer answer = TakeAnswer(*host);
+        const bool stored = ReplaceDay(search->Param.Start, answer.Records);
+        m_outcomes[search->Ticket] = stored;
+        received = stored && answer.LastBatchHeldRecords;
+    }
+    return received;
+}
+
+std::optional<bool> COriginalRecordManager::TakeOutcome(std::uint64_t ticket)
+{
+    const std::lock_guard lock(m_intakeMutex);
+    const auto outcome = m_outcomes.extract(ticket);
+    return outcome ? std::optional(outcome.mapped()) : std::nullopt;
+}
+
+std::map<std::uint64_t, bool> COriginalRecordManager::TakeOutcomes()
+{
+    const std::lock_guard lock(m_intakeMutex);
+    return std::exchange(m_outcomes, {});
+}
+
+} // namespace Rollcall

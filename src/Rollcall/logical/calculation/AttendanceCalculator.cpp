@@ -1,0 +1,80 @@
+#include "logical/calculation/AttendanceCalculator.h"
+
+#include "logical/AttendanceStatistics/AbnormalStatisticsManager.h"
+#include "logical/AttendanceStatistics/AttendanceDetailManager.h"
+#include "logical/AttendanceStatistics/OvertimeStatisticsManager.h"
+#include "logical/calculation/DayInputs.h"
+#include "logical/database/DatabaseConnection.h"
+#include "logical/records/AdjustDepartRecodeManager.h"
+
+namespace Rollcall {
+
+namespace {
+
+struct DayResults
+{
+    std::vector<std::string> PersonIDs; ///< whose old rows go; a person who is not calculated keeps them
+    std::vector<AttendanceDetailParam> Details;
+    std::vector<AbnormalStatisticsParam> Anomalies;
+    std::vector<OvertimeStatisticsParam> Overtime;
+};
+
+void AddPerson(DayResults& results, const std::string& personID, TimeT day, PersonResults rows)
+{
+    PersonInfo person;
+    CStaffDirectory::Instance()->GetPersonInfo(personID, person);
+    const auto file = [&]<class Row>(Row& row, TimeT Row::*date, std::vector<Row>& table) {
+        row.PersonGUID = personID;
+        row.DepartmentGUID = person.DepartmentID;
+        row.*date = day;
+        table.push_back(std::move(row));
+    };
+
+    results.PersonIDs.push_back(personID);
+    for (AttendanceDetailParam& detail : rows.Details)
+        file(detail, &AttendanceDetailParam::AttendenceDate, results.Details);
+    for (AbnormalStatisticsParam& anomaly : rows.Anomalies)
+        file(anomaly, &AbnormalStatisticsParam::AttendenceDate, results.Anomalies);
+    if (rows.Overtime)
+        file(*rows.Overtime, &OvertimeStatisticsParam::OvertimeDate, results.Overtime);
+}
+
+DayResults CalcStaff(const DayInputs& inputs)
+{
+    const TimeT day = inputs.Setting.Day;
+    const PersonRecords noRecords;
+    DayResults results;
+    for (const StaffRowInfo& person : CStaffDirectory::Instance()->GetStaffRows()) {
+        // Days before a move would be judged by, and filed under, the wrong department.
+        if (CAdjustDepartRecodeManager::Instance()->GetLastAdjustTime(person.PersonGUID) > day)
+            continue;
+        const std::optional<ArrangeContext> arrange = ChooseArrange(inputs.Schedules, person);
+        if (!arrange)
+            continue;
+
+        const auto found = inputs.Records.find(person.PersonGUID);
+        const PersonRecords& records = found != inputs.Records.end() ? found->second : noRecords;
+        AddPerson(results, person.PersonGUID, day, CalcPersonDay(inputs.Setting, *arrange, records));
+    }
+    return results;
+}
+
+bool Store(TimeT day, const DayResults& results)
+{
+    return CAttendanceDetailManager::ReplaceAttendanceDetailsOfDay(day, results.PersonIDs, results.Details) &&
+           COvertimeStatisticsManager::ReplaceOvertimeStatisticsOfDay(day, results.PersonIDs, results.Overtime) &&
+           CAbnormalStatisticsManager::ReplaceAbnormalStatisticsOfDay(day, results.PersonIDs, results.Anomalies);
+}
+
+} // namespace
+
+// The transaction is the engine's lock: nobody changes the inputs between their reading and the storing of the results.
+bool CAttendanceCalculator::CalcDay(TimeT day) const
+{
+    return InTransaction([start = StartOfDay(day)] {
+        DayInputs inputs;
+        return LoadDayInputs(start, inputs) && Store(start, CalcStaff(inputs));
+    });
+}
+
+} // namespace Rollcall

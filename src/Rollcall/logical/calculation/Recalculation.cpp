@@ -1,0 +1,70 @@
+#include "logical/calculation/Recalculation.h"
+
+#include "logical/calculation/AttendanceCalculator.h"
+#include "logical/database/DatabaseConnection.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <set>
+
+namespace Rollcall {
+
+namespace {
+
+constexpr std::size_t MaxNamedDays = 3;
+
+} // namespace
+
+RecalcOutcome StoreAndRecalculate(const std::function<bool()>& change, const std::vector<TimeT>& days)
+{
+    bool calcFailed = false;
+    const bool stored = InTransaction([&] {
+        // In a bracket of its own, the change also fails when it overlooks a failed statement.
+        if (!InTransaction(change))
+            return false;
+        calcFailed =
+            !std::ranges::all_of(days, [](TimeT day) { return CAttendanceCalculator::Instance()->CalcDay(day); });
+        return !calcFailed;
+    });
+
+    if (calcFailed)
+        return {RecalcOutcome::Status::CalcFailed, days};
+    return {stored ? RecalcOutcome::Status::Stored : RecalcOutcome::Status::NotSaved, {}};
+}
+
+bool IsRecalculable(TimeT day)
+{
+    return GetThreeMonthsAgo() <= day && day < Today();
+}
+
+std::vector<TimeT> RecalculableDays(const std::vector<TimeT>& days)
+{
+    std::set<TimeT> chosen;
+    for (const TimeT day : days) {
+        if (IsRecalculable(day))
+            chosen.insert(StartOfDay(day));
+    }
+    return {chosen.begin(), chosen.end()};
+}
+
+std::vector<TimeT> RecalculableDaysOfRange(TimeT first, TimeT last)
+{
+    return DaysOfRange(std::max(first, GetThreeMonthsAgo()), std::min(last, Today() - 1));
+}
+
+QString FailedDaysText(const std::vector<TimeT>& days)
+{
+    QStringList named;
+    for (std::size_t i = 0; i < std::min(days.size(), MaxNamedDays); ++i)
+        named << QString::fromStdString(Fondel::TimeUtil::TimeT2StrDate(days[i]));
+
+    if (days.size() <= MaxNamedDays)
+        return QCoreApplication::translate("Recalculation", "Calculate attendance of %1 failed.").arg(named.join(", "));
+    return QCoreApplication::translate("Recalculation", "Calculate attendance of %1 and other %2 days failed.")
+        .arg(named.join(", "))
+        .arg(days.size() - MaxNamedDays);
+}
+
+} // namespace Rollcall

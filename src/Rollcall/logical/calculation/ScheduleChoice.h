@@ -1,0 +1,40 @@
+#pragma once
+
+#include "logical/StaffDirectory.h"
+#include "logical/schedule/ScheduleParams.h"
+
+#include <optional>
+
+namespace Rollcall {
+
+/// The schedule in force for one person on one day. Without any period to try, the day is a rest day.
+struct ArrangeContext
+{
+    std::string Name; ///< as the detail rows show it
+    bool FreeSignIn = false;
+    bool FreeSignOut = false;
+    bool OvertimeValid = true;
+    std::vector<std::string> Periods;
+    std::vector<std::string> SmartPeriods; ///< empty unless the smart schedule is switched on
+
+    bool IsRestDay() const { return Periods.empty() && SmartPeriods.empty(); }
+};
+
+/// The versions in force on one day, each under the ID of its owner.
+struct DaySchedules
+{
+    TimeT Day = 0;
+    bool IsHoliday = false;
+    std::map<std::string, TempArrangeParam> Temporary;
+    std::map<std::string, PersonArrangeParam> OfPersons;
+    std::map<std::string, DepartArrangeParam> OfDepartments;
+    std::map<std::string, ShiftParam> Shifts;
+};
+
+/// Nothing for a person who is not calculated on that day, and so keeps whatever results they have.
+std::optional<ArrangeContext> ChooseArrange(const DaySchedules& schedules, const StaffRowInfo& person);
+
+/// The place of the day in a shift's cycle, from 1, for a schedule that starts on the day `origin`.
+int GetDayIndex(const ShiftBaseParam& shift, TimeT origin, TimeT day);
+
+} // namespace Rollcall
