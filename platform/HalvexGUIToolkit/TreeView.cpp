@@ -1,0 +1,88 @@
+#include "HalvexGUIToolkit/TreeView.h"
+
+#include "HalvexGUIToolkit/TableDelegate.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace HalvexGUIToolkit {
+
+namespace {
+
+bool IsLink(const QModelIndex& index)
+{
+    return index.data(HyperlinkRole).toBool();
+}
+
+} // namespace
+
+CTreeView::CTreeView(QWidget* parent) : QTreeView(parent)
+{
+    setItemDelegate(new CTableDelegate(this));
+    setEditTriggers(NoEditTriggers);
+    setUniformRowHeights(true);
+    setMouseTracking(true);
+    connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        emit SignalClicked(index, IsLink(index) ? int{HyperlinkRole} : int{Qt::DisplayRole});
+    });
+}
+
+void CTreeView::SetColumnResizeToContents(int column)
+{
+    m_fitsContents = true;
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(viewport()->width());
+    if (column < header()->count())
+        header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    else
+        header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setResizeContentsPrecision(0);
+}
+
+void CTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeView::currentChanged(current, previous);
+    emit SignalCurrentChanged(current, previous);
+}
+
+void CTreeView::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex link = event->key() == Qt::Key_Space ? LinkOfCurrentRow() : QModelIndex();
+    if (link.isValid())
+        emit SignalClicked(link, HyperlinkRole);
+    else
+        QTreeView::keyPressEvent(event);
+}
+
+void CTreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    viewport()->setCursor(IsLink(indexAt(event->pos())) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QTreeView::mouseMoveEvent(event);
+}
+
+void CTreeView::resizeEvent(QResizeEvent* event)
+{
+    if (m_fitsContents)
+        header()->setMinimumSectionSize(viewport()->width());
+    QTreeView::resizeEvent(event);
+}
+
+QModelIndex CTreeView::LinkOfCurrentRow() const
+{
+    for (int column = 0; column < header()->count(); ++column) {
+        if (const QModelIndex cell = currentIndex().siblingAtColumn(column); IsLink(cell))
+            return cell;
+    }
+    return {};
+}
+
+CTableView::CTableView(QWidget* parent) : CTreeView(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+    setAlternatingRowColors(true);
+    header()->setSectionsMovable(false);
+}
+
+} // namespace HalvexGUIToolkit

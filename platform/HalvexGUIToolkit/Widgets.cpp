@@ -1,0 +1,146 @@
+#include "HalvexGUIToolkit/Widgets.h"
+
+#include "HalvexGUIToolkit/GuiUtil.h"
+#include "HalvexGUIToolkit/Validators.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace HalvexGUIToolkit {
+
+namespace {
+
+bool IsClick(const QMouseEvent& release, const QWidget& widget)
+{
+    return release.button() == Qt::LeftButton && widget.rect().contains(release.pos());
+}
+
+} // namespace
+
+CLabel::CLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void CLabel::SetColor(const QColor& color)
+{
+    m_color = color;
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    update();
+}
+
+void CLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!m_color.isValid())
+        return;
+
+    constexpr int Inset = 3;
+    const int pictureWidth = pixmap(Qt::ReturnByValue).width();
+    QPainter painter(this);
+    painter.setOpacity(isEnabled() ? 1.0 : 0.4);
+    painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
+    painter.setBrush(m_color);
+    painter.drawRect(rect().adjusted(Inset, Inset, -Inset - 1 - pictureWidth, -Inset - 1));
+}
+
+void CLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (IsClick(*event, *this))
+        emit SignalMouseClicked();
+}
+
+void CLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space)
+        emit SignalMouseClicked();
+    else
+        QLabel::keyPressEvent(event);
+}
+
+CToolPushButton::CToolPushButton(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(true);
+}
+
+CComboBox::CComboBox(QWidget* parent) : QComboBox(parent)
+{
+    // The default delegate of the drop-down list ignores style sheets.
+    setItemDelegate(new QStyledItemDelegate(this));
+}
+
+void CComboBox::AddItem(const QString& text, const QString& toolTip, const QVariant& data)
+{
+    addItem(text, data);
+    setItemData(count() - 1, PlainToolTip(toolTip), Qt::ToolTipRole);
+}
+
+void CValidateLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (IsClick(*event, *this))
+        emit SignalCursorPosition(cursorPosition());
+}
+
+void CValidateLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (isReadOnly() && event->key() == Qt::Key_Space)
+        emit SignalCursorPosition(cursorPosition());
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
+CTextEdit::CTextEdit(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    connect(this, &QTextEdit::textChanged, this, &CTextEdit::DropExcess);
+}
+
+void CTextEdit::SetMaxTextLength(int characters)
+{
+    m_maxLength = characters;
+    DropExcess();
+}
+
+void CTextEdit::DropExcess()
+{
+    QTextCursor cursor = textCursor();
+    const TextSpan excess = FindExcess(toPlainText(), cursor.position(), m_maxLength);
+    if (excess.length == 0)
+        return;
+    cursor.joinPreviousEditBlock();
+    cursor.setPosition(excess.start);
+    cursor.setPosition(excess.start + excess.length, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+}
+
+CDateTimeEdit::CDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
+{
+    setDisplayFormat("yyyy-MM-dd HH:mm:ss");
+    setCalendarPopup(true);
+    setDateTime(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()));
+}
+
+CYearMonthDayEdit::CYearMonthDayEdit(QWidget* parent) : QDateEdit(QDate::currentDate(), parent)
+{
+    setDisplayFormat("yyyy-MM-dd");
+    setCalendarPopup(true);
+    connect(this, &QDateEdit::dateTimeChanged, this, [this](const QDateTime& value) {
+        const QDateTime dayStart = value.date().startOfDay(value.timeSpec());
+        if (value != dayStart)
+            setDateTime(dayStart);
+    });
+}
+
+CTimeEdit::CTimeEdit(QWidget* parent) : QTimeEdit(parent)
+{
+    setDisplayFormat("HH:mm");
+    setWrapping(true);
+}
+
+} // namespace HalvexGUIToolkit

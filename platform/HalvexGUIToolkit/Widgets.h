@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+// The plain controls. The style sheet gives them their look.
+namespace HalvexGUIToolkit {
+
+using CAction = QAction;
+using CCheckBox = QCheckBox;
+using CLineEdit = QLineEdit;
+using CMenu = QMenu;
+using CPushButton = QPushButton;
+using CRadioButton = QRadioButton;
+using CScrollArea = QScrollArea;
+using CTabWidget = QTabWidget;
+
+/// Shows plain text, or a colour swatch.
+class CLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit CLabel(QWidget* parent = nullptr);
+
+    /// Makes the label a swatch, which the keyboard can reach and press as well.
+    void SetColor(const QColor& color);
+    QColor GetColor() const { return m_color; }
+
+signals:
+    void SignalMouseClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QColor m_color;
+};
+
+/// A flat button of a tool bar.
+class CToolPushButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    explicit CToolPushButton(QWidget* parent = nullptr);
+};
+
+class CComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit CComboBox(QWidget* parent = nullptr);
+
+    void AddItem(const QString& text, const QString& toolTip, const QVariant& data = {});
+};
+
+class CValidateLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    /// The edit was clicked, or the space bar pressed while it is read-only.
+    void SignalCursorPosition(int position);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+/// Edits plain text of a limited length.
+class CTextEdit : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CTextEdit(QWidget* parent = nullptr);
+
+    void SetMaxTextLength(int characters);
+
+private:
+    void DropExcess();
+
+    int m_maxLength = std::numeric_limits<int>::max();
+};
+
+/// Shows seconds and starts at the current time.
+class CDateTimeEdit : public QDateTimeEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CDateTimeEdit(QWidget* parent = nullptr);
+};
+
+/// Starts at today, and always carries the start of its day.
+class CYearMonthDayEdit : public QDateEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CYearMonthDayEdit(QWidget* parent = nullptr);
+};
+
+class CTimeEdit : public QTimeEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CTimeEdit(QWidget* parent = nullptr);
+};
+
+} // namespace HalvexGUIToolkit

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+class QLabel;
+class QLineEdit;
+
+namespace HalvexGUIToolkit {
+class CTextEdit;
+}
+
+// Finishing touches to a form's fields. Each limit also becomes the field's tool tip.
+namespace Rollcall {
+
+void AppendColon(std::initializer_list<QLabel*> labels);
+
+/// The least length is only named in the tool tip; an empty field is the caller's to refuse.
+void LimitLength(QLineEdit* field, int least, int most, const QString& forbiddenCharacters = {});
+void LimitLength(HalvexGUIToolkit::CTextEdit* field, int most);
+
+/// Digits only. While the field is empty or below the least, its hasAcceptableInput() is false.
+void LimitToRange(QLineEdit* field, int least, int most);
+
+} // namespace Rollcall

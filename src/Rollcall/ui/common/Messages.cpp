@@ -1,0 +1,54 @@
+#include "ui/common/Messages.h"
+
+#include "HalvexGUIToolkit/PassingMessage.h"
+#include "HalvexGUIToolkit/WarningDlg.h"
+#include "logical/calculation/Recalculation.h"
+
+namespace Rollcall {
+
+using namespace HalvexGUIToolkit;
+
+void ShowNotice(const QString& text, QWidget* parent)
+{
+    CInformationDlg::ShowInformationAtScreenRightBottom(text, parent);
+}
+
+void ShowHint(QWidget* field, const QString& text)
+{
+    CToolTip::ShowText(field->mapToGlobal(QPoint()), text, field);
+}
+
+bool Confirm(const QString& question, QWidget* parent)
+{
+    return CWarningDlg::CheckMessageInfo(QObject::tr("Info"), question, parent) == QDialog::Accepted;
+}
+
+bool ConfirmDelete(QWidget* parent)
+{
+    return Confirm(QObject::tr("Sure delete?"), parent);
+}
+
+bool AskYesNo(const QString& question, QWidget* parent)
+{
+    return CWarningDlg::ConfirmYesNoMessageInfo(QObject::tr("Info"), question, parent) == QDialog::Accepted;
+}
+
+void ShowSaveFailed(QWidget* parent)
+{
+    ShowNotice(QObject::tr("Save failed, the database could not be written."), parent);
+}
+
+void ShowQueryFailed(QWidget* parent)
+{
+    ShowNotice(QObject::tr("Query failed, the database could not be read."), parent);
+}
+
+void ShowFailure(const RecalcOutcome& outcome, QWidget* parent)
+{
+    if (outcome.Result == RecalcOutcome::Status::NotSaved)
+        ShowSaveFailed(parent);
+    else if (outcome.Result == RecalcOutcome::Status::CalcFailed)
+        ShowNotice(FailedDaysText(outcome.FailedDays), parent);
+}
+
+} // namespace Rollcall

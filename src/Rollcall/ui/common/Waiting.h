@@ -1,0 +1,28 @@
+#pragma once
+
+#include "logical/database/DateHelpers.h"
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// Long work runs on the thread pool behind the wait dialog. It must not touch a widget or a model that is shown.
+namespace Rollcall {
+
+enum class WaitText
+{
+    Processing,
+    Loading,
+};
+
+/// Returns when the work has ended: false when it returned false or threw.
+[[nodiscard]] bool RunBehindWaitDialog(QWidget* parent, const std::function<bool()>& work,
+                                       WaitText text = WaitText::Processing);
+
+/// Stores a change together with the recalculation of the days. When that fails nothing has changed, the user has been
+/// told, and the result is false.
+[[nodiscard]] bool SaveBehindWaitDialog(QWidget* parent, const std::function<bool()>& change,
+                                        const std::vector<TimeT>& days, WaitText text = WaitText::Processing);
+
+} // namespace Rollcall

@@ -1,0 +1,131 @@
+#include "HalvexGUIToolkit/Widgets.h"
+#include "HalvexGUIToolkit/BaseDialog.h"
+#include "HalvexGUIToolkit/MultilevelComboBox.h"
+#include "HalvexGUIToolkit/PassingMessage.h"
+#include "HalvexGUIToolkit/Validators.h"
+#include "HalvexGUIToolkit/WaitWatcher.h"
+#include "HalvexGUIToolkit/WarningDlg.h"
+#include "support/GuiTest.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
+
+#include <future>
+
+namespace Testing {
+namespace {
+
+using namespace HalvexGUIToolkit;
+
+using Toolkit = CGuiTest;
+
+TEST_F(Toolkit, EditsKeepTheirLimits)
+{
+    QLineEdit name;
+    name.setValidator(new CRegExpValidator(3, &name, ";"));
+    Type(name, "𠮷;𠮷𠮷𠮷");
+    EXPECT_EQ(name.text(), "𠮷𠮷𠮷");
+    Type(name, "az");
+    name.setCursorPosition(1);
+    name.insert("bcd");
+    EXPECT_EQ(name.text(), "abz");
+
+    QLineEdit minutes;
+    minutes.setValidator(new CIntValidator(1, 1440, &minutes));
+    Type(minutes, "-1,44 10");
+    EXPECT_EQ(minutes.text(), "1440");
+    Type(minutes, "0");
+    EXPECT_FALSE(minutes.hasAcceptableInput());
+
+    CTextEdit notes;
+    notes.SetMaxTextLength(4);
+    Type(notes, "a\n𠮷bc");
+    EXPECT_EQ(notes.toPlainText(), "a\n𠮷b");
+
+    CYearMonthDayEdit day;
+    day.setDateTime(QDateTime::currentDateTime().addDays(1));
+    EXPECT_EQ(day.dateTime().toString(Qt::ISODate).left(19), "2026-03-11T00:00:00");
+}
+
+TEST_F(Toolkit, TreeBoxOffersSelectableItemsAndFollowsTheChosenOne)
+{
+    QStandardItemModel model;
+    auto* device = new QStandardItem("Device");
+    auto* reader = new QStandardItem("Reader");
+    device->setSelectable(false);
+    device->appendRow(reader);
+    model.appendRow(device);
+    QWidget page;
+    CMultilevelComboBox box(&page);
+    box.SetModel(&model);
+    page.show();
+
+    Choose(page, {}, "Device");
+    EXPECT_FALSE(box.GetCurrentIndex().isValid());
+
+    PressKey(box, Qt::Key_Down);
+    Find<QTreeView>(box).setCurrentIndex(reader->index());
+    PressKey(Find<QTreeView>(box), Qt::Key_Return);
+    EXPECT_EQ(box.GetCurrentIndex(), reader->index());
+    EXPECT_FALSE(Find<QTreeView>(box).isVisible());
+
+    reader->setText("Gate");
+    EXPECT_EQ(box.currentText(), "Gate");
+    device->removeRow(0);
+    EXPECT_EQ(box.currentText(), "");
+}
+
+TEST_F(Toolkit, DialogKeysConfirmAndCancel)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select, Qt::Key_Exit, Qt::Key_Escape}) {
+        CBaseDialogWithBottom dialog;
+        auto* field = new QLineEdit(dialog.GetSetUpUiWidget());
+        OnNextDialog([&](QDialog&) {
+            EXPECT_EQ(dialog.focusWidget(), field);
+            PressKey(*field, key);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(dialog.exec(), key != Qt::Key_Exit && key != Qt::Key_Escape);
+    }
+    ExpectQuestion("<b>Sure?", true);
+    EXPECT_EQ(CWarningDlg::CheckMessageInfo("Info", "<b>Sure?", nullptr), QDialog::Accepted);
+}
+
+TEST_F(Toolkit, NoticesStackWrapAndGoAway)
+{
+    CInformationDlg::ShowInformationAtScreenRightBottom("Saved.");
+    CInformationDlg::ShowInformationAtScreenRightBottom(QString("A long story. ").repeated(20));
+    std::map<int, QPointer<QWidget>> topToBottom;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        topToBottom[window->y()] = window;
+
+    ASSERT_EQ(topToBottom.size(), 2U);
+    const QPointer<QWidget> older = topToBottom.begin()->second;
+    const QPointer<QWidget> newer = topToBottom.rbegin()->second;
+    EXPECT_LT(older->geometry().bottom(), newer->y());
+    EXPECT_GT(newer->height(), older->height());
+    EXPECT_TRUE(WaitUntil([&] { return !older || !older->isVisible(); }));
+}
+
+TEST_F(Toolkit, WaitDialogStaysUntilTheWorkEndsAndReportsAnException)
+{
+    std::promise<void> triedToDismiss;
+    QTimer::singleShot(0, [&] {
+        QWidget& dialog = *QApplication::activeModalWidget();
+        PressKey(dialog, Qt::Key_Escape);
+        dialog.close();
+        EXPECT_TRUE(dialog.isVisible());
+        triedToDismiss.set_value();
+    });
+    CWaitWatcher watcher;
+    EXPECT_TRUE(watcher.RunWithChaseDialog([&] { triedToDismiss.get_future().wait(); }, nullptr, {}, "Wait"));
+
+    EXPECT_FALSE(watcher.RunWithChaseDialog([] { throw std::runtime_error("out of paper"); }, nullptr, {}, "Wait"));
+    EXPECT_THAT(ReadFile(SitePath("rollcall.log")), testing::HasSubstr("out of paper"));
+}
+
+} // namespace
+} // namespace Testing
