@@ -1,6 +1,15 @@
 #include "logical/StaffDirectory.h"
 
+#include <charconv>
+
 namespace Rollcall {
+
+std::int64_t JobNumberOf(const PersonInfo& person)
+{
+    std::int64_t number = 0;
+    std::from_chars(person.JobNumber.data(), person.JobNumber.data() + person.JobNumber.size(), number);
+    return number;
+}
 
 void CStaffDirectory::SetHostManagers(corvane::IOrgnizationManagerEx* organisation,
                                       corvane::IPersonelManager* personnel)

@@ -14,6 +14,9 @@ namespace Rollcall {
 using corvane::DepartmentInfo;
 using corvane::PersonInfo;
 
+/// The value of the job number's leading digits; 0 when it begins with none.
+std::int64_t JobNumberOf(const PersonInfo& person);
+
 /// One person of the staff list.
 struct StaffRowInfo
 {

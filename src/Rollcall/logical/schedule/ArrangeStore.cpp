@@ -73,11 +73,6 @@ TParam FromRow(const Vandro::CSQLite3Recordset& row)
     return arrange;
 }
 
-bool WorksShift(const ArrangeParam& arrange)
-{
-    return arrange.AttendanceValid && arrange.ArrangeType == ArrangeKind::Shift;
-}
-
 } // namespace
 
 template <class TParam>
@@ -100,14 +95,14 @@ template <class TParam>
 bool CArrangeStore<TParam>::IsShiftArranged(const std::string& shiftID) const
 {
     return !shiftID.empty() &&
-           m_cache.AnyOf([&](const TParam& arrange) { return WorksShift(arrange) && arrange.ShiftID == shiftID; });
+           m_cache.AnyOf([&](const TParam& arrange) { return arrange.WorksShift() && arrange.ShiftID == shiftID; });
 }
 
 template <class TParam>
 bool CArrangeStore<TParam>::IsTimePeriodArranged(const std::string& periodID) const
 {
     return m_cache.AnyOf([&](const TParam& arrange) {
-        return WorksShift(arrange) && arrange.SmartValid && ListsID(arrange.TimePeriods, periodID);
+        return arrange.WorksShift() && arrange.SmartValid && ListsID(arrange.TimePeriods, periodID);
     });
 }
 
@@ -153,7 +148,7 @@ std::vector<TParam> CArrangeStore<TParam>::WithoutShift(const std::string& shift
     std::vector<TParam> arranges = m_cache.GetAll();
     std::erase_if(arranges, [&](const TParam& arrange) { return shiftID.empty() || arrange.ShiftID != shiftID; });
     for (TParam& arrange : arranges) {
-        if (WorksShift(arrange))
+        if (arrange.WorksShift())
             continue;
         arrange.ShiftID.clear();
         if (arrange.ArrangeType == ArrangeKind::Shift)

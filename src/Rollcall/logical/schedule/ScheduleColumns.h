@@ -7,10 +7,11 @@
 // The forms in which the schedule tables hold IDs and names.
 namespace Rollcall {
 
+inline constexpr std::size_t MaxNameLength = 64;
+
 inline std::string StoredName(std::string_view name)
 {
-    constexpr std::size_t maxCharacters = 64;
-    return CutToCharacters(name, maxCharacters);
+    return CutToCharacters(name, MaxNameLength);
 }
 
 inline std::string JoinIDs(const std::vector<std::string>& ids)

@@ -120,6 +120,7 @@ struct ArrangeParam
     bool SmartValid = false;  ///< TimePeriods are tried when the shift's own do not fit the swipes
     std::vector<std::string> TimePeriods;
 
+    bool WorksShift() const { return AttendanceValid && ArrangeType == ArrangeKind::Shift; }
     /// Dates that were never set are stored as the day of time 0, which begins at or before 0 in every zone.
     bool HasDates() const { return StartDate > 0; }
 

@@ -1,0 +1,54 @@
+#include "controller/PersonObserverControl.h"
+
+#include "Pellucor/PublicClientController.h"
+#include "logical/AttendanceStatistics/AbnormalStatisticsManager.h"
+#include "logical/AttendanceStatistics/AttendanceDetailManager.h"
+#include "logical/AttendanceStatistics/OriginalRecordManager.h"
+#include "logical/AttendanceStatistics/OvertimeStatisticsManager.h"
+#include "logical/StaffDirectory.h"
+#include "logical/records/FillCheckManager.h"
+#include "logical/records/VacateInfoManager.h"
+
+namespace Rollcall {
+
+CPersonObserverControl::CPersonObserverControl()
+    : m_pPersonnel(CPublicClientController::Instance()->GetPersonelManager())
+{
+}
+
+CPersonObserverControl::~CPersonObserverControl()
+{
+    Unregister();
+}
+
+void CPersonObserverControl::Register()
+{
+    if (m_pPersonnel)
+        m_pPersonnel->AddObserver(this);
+}
+
+void CPersonObserverControl::Unregister()
+{
+    if (m_pPersonnel)
+        m_pPersonnel->RemoveObserver(this);
+}
+
+void CPersonObserverControl::OnPersonelManagerNotify(const Param& param)
+{
+    if (param.Code != Operation::Deleted)
+        return;
+
+    // The staff model hears of it later; a calculation that starts before then must not write new results.
+    CStaffDirectory::Instance()->RemoveStaffRow(param.Key);
+
+    // A table that cannot be cleared is logged, and does not keep the others from being cleared.
+    for (const auto deleteByPerson :
+         {&CAbnormalStatisticsManager::DeleteAbnormalStatisticsByPerson,
+          &CAttendanceDetailManager::DeleteAttendanceDetailByPerson,
+          &COriginalRecordManager::DeleteOriginalRecordByPerson,
+          &COvertimeStatisticsManager::DeleteOvertimeStatisticsByPerson, &CVacateInfoManager::DeleteVacateInfoByPerson,
+          &CFillCheckManager::DeleteFillCheckByPerson})
+        deleteByPerson(param.Key);
+}
+
+} // namespace Rollcall
