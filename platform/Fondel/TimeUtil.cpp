@@ -1,6 +1,7 @@
 #include "Fondel/TimeUtil.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 namespace Fondel::TimeUtil {
@@ -77,6 +78,12 @@ void AppendTime(std::string& text, WallTime reading)
 }
 
 } // namespace
+
+void PinZone()
+{
+    setenv("TZ", ":/etc/localtime", false);
+    tzset();
+}
 
 TimeT Now()
 {

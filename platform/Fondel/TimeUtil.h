@@ -16,6 +16,10 @@ using WallTime = std::chrono::local_seconds;
 
 namespace TimeUtil {
 
+/// Names the system's zone in TZ when that is unset. Without it the C library looks for the zone file again at every
+/// conversion, which makes them many times slower. Call it first in main.
+void PinZone();
+
 TimeT Now();
 
 WallTime ToWallTime(TimeT moment);

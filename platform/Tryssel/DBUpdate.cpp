@@ -175,6 +175,8 @@ void ImportDatabase(const std::string& source, const std::string& target)
 bool CDBUpdate::Create(const std::string& path)
 {
     return Attempt(path, [&] {
+        if (fs::exists(path + "-wal"))
+            throw std::runtime_error("the database is missing, but " + path + "-wal is left; move that away too");
         // The file gets its name only once it is whole.
         const std::string draft = path + ".new";
         fs::remove(draft);

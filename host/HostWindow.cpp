@@ -1,0 +1,49 @@
+#include "HostWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace Host {
+
+namespace {
+constexpr QSize PreferredSize(1360, 840);
+}
+
+CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_problem(new QLabel(this))
+{
+    if (m_page) {
+        setWindowTitle(m_page->GetTitle());
+        setWindowIcon(m_page->GetControlPanelIcon());
+        setCentralWidget(m_page->GetWidget());
+    }
+    resize(PreferredSize.boundedTo(screen()->availableSize()));
+
+    m_problem->setTextFormat(Qt::PlainText);
+    m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_problem->setWordWrap(true);
+    auto* dismiss = new QPushButton(tr("Dismiss"), this);
+    connect(dismiss, &QPushButton::clicked, statusBar(), &QWidget::hide);
+
+    statusBar()->setStyleSheet("QStatusBar { background: #fdecc8; } QLabel { color: #5c3d00; padding: 6px; }");
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_problem, 1);
+    statusBar()->addPermanentWidget(dismiss);
+    statusBar()->hide();
+}
+
+void CHostWindow::ShowProblem(const QString& problem)
+{
+    m_problem->setText(problem);
+    statusBar()->show();
+}
+
+void CHostWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_page)
+        m_page->PrepareClose();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace Host

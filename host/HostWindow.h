@@ -1,0 +1,29 @@
+#pragma once
+
+#include "corvane/AppUI.h"
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace Host {
+
+/// Shows the plug-in's page, which it owns, and below it the host's latest problem.
+class CHostWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit CHostWindow(corvane::IAbstractWidget* page);
+
+    void ShowProblem(const QString& problem);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    corvane::IAbstractWidget* m_page;
+    QLabel* m_problem;
+};
+
+} // namespace Host

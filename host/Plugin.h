@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Fondel/Singleton.h"
+#include "corvane/AppUI.h"
+#include "corvane/ClientAppPluginAPI.h"
+
+namespace Host {
+
+/// The plug-in, from its start-up to its shut-down. Failures are thrown as std::runtime_error.
+class CPlugin : private Fondel::CNoncopyable
+{
+public:
+    CPlugin();
+    ~CPlugin();
+
+    /// Null when the plug-in has no page to show.
+    corvane::IAbstractWidget* CreatePage();
+    void Restore(const QString& savedDatabase);
+
+private:
+    corvane::IClientAppPluginAPI* m_api;
+};
+
+} // namespace Host

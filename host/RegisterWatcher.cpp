@@ -1,0 +1,82 @@
+#include "RegisterWatcher.h"
+
+#include "Fondel/FileUtil.h"
+#include "Pellucor/CsvFile.h"
+#include "Pellucor/PublicClientController.h"
+#include "Pellucor/RegisterFiles.h"
+
+#include <sys/stat.h>
+
+#include <utility>
+
+namespace Host {
+
+namespace {
+constexpr int PollMilliseconds = 300;
+}
+
+CRegisterWatcher::CRegisterWatcher()
+{
+    const std::optional<Pellucor::Register> saved = Pellucor::ReadAcceptedRegister();
+    const Pellucor::Register fromFiles = Pellucor::ReadRegisterFiles(saved.value_or(Pellucor::Register()));
+    m_accepted = saved.value_or(fromFiles);
+    m_isNewSite = !saved;
+}
+
+void CRegisterWatcher::Start()
+{
+    if (m_isNewSite)
+        Save();
+    BeginThread(PollMilliseconds);
+}
+
+CRegisterWatcher::Stamp CRegisterWatcher::StampOfFiles()
+{
+    Stamp stamp;
+    for (const char* name : Pellucor::RegisterFileNames) {
+        struct stat file = {};
+        stat((Fondel::FileUtil::GetCurExeDirUtf8() + name).c_str(), &file);
+        stamp.insert(stamp.end(),
+                     {static_cast<std::int64_t>(file.st_ino), file.st_size, file.st_ctim.tv_sec, file.st_ctim.tv_nsec});
+    }
+    return stamp;
+}
+
+bool CRegisterWatcher::ThreadWork()
+{
+    // A file that changed since the last look may still be half written.
+    const Stamp before = std::exchange(m_seen, StampOfFiles());
+    if (m_seen == before && m_seen != m_handled) {
+        m_handled = m_seen;
+        ApplyFiles();
+    }
+    return true;
+}
+
+void CRegisterWatcher::ApplyFiles()
+{
+    CPublicClientController& controller = *CPublicClientController::Instance();
+    try {
+        Pellucor::Register company = Pellucor::ReadRegisterFiles(m_accepted);
+        if (company == m_accepted)
+            return;
+        m_accepted = std::move(company);
+    } catch (const Pellucor::CFileError& error) {
+        controller.ReportProblem(std::string(error.what()) + "; the last accepted register stays in force");
+        return;
+    }
+    // Saved last: after a crash in between, the changes are announced again rather than never.
+    controller.ApplyRegister(m_accepted);
+    Save();
+}
+
+void CRegisterWatcher::Save()
+{
+    try {
+        Pellucor::WriteAcceptedRegister(m_accepted);
+    } catch (const Pellucor::CFileError& error) {
+        CPublicClientController::Instance()->ReportProblem(error.what());
+    }
+}
+
+} // namespace Host

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Fondel/SingleBaseThread.h"
+#include "Pellucor/Register.h"
+
+#include <cstdint>
+
+namespace Host {
+
+/// Keeps the host's register in step with the site's CSV files.
+class CRegisterWatcher : public Fondel::CSingleBaseThread
+{
+public:
+    /// Reads and checks the files, and writes none. Throws Pellucor::CFileError.
+    CRegisterWatcher();
+    ~CRegisterWatcher() override { EndThread(); }
+
+    /// The company as the plug-in last knew it; on a new site, that of the files.
+    const Pellucor::Register& Accepted() const { return m_accepted; }
+
+    /// Announces what changed while the host was off, and then every further change, from a thread of its own.
+    void Start();
+
+private:
+    /// Changes whenever one of the files does: their inodes, sizes and times of change.
+    using Stamp = std::vector<std::int64_t>;
+
+    static Stamp StampOfFiles();
+    bool ThreadWork() override;
+    void ApplyFiles();
+    void Save();
+
+    Stamp m_seen = StampOfFiles();
+    Stamp m_handled;
+    Pellucor::Register m_accepted;
+    bool m_isNewSite = false;
+};
+
+} // namespace Host

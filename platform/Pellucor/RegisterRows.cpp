@@ -1,0 +1,90 @@
+#include "Pellucor/RegisterRows.h"
+
+#include "Fondel/TimeUtil.h"
+#include "Pellucor/CsvFile.h"
+
+#include <QString>
+
+namespace Pellucor {
+
+namespace {
+
+using corvane::PersonGender;
+
+constexpr std::size_t MaxIDLength = 64;
+
+const std::string& CheckedID(const std::string& id)
+{
+    if (id.empty() || QString::fromStdString(id).toStdU32String().size() > MaxIDLength)
+        throw CBadRow("the id must have 1 to 64 characters");
+    return id;
+}
+
+const std::string& CheckedName(const std::string& name)
+{
+    if (name.empty())
+        throw CBadRow("the name is empty");
+    return name;
+}
+
+PersonGender ParseGender(const std::string& text)
+{
+    if (text != "M" && text != "F" && !text.empty())
+        throw CBadRow("the gender must be M or F");
+    return text.empty() ? PersonGender::Unknown : text == "M" ? PersonGender::Male : PersonGender::Female;
+}
+
+std::string FormatGender(PersonGender gender)
+{
+    return gender == PersonGender::Unknown ? "" : gender == PersonGender::Male ? "M" : "F";
+}
+
+Fondel::TimeT ParseJoinDate(const std::string& text)
+{
+    if (!text.empty() && !Fondel::TimeUtil::ParseDatetime(text + " 00:00:00"))
+        throw CBadRow("the joining date is not of the form 2024-05-06");
+    return Fondel::TimeUtil::StrDate2TimeT(text);
+}
+
+} // namespace
+
+DepartmentRow::Record DepartmentRow::Parse(const Fields& fields)
+{
+    return {.ID = CheckedID(fields[0]), .ParentID = fields[1], .Name = CheckedName(fields[2])};
+}
+
+Fields DepartmentRow::Format(const Record& department)
+{
+    return {department.ID, department.ParentID, department.Name};
+}
+
+PersonRow::Record PersonRow::Parse(const Fields& fields)
+{
+    return {.ID = CheckedID(fields[0]),
+            .Name = CheckedName(fields[3]),
+            .DepartmentID = fields[1],
+            .JobNumber = fields[2],
+            .Gender = ParseGender(fields[4]),
+            .JoinDate = ParseJoinDate(fields[6]),
+            .Designation = fields[5]};
+}
+
+Fields PersonRow::Format(const Record& person)
+{
+    const std::string joined = person.JoinDate == 0 ? "" : Fondel::TimeUtil::TimeT2StrDate(person.JoinDate);
+    return {person.ID,   person.DepartmentID,         person.JobNumber,
+            person.Name, FormatGender(person.Gender), person.Designation,
+            joined};
+}
+
+ReaderRow::Record ReaderRow::Parse(const Fields& fields)
+{
+    return {.ID = CheckedID(fields[0]), .DeviceName = fields[1], .Name = CheckedName(fields[2])};
+}
+
+Fields ReaderRow::Format(const Record& reader)
+{
+    return {reader.ID, reader.DeviceName, reader.Name};
+}
+
+} // namespace Pellucor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "corvane/ClientAppPluginAPI.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace Rollcall {
+
+/// The plug-in's root object. It wires the parts together and fixes the order of start-up and shut-down.
+class CRollcall : public QObject, public corvane::IClientAppPluginAPI
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Rollcall")
+    Q_INTERFACES(corvane::IClientAppPluginAPI)
+
+public:
+    CRollcall();
+    ~CRollcall() override;
+
+    std::string GetPluginID() const override { return "Rollcall"; }
+    corvane::IAbstractDBOperation* GetDBOperation() override { return m_dbOperation.get(); }
+
+    bool Init() override;
+    void Uninit() override;
+
+    void CreateAppUI() override;
+    void DestroyAppUI() override;
+    corvane::IAbstractAppUI* GetAppUI() override { return m_appUI.get(); }
+
+private:
+    bool InitDatabase() const;
+
+    std::unique_ptr<corvane::IAbstractDBOperation> m_dbOperation;
+    std::unique_ptr<corvane::IAbstractAppUI> m_appUI;
+};
+
+} // namespace Rollcall

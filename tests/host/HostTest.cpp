@@ -1,0 +1,194 @@
+#include "Pellucor/RegisterFiles.h"
+#include "support/Company.h"
+#include "support/HostProcess.h"
+#include "support/SiteTest.h"
+
+#include <QDirIterator>
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class Host : public CSiteTest
+{
+protected:
+    using Files = std::map<QString, std::string>;
+
+    Host() { Pellucor::WriteRegisterFiles(SmallCompany()); }
+
+    static Outcome RunHost(const QStringList& options = {})
+    {
+        return RunProgram("rollcall-host", QStringList{"--site", SitePath()} + options);
+    }
+
+    /// Everything but the log.
+    static Files SiteFiles()
+    {
+        Files files;
+        for (QDirIterator file(SitePath(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            const QString path = file.next();
+            files[path] = ReadFile(path);
+        }
+        files.erase(SitePath("rollcall.log"));
+        return files;
+    }
+
+    static void ExpectRefusal(const QStringList& options, const std::string& reason)
+    {
+        const Files before = SiteFiles();
+        const Outcome outcome = RunHost(options);
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_THAT(outcome.Errors, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), 1) << outcome.Errors;
+        EXPECT_TRUE(SiteFiles() == before) << "files changed";
+    }
+
+    static void AddFillChecks(int rowsEach)
+    {
+        Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(rowsEach) +
+            ") INSERT INTO FillCheck SELECT column1, 'office', 0, '2026-03-09 08:00:00', i"
+            " FROM n, (VALUES ('ann'), ('bob'))");
+    }
+
+    /// What the database file looks like after the statement; the site's own is left as it was.
+    static std::string DatabaseAfter(const std::string& statement)
+    {
+        const std::string before = ReadFile(SitePath("Attendance"));
+        Sql(statement);
+        const std::string after = ReadFile(SitePath("Attendance"));
+        WriteFile(SitePath("Attendance"), before);
+        return after;
+    }
+
+    struct BadDatabase
+    {
+        std::string Content;
+        std::string Reason;
+    };
+
+    static std::vector<BadDatabase> BadDatabases()
+    {
+        AddFillChecks(2000);
+        const std::string sound = ReadFile(SitePath("Attendance"));
+        std::string dropAll;
+        for (const std::string& table : Sql("SELECT name FROM sqlite_master WHERE type = 'table'"))
+            dropAll += "DROP TABLE " + table + ";";
+        return {
+            {"a letter, not a database", "not a database"},
+            {"", "not an attendance database"},
+            {sound.substr(0, sound.size() / 2), "malformed"},
+            {sound.substr(0, sound.size() - 4096) + std::string(4096, 'x'), "damaged"},
+            {DatabaseAfter(dropAll + "CREATE TABLE Recipes (Name)"), "not an attendance database"},
+            {DatabaseAfter("ALTER TABLE FillCheck ADD COLUMN Stranger"), "FillCheck.Stranger"},
+            {DatabaseAfter("PRAGMA user_version = 1000"), "newer version"},
+        };
+    }
+
+    CHostProcess m_host;
+};
+
+TEST_F(Host, CreatesTheDatabaseOfANewSiteAndEndsCleanlyOnEitherSignal)
+{
+    QFile::remove(SitePath("Attendance"));
+    for (const int signal : {SIGTERM, SIGINT}) {
+        ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+        const Outcome outcome = m_host.Stop(signal);
+        EXPECT_EQ(outcome.Status, 0);
+        EXPECT_EQ(outcome.Errors, "");
+        EXPECT_FALSE(QFile::exists(SitePath("Attendance-wal"))) << "the database file alone is a whole backup";
+    }
+    EXPECT_THAT(Sql("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), ElementsAre("18"));
+    EXPECT_THAT(Sql("SELECT IsSatWeekEnd, AllCardReaderValid, AuthType FROM BaseConfig"), ElementsAre("1|1|1"));
+    EXPECT_THAT(Sql("SELECT * FROM AttendanceRuleConfig"), ElementsAre("0|60|60|1|1|1|1|30|30|30|30|1|1|30|1440|60|0"));
+}
+
+TEST_F(Host, RefusesASecondHostUntilTheFirstIsGone)
+{
+    ASSERT_TRUE(m_host.Start());
+    const Outcome second = RunHost();
+    EXPECT_EQ(second.Status, 1);
+    EXPECT_THAT(second.Errors, HasSubstr("another host is running"));
+
+    m_host.Stop(SIGKILL);
+    EXPECT_TRUE(CHostProcess().Start());
+}
+
+TEST_F(Host, RefusesWrongOptionsAndBadRegisterFiles)
+{
+    ExpectRefusal({"--colour"}, "Unknown option 'colour'");
+    ExpectRefusal({"stray"}, "Unexpected argument 'stray'");
+    ExpectRefusal({"--rights", "manage,all"}, "Unknown right 'all'");
+    ExpectRefusal({"--site", SitePath("nowhere")}, "nowhere: No such file or directory");
+    ExpectRefusal({"--restore", SitePath("lost/Attendance")}, "no such file");
+
+    WriteFile(SitePath("readers.csv"), "id,device,name\ngate,Entrance\n");
+    ExpectRefusal({}, "readers.csv, line 2: 2 fields where the header has 3");
+    QFile::remove(SitePath("persons.csv"));
+    ExpectRefusal({}, "persons.csv: No such file or directory");
+
+    EXPECT_THAT(RunProgram("rollcall-host", {}).Errors, HasSubstr("--site is missing"));
+    EXPECT_EQ(RunProgram("rollcall-host", {"--help"}).Status, 0);
+}
+
+TEST_F(Host, RefusesADatabaseThatIsDamagedForeignOrNewer)
+{
+    for (const auto& [content, reason] : BadDatabases()) {
+        SCOPED_TRACE(reason);
+        WriteFile(SitePath("Attendance"), content);
+        ExpectRefusal({}, reason);
+    }
+    EXPECT_THAT(ReadFile(SitePath("rollcall.log")), HasSubstr("InitDatabase error, msg: "));
+
+    // SQLite would replay the old database's log into a new one.
+    QFile::rename(SitePath("Attendance"), SitePath("Attendance-wal"));
+    ExpectRefusal({}, "Attendance-wal");
+}
+
+TEST_F(Host, UpgradesAnOlderDatabaseAndKeepsItsRows)
+{
+    Sql("PRAGMA user_version = 0; DROP TABLE AdjustDepartRecode; ALTER TABLE BaseConfig DROP COLUMN ShiftAcross;"
+        "UPDATE BaseConfig SET CompanyName = 'Acme', StartDateOfMonth = 26;"
+        "DROP TABLE FillCheck; CREATE TABLE FillCheck (FillCheckDateTime, PersonGUID);"
+        "INSERT INTO FillCheck VALUES ('2026-03-09 08:00:00', 'ann')");
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+
+    EXPECT_THAT(Sql("SELECT * FROM FillCheck"), ElementsAre("ann||0|2026-03-09 08:00:00|"));
+    EXPECT_THAT(Sql("SELECT * FROM BaseConfig"), ElementsAre(testing::MatchesRegex(R"(1\|26\|1\|0\|.*\|Acme\|1)")));
+    EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), IsEmpty());
+    EXPECT_THAT(Sql("SELECT name FROM pragma_index_list('FillCheck')"), testing::Not(IsEmpty()));
+    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("1"));
+}
+
+TEST_F(Host, RestoresASavedDatabaseWholeOrNotAtAll)
+{
+    ASSERT_TRUE(m_host.Start());
+    m_host.Stop();
+    const QString saved = SitePath("old? 100%/2026-Attendance");
+    for (const auto& [content, reason] : BadDatabases()) {
+        SCOPED_TRACE(reason);
+        WriteFile(saved, content);
+        ExpectRefusal({"--restore", saved}, reason);
+    }
+
+    // This one passes the check and fails at one of the last tables.
+    WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck; DROP TABLE OvertimeStatistics; CREATE VIEW "
+                                   "OvertimeStatistics AS SELECT abs(-9223372036854775807 - 1) AS Duration"));
+    ExpectRefusal({"--restore", saved}, "overflow");
+
+    const std::string older = DatabaseAfter("DELETE FROM FillCheck WHERE Remark <> '7'; DROP TABLE HolidayConfig");
+    WriteFile(SitePath("attendance"), older);
+    ExpectRefusal({"--restore", SitePath("attendance")}, "ends in \"Attendance\"");
+
+    Sql("INSERT INTO HolidayConfig VALUES ('Later', '2026-05-01 00:00:00', '2026-05-01 23:59:59')");
+    WriteFile(saved, older);
+    EXPECT_EQ(RunHost({"--restore", saved}).Status, 0);
+    EXPECT_THAT(Sql("SELECT PersonGUID, Remark FROM FillCheck"), testing::UnorderedElementsAre("ann|7", "bob|7"));
+    EXPECT_THAT(Sql("SELECT * FROM HolidayConfig"), IsEmpty());
+    EXPECT_EQ(ReadFile(saved), older);
+}
+
+} // namespace

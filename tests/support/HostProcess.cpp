@@ -1,0 +1,77 @@
+#include "support/HostProcess.h"
+
+#include "Fondel/FileUtil.h"
+#include "support/SiteTest.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace Testing {
+
+namespace {
+
+QString Site()
+{
+    return QString::fromStdString(Fondel::FileUtil::GetCurExeDirUtf8());
+}
+
+int LoggedStarts()
+{
+    return QByteArray::fromStdString(ReadFile(Site() + "rollcall.log")).count("[Host] Started");
+}
+
+void Launch(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    process.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
+}
+
+bool HasEnded(const QProcess& process)
+{
+    return process.state() == QProcess::NotRunning;
+}
+
+Outcome WaitForEnd(QProcess& process)
+{
+    const bool ended = WaitUntil([&] { return HasEnded(process); }) && process.error() == QProcess::UnknownError;
+    return {ended ? process.exitCode() : -1, process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+} // namespace
+
+Outcome RunProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    Launch(process, program, arguments);
+    return WaitForEnd(process);
+}
+
+CHostProcess::~CHostProcess()
+{
+    if (!HasEnded(m_process))
+        Stop(SIGKILL);
+}
+
+bool CHostProcess::Start(const QStringList& options)
+{
+    const int earlierStarts = LoggedStarts();
+    Launch(m_process, "rollcall-host", QStringList{"--site", Site()} + options);
+    return WaitUntil([&] { return HasEnded(m_process) || LoggedStarts() > earlierStarts; }) && !HasEnded(m_process);
+}
+
+std::string CHostProcess::Errors()
+{
+    return m_errors += m_process.readAllStandardError().toStdString();
+}
+
+Outcome CHostProcess::Stop(int signal)
+{
+    if (!HasEnded(m_process))
+        kill(static_cast<pid_t>(m_process.processId()), signal);
+    Outcome outcome = WaitForEnd(m_process);
+    outcome.Errors.insert(0, std::exchange(m_errors, {}));
+    return outcome;
+}
+
+} // namespace Testing

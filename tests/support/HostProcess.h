@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QProcess>
+
+#include <csignal>
+#include <string>
+
+namespace Testing {
+
+/// What a program left behind. The status is -1 when it crashed or did not end.
+struct Outcome
+{
+    int Status = -1;
+    std::string Output;
+    std::string Errors;
+};
+
+/// Runs one of the programs beside the test's own to its end.
+Outcome RunProgram(const QString& program, const QStringList& arguments);
+
+/// The real rollcall-host on the test's site, under the test's clock. Tests that use it belong in tests/host.
+/// The site needs its register first: Pellucor::WriteRegisterFiles(SmallCompany()).
+class CHostProcess
+{
+public:
+    ~CHostProcess();
+
+    /// Returns once the page is shown; false when the host ended instead.
+    [[nodiscard]] bool Start(const QStringList& options = {});
+    /// What it has written to its error output so far.
+    std::string Errors();
+    Outcome Stop(int signal = SIGTERM);
+
+private:
+    QProcess m_process;
+    std::string m_errors;
+};
+
+} // namespace Testing
