@@ -3,7 +3,12 @@
 #include "AbstractDBOperation.h"
 #include "DBCheckImpl.h"
 #include "Fondel/Log.h"
+#include "Pellucor/PublicClientController.h"
+#include "controller/AttendanceManagerDelegate.h"
 #include "controller/AttendanceTimedTaskManager.h"
+#include "controller/DepartObserverControl.h"
+#include "controller/ModelMananger.h"
+#include "controller/PersonObserverControl.h"
 #include "corvane/AppUI.h"
 #include "logical/Store.h"
 
@@ -18,13 +23,24 @@ bool CRollcall::Init()
     if (!InitDatabase() || !LoadStore())
         return false;
     m_dbOperation = std::make_unique<CAbstractDBOperation>();
+
+    // The nightly calculation reads the staff list, which the model manager fills.
+    CModelMananger::Instance();
     CAttendanceTimedTaskManager::Instance()->BeginThread();
+    CPersonObserverControl::Instance()->Register();
+    CDepartObserverControl::Instance()->Register();
+
+    m_service = std::make_unique<CAttendanceManagerDelegate>();
+    CPublicClientController::Instance()->SetAttendanceManager(m_service.get());
     return true;
 }
 
 void CRollcall::Uninit()
 {
+    CModelMananger::Instance()->UnregisterObserver();
     CAttendanceTimedTaskManager::Instance()->EndThread();
+    CPersonObserverControl::Instance()->Unregister();
+    CDepartObserverControl::Instance()->Unregister();
     m_dbOperation.reset();
 }
 

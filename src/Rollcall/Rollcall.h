@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/AttendanceManager.h"
 #include "corvane/ClientAppPluginAPI.h"
 
 #include <QObject>
@@ -34,6 +35,7 @@ private:
 
     std::unique_ptr<corvane::IAbstractDBOperation> m_dbOperation;
     std::unique_ptr<corvane::IAbstractAppUI> m_appUI;
+    std::unique_ptr<corvane::IAbstractAttendanceManager> m_service; ///< the host may still call it after Uninit
 };
 
 } // namespace Rollcall
