@@ -1,0 +1,130 @@
+#include "ui/process/AddStaffDlg.h"
+
+#include "HalvexGUIToolkit/GuiUtil.h"
+#include "HalvexGUIToolkit/TextConversion.h"
+#include "controller/ModelMananger.h"
+#include "ui_AddStaffWidget.h"
+
+#include <QMenu>
+#include <QTreeView>
+
+#include <unordered_set>
+
+namespace Rollcall {
+
+using namespace HalvexGUIToolkit;
+
+namespace {
+
+constexpr QSize DialogSize(538, 626);
+
+enum Role
+{
+    IDRole = 1276,
+    KindRole = 1279,
+};
+
+enum Kind
+{
+    PersonKind = 0,
+    DepartmentKind = 1,
+};
+
+class CTreeBuilder
+{
+public:
+    explicit CTreeBuilder(const std::vector<std::string>& ticked) : m_ticked(ticked.begin(), ticked.end()) {}
+
+    /// The department's persons come before its sub-departments.
+    QStandardItem* MakeDepartment(const DepartmentInfo& department) const
+    {
+        std::vector<PersonInfo> persons;
+        std::vector<DepartmentInfo> subDepartments;
+        CModelMananger::Instance()->GetDepartmentPersons(persons, department.ID, false);
+        CModelMananger::Instance()->GetSubDepartments(subDepartments, department.ID);
+
+        QList<QStandardItem*> children;
+        for (const PersonInfo& person : persons) {
+            children.append(MakeItem(PersonKind, person.ID, person.Name));
+            children.last()->setCheckState(m_ticked.contains(person.ID) ? Qt::Checked : Qt::Unchecked);
+        }
+        for (const DepartmentInfo& subDepartment : subDepartments)
+            children.append(MakeDepartment(subDepartment));
+
+        QStandardItem* item = MakeItem(DepartmentKind, department.ID, department.Name);
+        item->appendRows(children);
+        CCheckTreeModel::FollowChildren(*item);
+        return item;
+    }
+
+private:
+    QStandardItem* MakeItem(Kind kind, const std::string& id, const std::string& name) const
+    {
+        auto* item = new QStandardItem(kind == PersonKind ? m_personIcon : m_departmentIcon, ConvertToUnicode(name));
+        item->setData(ConvertToUnicode(id), IDRole);
+        item->setData(int{kind}, KindRole);
+        item->setCheckable(true);
+        return item;
+    }
+
+    std::unordered_set<std::string> m_ticked;
+    QIcon m_personIcon{":/Corvane/Attendance/Images/Attendance/Person.png"};
+    QIcon m_departmentIcon{":/Corvane/Attendance/Images/Attendance/Department.png"};
+};
+
+} // namespace
+
+CAddStaffDlg::CAddStaffDlg(std::vector<std::string>* personIDs, QWidget* parent)
+    : CBaseDialogWithBottom(parent), m_pPersonIDs(personIDs), m_pModel(new CCheckTreeModel(this)),
+      m_pMenu(new QMenu(this))
+{
+    Ui_CAddStaffWidget form;
+    form.setupUi(GetSetUpUiWidget());
+    m_pTree = form.widget_search_dept_->GetTreeView();
+    SetTitle(tr("Add Person"));
+    setFixedSize(DialogSize);
+
+    BuildTree();
+    BuildMenu();
+    ReConnect(GetConfirmBtn(), this, &CAddStaffDlg::OnConfirmed);
+}
+
+void CAddStaffDlg::OnConfirmed()
+{
+    m_pPersonIDs->clear();
+    if (m_pModel->rowCount() == 0)
+        return;
+    for (const QModelIndex& item : ListItems(*m_pModel)) {
+        if (item.data(KindRole).toInt() == PersonKind && item.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            m_pPersonIDs->push_back(ConvertFromUnicode(item.data(IDRole).toString()));
+    }
+    accept();
+}
+
+void CAddStaffDlg::OnShowMenu(const QPoint& position)
+{
+    if (m_pTree->indexAt(position).isValid())
+        m_pMenu->popup(m_pTree->viewport()->mapToGlobal(position));
+}
+
+void CAddStaffDlg::BuildTree()
+{
+    if (DepartmentInfo root; CModelMananger::Instance()->GetRootDepartment(root))
+        m_pModel->appendRow(CTreeBuilder(*m_pPersonIDs).MakeDepartment(root));
+    m_pTree->setModel(m_pModel);
+    m_pTree->setCurrentIndex(m_pModel->index(0, 0));
+    m_pTree->expandAll();
+}
+
+void CAddStaffDlg::BuildMenu()
+{
+    m_pMenu->addAction(tr("Expand All"), m_pTree, &QTreeView::expandAll);
+    m_pMenu->addAction(tr("Collapse All"), m_pTree, &QTreeView::collapseAll);
+    for (QAction* action : m_pMenu->actions())
+        action->setStatusTip(action->text());
+
+    m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pTree, &QWidget::customContextMenuRequested, this, &CAddStaffDlg::OnShowMenu);
+}
+
+} // namespace Rollcall
