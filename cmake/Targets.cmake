@@ -6,7 +6,7 @@ function(rollcall_add_sources target folder)
     qt5_wrap_ui(formHeaders ${forms})
     target_sources(${target} PRIVATE ${sources} ${formHeaders} CMakeLists.txt)
     # Without this a header that is new to the glob is not run through moc until another file changes.
-    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${sources})
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     if(forms)
         target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR})
     endif()
