@@ -4,8 +4,11 @@
 
 #include <optional>
 
-class QAbstractItemModel;
 class QWidget;
+
+namespace HalvexGUIToolkit {
+class CMultiPageTableView;
+}
 
 namespace Rollcall {
 
@@ -20,6 +23,6 @@ struct ListExport
 
 /// The whole export dialogue: refuses an empty list, asks for a file, writes the list's headers and display
 /// texts in its present order, and tells the user the outcome.
-void ExportList(QWidget* page, const QAbstractItemModel& list, const ListExport& options);
+void ExportList(QWidget* page, HalvexGUIToolkit::CMultiPageTableView& list, const ListExport& options);
 
 } // namespace Rollcall

@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
-class QAbstractItemModel;
+namespace HalvexGUIToolkit {
+class CMultiPageTableView;
+}
 
 namespace Rollcall {
 
@@ -29,6 +31,6 @@ struct ListReport
 };
 
 /// Refuses an empty list; otherwise shows its display texts, in their present order, as a report.
-void ReportList(QWidget* page, const QAbstractItemModel& list, const ListReport& report);
+void ReportList(QWidget* page, HalvexGUIToolkit::CMultiPageTableView& list, const ListReport& report);
 
 } // namespace Rollcall

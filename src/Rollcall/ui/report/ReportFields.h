@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QHash>
-#include <QString>
+#include <QStringList>
 
+// Fields that the reports of the lists and the statistical forms have in common.
 namespace Rollcall {
+
+struct BaseConfigParam;
 
 /// Shortens a text on the right to a width in pixels of the application font.
 QString Elide(const QString& text, int width);
@@ -20,5 +23,11 @@ private:
     int m_width;
     QHash<QString, QString> m_elided;
 };
+
+/// The colour of a line whose date is the text "yyyy-MM-dd": the report colour on weekend days, otherwise black.
+QString LineColour(const QString& date, const BaseConfigParam& config);
+
+/// Appends copies of `filler` until there are `count` fields.
+QStringList Padded(QStringList fields, int count, const QString& filler);
 
 } // namespace Rollcall

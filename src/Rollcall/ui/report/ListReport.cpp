@@ -1,0 +1,67 @@
+#include "ui/report/ListReport.h"
+
+#include "HalvexGUIToolkit/MultiPageTableView.h"
+#include "ReportEngine/Fields.h"
+#include "logical/config/AttendanceConfigManager.h"
+#include "ui/common/Messages.h"
+#include "ui/report/ReportFields.h"
+
+namespace Rollcall {
+
+using ReportEngine::JoinFields;
+
+namespace {
+
+QString LastNameOfPath(const QString& path)
+{
+    const QString name = path.section('/', -1, -1, QString::SectionSkipEmpty);
+    return name.isEmpty() ? path : name;
+}
+
+QString HeadingLine(const QAbstractItemModel& model, const ListReport& report)
+{
+    QStringList headers;
+    for (const ReportColumn& column : report.Columns) {
+        const QString header = model.headerData(column.Column, Qt::Horizontal).toString();
+        headers << (column.HeaderWidth > 0 ? Elide(header, column.HeaderWidth) : header);
+    }
+    return JoinFields(report.Title + Padded(headers, report.PaddedColumnCount, "N/A"));
+}
+
+QStringList RecordLines(const QAbstractItemModel& model, const std::vector<int>& rows, const ListReport& report)
+{
+    const BaseConfigParam config = CAttendanceConfigManager::Instance()->GetBaseConfig();
+    std::vector<CElider> eliders;
+    for (const ReportColumn& column : report.Columns)
+        eliders.emplace_back(column.CellWidth);
+
+    QStringList lines;
+    for (const int row : rows) {
+        QStringList fields;
+        for (const ReportColumn& column : report.Columns) {
+            QString text = model.index(row, column.Column).data().toString();
+            if (column.IsDepartmentPath)
+                text = LastNameOfPath(text);
+            fields << (column.CellWidth > 0 ? eliders[fields.size()](text) : text);
+        }
+        if (report.WeekendDateColumn)
+            fields << LineColour(model.index(row, *report.WeekendDateColumn).data().toString(), config);
+        lines << JoinFields(fields);
+    }
+    return lines;
+}
+
+} // namespace
+
+void ReportList(QWidget* page, HalvexGUIToolkit::CMultiPageTableView& list, const ListReport& report)
+{
+    const std::vector<int>& rows = list.GetListedRows();
+    if (rows.empty()) {
+        ShowNotice(CProcessReport::tr("No record to generate form."), page);
+        return;
+    }
+    const QAbstractItemModel& model = *list.GetModel();
+    CProcessReport::ProcessReport({HeadingLine(model, report)}, RecordLines(model, rows, report), report.Type, page);
+}
+
+} // namespace Rollcall
