@@ -1,0 +1,222 @@
+#include "controller/AttendanceTimedTaskManager.h"
+
+#include "Pellucor/PublicClientController.h"
+#include "controller/ManualRecalculation.h"
+#include "logical/AttendanceStatistics/OriginalRecordManager.h"
+#include "logical/records/FillCheckManager.h"
+#include "logical/records/VacateInfoManager.h"
+#include "logical/schedule/TempArrangeManager.h"
+#include "support/Attendance.h"
+
+#include <QSignalSpy>
+
+#include <future>
+
+using namespace Rollcall;
+using namespace Testing;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class TimedTask : public CAttendanceTest
+{
+protected:
+    /// Runs the event loop, which brings the host's announcements, until the work has ended.
+    template <class Result>
+    static Result Finish(std::future<Result> work)
+    {
+        EXPECT_TRUE(WaitUntil([&] { return work.wait_for(0s) == std::future_status::ready; }));
+        return work.get();
+    }
+
+    static std::future<bool> Collect(CAttendanceTimedTaskManager& task, const char* day)
+    {
+        return std::async(std::launch::async, [&task, day] { return task.GetSwipingRecords(At(day)); });
+    }
+
+    /// The host does not answer a search whose file it cannot read.
+    static void SpoilSwipeFile(const QString& day)
+    {
+        WriteFile(SitePath("swipes/" + day + ".csv"), "no,such,columns\n");
+    }
+
+    static bool HostHoldsAnAnswer()
+    {
+        return CPublicClientController::Instance()->GetPersonelManager()->GetFinishedCardLogSearch().has_value();
+    }
+
+    static int SearchesStarted()
+    {
+        return QByteArray::fromStdString(ReadFile(SitePath("rollcall.log"))).count("StartGetSwipCardRecord, tmStart");
+    }
+};
+
+} // namespace
+
+TEST_F(TimedTask, ThreadsCollectYesterdayAtOneAndCalculateTwoDays)
+{
+    SetClock("2026-03-30 00:30:00"); // yesterday had 23 hours
+    StoreSwipe("bob", "2026-03-29 12:00");
+    for (const char* time : {"2026-03-29 09:10", "2026-03-29 17:00", "2026-03-30 00:00"})
+        m_company.AddSwipe("ann", time);
+    m_company.AddSwipe("stranger", "2026-03-29 09:00");
+    CAttendanceTimedTaskManager task;
+    task.BeginThread();
+
+    SetClock("2026-03-30 01:00:07");
+    ASSERT_TRUE(WaitUntil([] { return !StoredStatuses().empty(); }));
+    task.EndThread();
+    task.ThreadWork();
+
+    EXPECT_EQ(SearchesStarted(), 1);
+    EXPECT_THAT(Sql("SELECT * FROM OriginalRecord"), ElementsAre("ann|office|2026-03-29 09:10:00|1|card-ann|3",
+                                                                 "ann|office|2026-03-29 17:00:00|1|card-ann|3"));
+    EXPECT_THAT(StoredStatuses(),
+                ElementsAre("ann|2026-03-28|5|5", "bob|2026-03-28|5|5", "ann|2026-03-29|3|0", "bob|2026-03-29|5|5"));
+}
+
+TEST_F(TimedTask, PurgesAtMidnightWhatHasLeftItsWindow)
+{
+    for (const std::string day : {"2025-12-10", "2025-12-11"})
+        StoreSwipe("ann", day + " 23:59");
+    for (const std::string day : {"2025-03-10", "2025-03-11"}) {
+        Sql("INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate) VALUES ('ann', '" + day + " 00:00:00')");
+        Sql("INSERT INTO AbnormalStatistics (PersonGUID, AttendenceDate) VALUES ('ann', '" + day + "')");
+        Sql("INSERT INTO OvertimeStatistics (PersonGUID, OvertimeDate) VALUES ('ann', '" + day + " 00:00:00')");
+        ASSERT_TRUE(
+            CFillCheckManager::AddFillCheck({{"ann", "office", FillCheckType::CheckIn, At(day + " 09:00"), ""}}));
+        ASSERT_TRUE(CVacateInfoManager::AddVacateInfo(
+            {{"ann", "office", "Leave", "", At("2025-01-01"), At(day + " 09:00"), ""}}));
+    }
+    TempArrangeParam old;
+    old.StaffID = "ann";
+    old.ArrangeDate = At("2025-12-10");
+    ASSERT_TRUE(CTempArrangeManager::Instance()->AddTempArrange(old));
+    CAttendanceTimedTaskManager task;
+    const QSignalSpy holidaysDue(&task, &CAttendanceTimedTaskManager::SignalDeleteOverDueHolday);
+
+    SetClock("2026-03-11 00:00:00");
+    task.ThreadWork();
+    task.ThreadWork();
+
+    EXPECT_EQ(holidaysDue.size(), 1);
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2025-12-11 23:59:00"));
+    EXPECT_FALSE(CTempArrangeManager::Instance()->HasTempArrange("ann"));
+    for (const char* dates : {"date(AttendenceDate) FROM AttendanceDetail", "AttendenceDate FROM AbnormalStatistics",
+                              "date(OvertimeDate) FROM OvertimeStatistics", "date(FillCheckDateTime) FROM FillCheck",
+                              "date(EndTime) FROM VacateInfo"})
+        EXPECT_THAT(Sql(std::string("SELECT ") + dates), ElementsAre("2025-03-11")) << dates;
+}
+
+TEST_F(TimedTask, ThreadsGiveUpOnASilentHostAndKeepTheOldSwipes)
+{
+    StoreSwipe("ann", "2026-03-10 09:00");
+    SpoilSwipeFile("2026-03-10");
+    CAttendanceTimedTaskManager task(200ms);
+    SetClock("2026-03-11 01:00:00");
+    task.ThreadWork();
+    task.BeginThread();
+
+    // The request gets its turn only when the nightly search has been given up.
+    EXPECT_FALSE(Finish(Collect(task, "2026-03-10")));
+    EXPECT_EQ(SearchesStarted(), 2);
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
+    EXPECT_THAT(StoredStatuses(), IsEmpty());
+}
+
+TEST_F(TimedTask, ThreadsStoreALateAnswerUnderItsOwnDay)
+{
+    m_company.AddSwipe("ann", "2026-03-09 09:00");
+    StoreSwipe("bob", "2026-03-05 09:00");
+    SpoilSwipeFile("2026-03-05");
+    CAttendanceTimedTaskManager task(200ms);
+
+    // Without the event loop the announcement does not arrive in time.
+    EXPECT_FALSE(Collect(task, "2026-03-09").get());
+    ASSERT_TRUE(WaitUntil(HostHoldsAnAnswer));
+    EXPECT_FALSE(Finish(Collect(task, "2026-03-05")));
+
+    ASSERT_TRUE(WaitUntil([&] { return task.ThreadWork() && !StoredStatuses().empty(); }));
+    EXPECT_THAT(StoredSwipes(), ElementsAre("bob|2026-03-05 09:00:00", "ann|2026-03-09 09:00:00"));
+    EXPECT_THAT(StoredStatuses(), testing::Contains("ann|2026-03-09|0|5"));
+}
+
+TEST_F(TimedTask, ThreadsStoreAnAnswerOnceWhoeverTakesIt)
+{
+    const int swipeCount = 2500; // several batches
+    std::vector<Pellucor::Swipe> swipes;
+    for (int i = 0; i < swipeCount; ++i)
+        swipes.push_back({At("2026-03-05") + i, "ann", "gate", "card"});
+    Pellucor::WriteSwipeFile("2026-03-05", swipes);
+    CAttendanceTimedTaskManager task;
+    task.BeginThread();
+    QObject::connect(CPublicClientController::Instance(), &CPublicClientController::SignalCardLogSearchFinished, &task,
+                     [] { COriginalRecordManager::Instance()->RecieveSwipCardRecord(); });
+
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(Finish(Collect(task, "2026-03-05")));
+        ASSERT_EQ(std::ssize(StoredSwipes()), swipeCount);
+    }
+    EXPECT_THAT(StoredStatuses(), IsEmpty());
+}
+
+TEST_F(TimedTask, AnAnswerThatCannotBeStoredIsAFailedCollection)
+{
+    StoreSwipe("bob", "2026-03-10 09:00");
+    m_company.AddSwipe("ann", "2026-03-10 09:00");
+    Sql("CREATE TRIGGER Full BEFORE INSERT ON OriginalRecord BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    CAttendanceTimedTaskManager task;
+    SetClock("2026-03-11 01:00:00");
+    task.ThreadWork();
+    task.BeginThread();
+
+    EXPECT_FALSE(Finish(Collect(task, "2026-03-10")));
+    EXPECT_THAT(StoredSwipes(), ElementsAre("bob|2026-03-10 09:00:00"));
+    EXPECT_THAT(StoredStatuses(), IsEmpty()) << "the night must not mark people absent for want of their swipes";
+}
+
+TEST_F(TimedTask, ThreadsEndWithoutWaitingOutASearch)
+{
+    SpoilSwipeFile("2026-03-05");
+    CAttendanceTimedTaskManager& task = *CAttendanceTimedTaskManager::Instance();
+    task.BeginThread();
+    auto failedDays = std::async(std::launch::async, RecalculateManually, QDate(2026, 3, 5), QDate(2026, 3, 6));
+    ASSERT_TRUE(WaitUntil([] { return SearchesStarted() == 1; }));
+
+    Finish(std::async(std::launch::async, [&] { task.EndThread(); }));
+    EXPECT_THAT(Finish(std::move(failedDays)), ElementsAre(At("2026-03-05"), At("2026-03-06"), At("2026-03-07")));
+    EXPECT_THAT(StoredStatuses(), IsEmpty());
+}
+
+TEST_F(TimedTask, AManualRecalculationCollectsFirstAndNamesTheDaysThatFailed)
+{
+    for (const char* time : {"2026-03-05 09:00", "2026-03-05 17:00", "2026-03-07 09:00", "2026-03-08 09:00"})
+        m_company.AddSwipe("ann", time);
+    Sql("CREATE TRIGGER Full BEFORE INSERT ON AttendanceDetail WHEN NEW.AttendenceDate LIKE '2026-03-06%'"
+        " BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    CAttendanceTimedTaskManager::Instance();
+
+    EXPECT_THAT(Finish(std::async(std::launch::async, RecalculateManually, QDate(2026, 3, 5), QDate(2026, 3, 7))),
+                ElementsAre(At("2026-03-06")));
+    EXPECT_THAT(StoredSwipes(), testing::Contains("ann|2026-03-08 09:00:00"));
+    EXPECT_THAT(StoredStatuses(),
+                ElementsAre("ann|2026-03-05|0|0", "bob|2026-03-05|5|5", "ann|2026-03-07|0|5", "bob|2026-03-07|5|5"));
+}
+
+TEST(ManualRecalculation, ExplainsRefusalsAndResults)
+{
+    EXPECT_EQ(CheckManualCalcPeriod({2025, 12, 10}, {2026, 3, 10}), QString());
+    EXPECT_EQ(CheckManualCalcPeriod({2025, 12, 9}, {2025, 12, 1}),
+              "Only can manual calculate attendance in recent 3 months.");
+    EXPECT_EQ(CheckManualCalcPeriod({2026, 3, 12}, {2026, 3, 11}), "Start date cannot be later than the end date.");
+    EXPECT_EQ(CheckManualCalcPeriod({2026, 3, 10}, {2026, 3, 11}),
+              "Can't manual calculate attendance after current date.");
+
+    EXPECT_EQ(ManualCalcResultText({}), "Calculate attendance data succeeded.");
+    EXPECT_EQ(ManualCalcResultText(DaysOfRange(At("2026-03-01"), At("2026-03-03"))),
+              "Calculate attendance of 2026-03-01, 2026-03-02, 2026-03-03 failed.");
+    EXPECT_EQ(ManualCalcResultText(DaysOfRange(At("2026-03-01"), At("2026-03-05"))),
+              "Calculate attendance of 2026-03-01, 2026-03-02, 2026-03-03 and other 2 days failed.");
+}

@@ -1,0 +1,145 @@
+#include "logical/calculation/AttendanceCalculator.h"
+
+#include "logical/calculation/Recalculation.h"
+#include "logical/config/HolidayConfigManager.h"
+#include "logical/records/AdjustDepartRecodeManager.h"
+#include "logical/records/FillCheckManager.h"
+#include "logical/records/VacateInfoManager.h"
+#include "logical/schedule/TempArrangeManager.h"
+#include "support/Attendance.h"
+
+using namespace Rollcall;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class AttendanceCalculator : public CAttendanceTest
+{
+protected:
+    static bool Calc(const char* day) { return CAttendanceCalculator::Instance()->CalcDay(At(day)); }
+
+    static std::vector<std::vector<std::string>> Results()
+    {
+        return {Sql("SELECT * FROM AttendanceDetail"), Sql("SELECT * FROM AbnormalStatistics"),
+                Sql("SELECT * FROM OvertimeStatistics")};
+    }
+
+    static bool AddHoliday(const char* day)
+    {
+        return CHolidayConfigManager::Instance()->AddHolidayConfig({"Founders' Day", At(day), At(day)});
+    }
+};
+
+} // namespace
+
+TEST_F(AttendanceCalculator, StoresADayOnceHoweverOftenItIsCalculated)
+{
+    StoreSwipe("ann", "2026-03-08 09:20");
+    StoreSwipe("ann", "2026-03-08 17:45");
+    StoreSwipe("cat", "2026-03-08 09:00"); // has no schedule
+    ASSERT_TRUE(Calc("2026-03-08"));
+    ASSERT_TRUE(Calc("2026-03-08"));
+
+    EXPECT_THAT(Results(),
+                ElementsAre(ElementsAre("ann|office|2026-03-08 00:00:00|daily|day|3|2|2026-03-08 09:20:00|"
+                                        "2026-03-08 17:45:00|20|0|460|0|0|45|0",
+                                        "bob|office|2026-03-08 00:00:00|daily|day|5|5|1970-01-01 01:00:00|"
+                                        "1970-01-01 01:00:00|0|0|0|480|0|0|0"),
+                            ElementsAre("ann|office|2026-03-08|Late|2026-03-08 09:00:00|2026-03-08 09:20:00",
+                                        "bob|office|2026-03-08|Absentee|2026-03-08 09:00:00|2026-03-08 17:00:00"),
+                            ElementsAre("ann|office|2026-03-08 00:00:00|45|1")));
+
+    ASSERT_TRUE(AddHoliday("2026-03-08"));
+    ASSERT_TRUE(Calc("2026-03-08"));
+    EXPECT_THAT(Results(), testing::Each(IsEmpty()));
+}
+
+TEST_F(AttendanceCalculator, ANightReadsTheSwipesFillChecksAndLeaveOfTheNextDay)
+{
+    for (const char* personID : {"ann", "bob", "cat"}) {
+        TempArrangeParam night;
+        night.StaffID = personID;
+        night.ArrangeDate = At("2026-03-05");
+        night.TimePeriodArrange = {"night"};
+        ASSERT_TRUE(CTempArrangeManager::Instance()->AddTempArrange(night));
+        StoreSwipe(personID, "2026-03-05 21:50");
+    }
+    StoreSwipe("ann", "2026-03-06 06:10");
+    ASSERT_TRUE(
+        CFillCheckManager::AddFillCheck({{"bob", "office", FillCheckType::CheckOut, At("2026-03-06 06:00"), ""}}));
+    StoreSwipe("cat", "2026-03-06 02:00");
+    ASSERT_TRUE(CVacateInfoManager::AddVacateInfo(
+        {{"cat", "plant", "Leave", "Sick", At("2026-03-06 02:00"), At("2026-03-06 12:00"), ""}}));
+
+    ASSERT_TRUE(Calc("2026-03-05"));
+    EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-05|0|0", "bob|2026-03-05|0|7", "cat|2026-03-05|0|8"));
+}
+
+TEST_F(AttendanceCalculator, LeavesTheDaysBeforeAMoveAlone)
+{
+    ASSERT_TRUE(Calc("2026-03-05"));
+    m_company.MovePerson("ann", "plant");
+    ASSERT_TRUE(CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime("ann", At("2026-03-06")));
+
+    ASSERT_TRUE(Calc("2026-03-06"));
+    ASSERT_TRUE(Calc("2026-03-05"));
+    EXPECT_THAT(
+        Sql("SELECT date(AttendenceDate), DepartmentGUID FROM AttendanceDetail WHERE PersonGUID = 'ann' ORDER BY 1"),
+        ElementsAre("2026-03-05|office", "2026-03-06|plant"));
+}
+
+TEST_F(AttendanceCalculator, KeepsTheOldResultsWhicheverStatementFails)
+{
+    ASSERT_TRUE(Calc("2026-03-09"));
+    for (const auto& [kind, personID] : {std::pair(CDatabaseFault::Read, "ann"), {CDatabaseFault::Write, "bob"}}) {
+        StoreSwipe(personID, "2026-03-09 09:10");
+        StoreSwipe(personID, "2026-03-09 18:00");
+        const auto before = Results();
+        for (int step = 0;; ++step) {
+            {
+                const CDatabaseFault fault(kind, step);
+                const bool stored = Calc("2026-03-09");
+                ASSERT_NE(stored, fault.HasStruck());
+                if (stored)
+                    break;
+            }
+            ASSERT_EQ(Results(), before) << step;
+        }
+        EXPECT_NE(Results(), before);
+    }
+}
+
+TEST_F(AttendanceCalculator, StoresAChangeAndItsRecalculationTogetherOrNotAtAll)
+{
+    using Status = RecalcOutcome::Status;
+    const std::vector<TimeT> days{At("2026-03-05"), At("2026-03-06")};
+    std::vector<Status> failures;
+    for (int step = 0;; ++step) {
+        const RecalcOutcome outcome = [&] {
+            const CDatabaseFault fault(CDatabaseFault::Write, step);
+            return StoreAndRecalculate([] { return AddHoliday("2026-03-06"); }, days);
+        }();
+        if (outcome.IsStored())
+            break;
+        failures.push_back(outcome.Result);
+        ASSERT_EQ(outcome.FailedDays, outcome.Result == Status::CalcFailed ? days : std::vector<TimeT>());
+        ASSERT_FALSE(CHolidayConfigManager::Instance()->IsHoliday(days[1]));
+        ASSERT_THAT(StoredStatuses(), IsEmpty());
+    }
+
+    failures.erase(std::unique(failures.begin(), failures.end()), failures.end());
+    EXPECT_THAT(failures, ElementsAre(Status::NotSaved, Status::CalcFailed, Status::NotSaved)); // change, days, commit
+    EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-05|5|5", "bob|2026-03-05|5|5"));
+}
+
+TEST(Recalculation, CoversTheThreeMonthsBeforeToday)
+{
+    EXPECT_THAT(RecalculableDays({At("2026-03-10"), At("2026-03-09 23:59:59"), At("2025-12-09 23:59:59"),
+                                  At("2025-12-10"), At("2026-03-09")}),
+                ElementsAre(At("2025-12-10"), At("2026-03-09")));
+    EXPECT_THAT(RecalculableDaysOfRange(At("2020-01-01"), At("2025-12-10")), ElementsAre(At("2025-12-10")));
+    EXPECT_THAT(RecalculableDaysOfRange(At("2026-03-09 18:00"), At("2030-01-01")), ElementsAre(At("2026-03-09")));
+    EXPECT_THAT(RecalculableDaysOfRange(At("2026-03-10"), At("2026-03-11")), IsEmpty());
+}
