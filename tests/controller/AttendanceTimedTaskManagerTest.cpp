@@ -2,6 +2,7 @@
 
 #include "Pellucor/PublicClientController.h"
 #include "controller/ManualRecalculation.h"
+#include "corvane/Personel.h"
 #include "logical/AttendanceStatistics/OriginalRecordManager.h"
 #include "logical/records/FillCheckManager.h"
 #include "logical/records/VacateInfoManager.h"
