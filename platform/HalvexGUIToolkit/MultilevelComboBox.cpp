@@ -39,14 +39,16 @@ CMultilevelComboBox::CMultilevelComboBox(QWidget* parent)
 void CMultilevelComboBox::SetModel(QAbstractItemModel* model)
 {
     if (GetModel())
-        GetModel()->disconnect(this);
+        GetModel()->disconnect(m_pPopup);
     m_pTree->setModel(model);
     SetCurrentIndex({});
     if (!model)
         return;
-    connect(model, &QAbstractItemModel::dataChanged, this, &CMultilevelComboBox::ShowCurrent);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &CMultilevelComboBox::ShowCurrent);
-    connect(model, &QAbstractItemModel::modelReset, this, &CMultilevelComboBox::ShowCurrent);
+    // The popup stands in as receiver, so that dropping a model leaves a subclass's connections to it alone.
+    const auto showCurrent = [this] { ShowCurrent(); };
+    connect(model, &QAbstractItemModel::dataChanged, m_pPopup, showCurrent);
+    connect(model, &QAbstractItemModel::rowsRemoved, m_pPopup, showCurrent);
+    connect(model, &QAbstractItemModel::modelReset, m_pPopup, showCurrent);
 }
 
 QAbstractItemModel* CMultilevelComboBox::GetModel() const

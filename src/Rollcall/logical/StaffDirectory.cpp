@@ -24,6 +24,13 @@ void CStaffDirectory::GetPersonInfo(const std::string& personID, PersonInfo& out
         personnel->GetPersonInfo(out, personID);
 }
 
+bool CStaffDirectory::HasPerson(const std::string& personID) const
+{
+    PersonInfo person;
+    GetPersonInfo(personID, person);
+    return !person.ID.empty();
+}
+
 void CStaffDirectory::GetSubDepartmentIDs(const std::string& departmentID, std::vector<std::string>& out) const
 {
     std::vector<DepartmentInfo> children;

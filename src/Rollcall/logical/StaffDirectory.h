@@ -37,6 +37,7 @@ public:
 
     /// Leaves `out` as it was for a person whom the host does not know.
     void GetPersonInfo(const std::string& personID, PersonInfo& out) const;
+    bool HasPerson(const std::string& personID) const;
 
     /// Appends the departments below the given one, each followed by its own descendants.
     void GetSubDepartmentIDs(const std::string& departmentID, std::vector<std::string>& out) const;

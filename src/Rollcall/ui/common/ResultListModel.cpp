@@ -1,0 +1,54 @@
+#include "ui/common/ResultListModel.h"
+
+#include "HalvexGUIToolkit/ItemDataRole.h"
+
+namespace Rollcall {
+
+void CResultListModel::SetColumns(std::vector<ResultColumn> columns)
+{
+    beginResetModel();
+    m_columns = std::move(columns);
+    m_rowCount = 0;
+    endResetModel();
+}
+
+void CResultListModel::SetRowCount(std::size_t count)
+{
+    beginResetModel();
+    m_rowCount = static_cast<int>(count);
+    endResetModel();
+}
+
+int CResultListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rowCount;
+}
+
+int CResultListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QVariant CResultListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+
+    const ResultColumn& column = m_columns[index.column()];
+    if (role == Qt::DisplayRole)
+        return column.Text(index.row());
+    if (role == HalvexGUIToolkit::SortRole)
+        return column.SortValue ? column.SortValue(index.row()) : QVariant();
+    return column.Data ? column.Data(index.row(), role) : QVariant();
+}
+
+QVariant CResultListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
+    return role == Qt::DisplayRole ? m_columns[section].Header : QVariant();
+}
+
+} // namespace Rollcall

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <functional>
+#include <vector>
+
+namespace Rollcall {
+
+/// One column of a result list. Its functions are given a row, which is the record's place in its owner's container.
+struct ResultColumn
+{
+    QString Header;
+    std::function<QString(int row)> Text;
+    /// What the column sorts by; without it, the text.
+    std::function<qint64(int row)> SortValue;
+    /// Answers all other roles.
+    std::function<QVariant(int row, int role)> Data;
+    /// In pixels; a column is never narrower than its header.
+    int Width = 0;
+};
+
+/// A list of records that stay with their owner. Cells are made when they are asked for, so rows cost no memory.
+class CResultListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    /// Empties the list.
+    void SetColumns(std::vector<ResultColumn> columns);
+    const std::vector<ResultColumn>& Columns() const { return m_columns; }
+    /// The owner sets the count to 0 before it changes its records.
+    void SetRowCount(std::size_t count);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<ResultColumn> m_columns;
+    int m_rowCount = 0;
+};
+
+} // namespace Rollcall

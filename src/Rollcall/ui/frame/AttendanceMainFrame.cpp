@@ -1,0 +1,51 @@
+#include "ui/frame/AttendanceMainFrame.h"
+
+#include "Pellucor/PublicClientController.h"
+#include "ui/statistics/AttendanceStatisticsWidget.h"
+#include "ui_AttendanceMainFrame.h"
+
+namespace Rollcall {
+
+AttendanceMainFrame::AttendanceMainFrame(QWidget* parent)
+    : QFrame(parent), m_ui(std::make_unique<Ui_AttendanceMainFrame>())
+{
+    m_ui->setupUi(this);
+    NameTabs();
+    m_pStatistics = std::make_unique<CAttendanceStatisticsWidget>(m_ui.get());
+
+    UpdateRights();
+    connect(m_ui->tabWidget, &CTabWidgetSignal::SignalOtherTabClicked, this, &AttendanceMainFrame::OnTableChange);
+}
+
+AttendanceMainFrame::~AttendanceMainFrame() = default;
+
+void AttendanceMainFrame::CanLeaveSettingsTab() {}
+
+void AttendanceMainFrame::UpdateRights()
+{
+    const auto holds = [this](int right) {
+        return CPublicClientController::Instance()->CheckAcsOperRight(UserPermission::AccessControl, right, this,
+                                                                      Pellucor::ShowNoPrivilegeWay::Silent);
+    };
+    const bool mayManage = holds(Pellucor::AttendanceManageRight);
+    const bool mayQuery = holds(Pellucor::AttendanceStatisticsRight);
+
+    m_pStatistics->SetOperRight(mayManage, mayQuery);
+}
+
+void AttendanceMainFrame::OnTableChange(int index)
+{
+    m_ui->tabWidget->setCurrentIndex(index);
+}
+
+void AttendanceMainFrame::NameTabs()
+{
+    const QStringList names = {tr("Attendance Statistics"), tr("Shift Schedule Management"), tr("Attendance Process"),
+                               tr("Advanced Settings")};
+    for (int tab = 0; tab < names.size(); ++tab) {
+        m_ui->tabWidget->setTabText(tab, names[tab]);
+        m_ui->tabWidget->setTabToolTip(tab, names[tab]);
+    }
+}
+
+} // namespace Rollcall

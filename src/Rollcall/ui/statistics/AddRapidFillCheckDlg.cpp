@@ -1,0 +1,17 @@
+#include "ui/statistics/AddRapidFillCheckDlg.h"
+
+namespace Rollcall {
+
+AddRapidFillCheckDlg::AddRapidFillCheckDlg(QWidget* parent) : CBaseDialogWithBottom(parent)
+{
+    m_ui.setupUi(GetSetUpUiWidget());
+    SetTitle(tr("Fill check"));
+    setFixedSize(260, 220);
+}
+
+FillCheckChoice AddRapidFillCheckDlg::GetFillCheckType() const
+{
+    return {m_ui.checkBox_in->isChecked(), m_ui.checkBox_out->isChecked()};
+}
+
+} // namespace Rollcall

@@ -1,0 +1,34 @@
+#include "ui/statistics/AttendanceStatisticsWidget.h"
+
+#include "ui/statistics/ManualCalcWidget.h"
+#include "ui_AttendanceMainFrame.h"
+
+namespace Rollcall {
+
+CAttendanceStatisticsWidget::CAttendanceStatisticsWidget(Ui_AttendanceMainFrame* form) : m_pForm(form)
+{
+    AddPage(tr("Manual Calculate Attendance"), "manual_calc.png", new ManualCalcWidget);
+
+    connect(form->treeView_Count->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CAttendanceStatisticsWidget::OnSelectionChanged);
+    form->treeView_Count->SetCurrentRow(0);
+}
+
+void CAttendanceStatisticsWidget::SetOperRight(bool /*mayManage*/, bool mayQuery)
+{
+    m_pForm->treeView_Count->setEnabled(mayQuery);
+    m_pForm->stackedWidget_statistics->setEnabled(mayQuery);
+}
+
+void CAttendanceStatisticsWidget::AddPage(const QString& text, const QString& iconName, QWidget* page)
+{
+    m_pForm->treeView_Count->AddEntry(text, iconName);
+    m_pForm->stackedWidget_statistics->addWidget(page);
+}
+
+void CAttendanceStatisticsWidget::OnSelectionChanged()
+{
+    m_pForm->stackedWidget_statistics->setCurrentIndex(m_pForm->treeView_Count->CurrentRow());
+}
+
+} // namespace Rollcall

@@ -1,0 +1,60 @@
+#include "ui/statistics/WorkStatusColumn.h"
+
+#include "HalvexGUIToolkit/ItemDataRole.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+
+namespace Rollcall {
+namespace {
+
+constexpr int StatusWidth = 130;
+constexpr QLatin1String RoomForDot("      ", 6);
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Rollcall::AttendanceDetailWidget)
+};
+
+QString GetStatusText(ShownStatus shown)
+{
+    static const QStringList texts = {
+        Texts::tr("Normal"),        Texts::tr("Free Fill Check"), Texts::tr("Over Time"),
+        Texts::tr("Late"),          Texts::tr("Early"),           Texts::tr("Absence"),
+        Texts::tr("Fill Check In"), Texts::tr("Fill Check Out"),  Texts::tr("Vacate"),
+    };
+    const QString text = texts.value(static_cast<int>(shown.Status));
+    return shown.LacksTime ? text + '(' + Texts::tr("Lack of time") + ')' : text;
+}
+
+QPixmap GetStatusIcon(ShownStatus shown)
+{
+    const QString folder = ":/Corvane/Attendance/Images/Attendance/";
+    switch (shown.Status) {
+    case WorkStatus::Overtime:
+        return QPixmap(folder + "GreenPoint.png");
+    case WorkStatus::OnLeave:
+        return QPixmap(folder + "GreyPoint.png");
+    case WorkStatus::Late:
+    case WorkStatus::EarlyLeave:
+    case WorkStatus::NoValidPunch:
+        return QPixmap(folder + "RedPoint.png");
+    default:
+        return shown.LacksTime ? QPixmap(folder + "RedPoint.png") : QPixmap();
+    }
+}
+
+} // namespace
+
+ResultColumn WorkStatusColumn(const QString& header, ValueOfRow<ShownStatus> status)
+{
+    const auto text = [status](int row) { return RoomForDot + GetStatusText(status(row)); };
+    const auto data = [status](int row, int role) -> QVariant {
+        if (role == Qt::ToolTipRole)
+            return GetStatusText(status(row));
+        return role == HalvexGUIToolkit::PixmapRole ? GetStatusIcon(status(row)) : QVariant();
+    };
+    return {.Header = header, .Text = text, .Data = data, .Width = StatusWidth};
+}
+
+} // namespace Rollcall
