@@ -1,6 +1,11 @@
 #include "support/Schedules.h"
 
+#include "logical/schedule/DepartArrangeManager.h"
+#include "logical/schedule/PersonArrangeManager.h"
+#include "logical/schedule/ShiftManager.h"
 #include "support/Clock.h"
+
+#include <gtest/gtest.h>
 
 namespace Testing {
 
@@ -26,6 +31,21 @@ ArrangeParam OnShift(const std::string& shiftID)
             .StartDate = At("2026-03-01"),
             .EndDate = At("2026-12-31"),
             .ArrangeType = ArrangeKind::Shift};
+}
+
+void StoreShift(const std::string& id)
+{
+    ASSERT_TRUE(CShiftManager::Instance()->AddShift({.ID = id, .Name = id}, MakeDays(id, {{}})));
+}
+
+void StoreArrangeOfPerson(const std::string& personID, const ArrangeParam& arrange)
+{
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->ReplacePersonArrange({arrange, personID}));
+}
+
+void StoreArrangeOfDepartment(const std::string& departmentID, const ArrangeParam& arrange)
+{
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->ReplaceDepartArrange({arrange, departmentID}));
 }
 
 } // namespace Testing

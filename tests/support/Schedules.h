@@ -16,4 +16,9 @@ std::vector<Rollcall::ShiftDetailParam> MakeDays(const std::string& shiftID,
 /// A schedule on the shift from 2026-03-01 to 2026-12-31.
 Rollcall::ArrangeParam OnShift(const std::string& shiftID);
 
+// These store through the process-wide managers.
+void StoreShift(const std::string& id);
+void StoreArrangeOfPerson(const std::string& personID, const Rollcall::ArrangeParam& arrange);
+void StoreArrangeOfDepartment(const std::string& departmentID, const Rollcall::ArrangeParam& arrange);
+
 } // namespace Testing

@@ -1,0 +1,108 @@
+#include "controller/AttendanceManagerDelegate.h"
+
+#include "controller/ModelMananger.h"
+#include "support/Company.h"
+#include "support/Schedules.h"
+#include "support/SiteTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Rollcall;
+using corvane::PersonAttendanceAttr;
+using corvane::ShiftCreateRequest;
+using corvane::ShiftCreateResult;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AttendanceService : public CSiteTest
+{
+protected:
+    static ShiftCreateRequest Request(int periodCount)
+    {
+        ShiftCreateRequest request = {.MustSignIn = true, .LateTime = 5, .LeaveEarlyTime = 6, .ShiftName = "Office"};
+        request.Periods.assign(periodCount, {1, 2, 3, 4, QTime(8, 0), QTime(12, 30), "", "Morning"});
+        return request;
+    }
+
+    ShiftCreateResult Create(ShiftCreateRequest request) { return m_service.CreateShiftAndArrange(request); }
+
+    CCompany m_company;
+    CModelMananger& m_models = *CModelMananger::Instance();
+    CAttendanceManagerDelegate m_service;
+};
+
+TEST_F(AttendanceService, ReadsAndSetsAPersonsFlags)
+{
+    PersonAttendanceAttr flags;
+    m_service.GetPersonAttendanceAttr("ann", flags);
+    EXPECT_EQ(flags, (PersonAttendanceAttr{1, 0, 0, 1, 1, 0}));
+
+    StoreArrangeOfPerson("bob", OnShift("Days"));
+    StoreArrangeOfPerson("cat", OnShift("Days"));
+    ASSERT_TRUE(m_service.SetPersonAttendanceAttr("ann", {1, 1, 0, 0, 1, 2}));
+    ASSERT_TRUE(m_service.SetPersonAttendanceAttr("bob", {0, 0, 1, 1, 0, 0}));
+    ASSERT_TRUE(m_service.SetPersonAttendanceAttr("cat", {1, 0, 1, 0, 1, 1}));
+    EXPECT_THAT(Sql("SELECT StaffID, ArrangeType, EndDate, AttendanceValid, FreeSignIn, FreeSignOut, OvertimeValid, "
+                    "HolidayValid FROM PersonArrange ORDER BY 1"),
+                ElementsAre("ann|0|2026-03-10|1|1|0|0|1", "bob|2|2026-12-31|0|0|1|1|0", "cat|1|2026-12-31|1|0|1|0|1"));
+    m_service.GetPersonAttendanceAttr("cat", flags);
+    EXPECT_EQ(flags, (PersonAttendanceAttr{1, 0, 1, 0, 1, 1}));
+}
+
+TEST_F(AttendanceService, CreatesAWorkingWeekAndSchedulesTheWholeTree)
+{
+    StoreArrangeOfPerson("bob", OnShift("own"));
+    StoreArrangeOfPerson("cat", {.AttendanceValid = false});
+    ShiftCreateRequest request = Request(2);
+    request.AllDepartments = true;
+    ASSERT_EQ(m_service.CreateShiftAndArrange(request), ShiftCreateResult::Created);
+
+    EXPECT_THAT(Sql("SELECT Name, OnTime, OffTime, BeginSignInTime, EndSignOutTime, LateTime, LeaveEarlyTime, "
+                    "MustSignIn, MustSignOut FROM TimePeriod ORDER BY AddSerial"),
+                ElementsAre("Morning|08:00:00|12:30:00|1|4|5|6|1|0", "Morning_1|08:00:00|12:30:00|1|4|5|6|1|0"));
+    const std::string both = request.Periods[0].ID + "," + request.Periods[1].ID;
+    EXPECT_THAT(Sql("SELECT TimePeriod FROM ShiftDetail ORDER BY SerialNumber"),
+                ElementsAre(both, both, both, both, both, "", ""));
+    EXPECT_THAT(Sql("SELECT COUNT(*), Name, PeriodType, DepartArrange.StartDate, EndDate FROM DepartArrange "
+                    "JOIN ShiftBase ON ID = ShiftID"),
+                ElementsAre("4|Office|1|2026-03-10|2036-03-10"));
+    EXPECT_THAT(Sql("SELECT StaffID, ArrangeType FROM PersonArrange ORDER BY 1"),
+                ElementsAre("ann|1", "bob|2", "cat|0", "dan|1"));
+
+    EXPECT_EQ(m_models.GetTimePeriodModel()->item(1)->text(), "Morning_1");
+    EXPECT_EQ(m_models.GetShiftModel()->item(0)->data(CShiftModel::NameRole), "Office");
+    EXPECT_TRUE(m_service.IsShiftNameExist("Office") && m_service.IsDepartDefaultArrange("night"));
+}
+
+TEST_F(AttendanceService, RefusesToGoBeyondTheLimits)
+{
+    ASSERT_EQ(Create(Request(30)), ShiftCreateResult::Created);
+    EXPECT_EQ(Create(Request(3)), ShiftCreateResult::TooManyTimePeriods);
+    EXPECT_EQ(Create(Request(2)), ShiftCreateResult::Created);
+    for (int shift = 2; shift < 64; ++shift)
+        ASSERT_EQ(Create(Request(0)), ShiftCreateResult::Created);
+    EXPECT_EQ(Create(Request(0)), ShiftCreateResult::TooManyShifts);
+    EXPECT_EQ(Create(Request(1)), ShiftCreateResult::TooManyTimePeriods);
+}
+
+TEST_F(AttendanceService, CreatesNothingWhenAnyWriteFails)
+{
+    ShiftCreateRequest request = Request(1);
+    request.AllDepartments = true;
+    for (int step = 0;; ++step) {
+        const CDatabaseFault fault(CDatabaseFault::Write, step);
+        const ShiftCreateResult result = Create(request);
+        ASSERT_EQ(result, fault.HasStruck() ? ShiftCreateResult::NotStored : ShiftCreateResult::Created);
+        if (!fault.HasStruck())
+            break;
+        EXPECT_THAT(
+            Sql("SELECT ID FROM TimePeriod UNION SELECT ID FROM ShiftBase UNION SELECT DepartID FROM DepartArrange"),
+            IsEmpty());
+        EXPECT_EQ(m_models.GetTimePeriodModel()->rowCount() + m_models.GetShiftModel()->rowCount(), 0);
+        EXPECT_FALSE(m_service.IsShiftNameExist("Office"));
+    }
+}
+
+} // namespace
+} // namespace Testing
