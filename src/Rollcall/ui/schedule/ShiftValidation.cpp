@@ -1,0 +1,251 @@
+#include "ui/schedule/ShiftValidation.h"
+
+#include "logical/database/DateHelpers.h"
+#include "ui/schedule/TimePeriodViews.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+
+namespace Rollcall {
+
+namespace {
+
+using Verdict = std::optional<FormRefusal>;
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ShiftConfigDlg)
+};
+
+constexpr int Noon = 12 * MinutesPerHour;
+constexpr int WholeDay = 24 * MinutesPerHour;
+
+/// Minutes counted from the on-duty time, which lets a night be treated like any other period.
+struct Range
+{
+    int Begin = 0;
+    int End = 0;
+
+    int Length() const { return End - Begin; }
+    bool operator==(const Range&) const = default;
+};
+
+enum class RangeRelation
+{
+    Apart,
+    Overlapping,
+    Touching
+};
+
+RangeRelation GetRangeRelation(const Range& a, const Range& b)
+{
+    if (a.Begin == b.End || b.Begin == a.End)
+        return RangeRelation::Touching;
+    return a.End < b.Begin || b.End < a.Begin ? RangeRelation::Apart : RangeRelation::Overlapping;
+}
+
+/// Forward on the clock, across midnight if need be.
+int MinutesFromTo(TimeT from, TimeT to)
+{
+    return (MinuteOfDay(to) - MinuteOfDay(from) + WholeDay) % WholeDay;
+}
+
+int WorkMinutes(const TimePeriodParam& period)
+{
+    return MinutesFromTo(period.OnTime, period.OffTime);
+}
+
+/// The rests that count, by their numbers. One that ends when it begins is not set.
+std::map<int, Range> RestsOf(const TimePeriodParam& period)
+{
+    const std::array<std::pair<TimeT, TimeT>, 3> times = {{{period.BeginNoSalaryPeriod1, period.EndNoSalaryPeriod1},
+                                                           {period.BeginNoSalaryPeriod2, period.EndNoSalaryPeriod2},
+                                                           {period.BeginNoSalaryPeriod3, period.EndNoSalaryPeriod3}}};
+    std::map<int, Range> rests;
+    int number = 0;
+    for (const auto& [beginTime, endTime] : times) {
+        ++number;
+        const int begin = MinutesFromTo(period.OnTime, beginTime);
+        const int length = MinutesFromTo(beginTime, endTime);
+        if (period.NoSalaryPeriodValid && length > 0)
+            rests[number] = {begin, begin + length};
+    }
+    return rests;
+}
+
+Verdict CheckName(const std::string& name, const QString& emptyText, const QString& defaultName, bool taken)
+{
+    if (name.empty())
+        return FormRefusal{emptyText, FormField::Name};
+    if (name == defaultName.toStdString())
+        return FormRefusal{Texts::tr("Can't use default name."), FormField::Name};
+    if (taken)
+        return FormRefusal{Texts::tr("Name already exists."), FormField::Name};
+    return {};
+}
+
+Verdict RequireFilled(const TimeFrameInput& input, std::initializer_list<FormField> fields)
+{
+    for (const FormField field : fields) {
+        if (input.EmptyFields.contains(field))
+            return FormRefusal{Texts::tr("Input cannot be empty."), field};
+    }
+    return {};
+}
+
+Verdict CheckDutyTimes(const TimeFrameInput& input)
+{
+    if (WorkMinutes(input.Period) == 0)
+        return FormRefusal{Texts::tr("On time can not equal to off time.")};
+    return RequireFilled(input, {FormField::LeastWork});
+}
+
+Verdict CheckSignIn(const TimeFrameInput& input)
+{
+    if (!input.Period.MustSignIn)
+        return {};
+    if (Verdict refusal = RequireFilled(input, {FormField::BeforeOn, FormField::AfterOn, FormField::CountLate}))
+        return refusal;
+    if (input.Period.LateTime > input.Period.EndSignInTime)
+        return FormRefusal{Texts::tr("Save failed, count late time should within the limits of check in minutes.")};
+    return {};
+}
+
+Verdict CheckSignOut(const TimeFrameInput& input)
+{
+    if (!input.Period.MustSignOut)
+        return {};
+    if (Verdict refusal = RequireFilled(input, {FormField::BeforeOff, FormField::AfterOff, FormField::CountEarly}))
+        return refusal;
+    if (input.Period.LeaveEarlyTime > input.Period.BeginSignOutTime) {
+        return FormRefusal{
+            Texts::tr("Save failed, count leave early time should within the limits of check out minutes.")};
+    }
+    return {};
+}
+
+Range SignInWindow(const TimePeriodParam& period)
+{
+    return period.MustSignIn ? Range{-period.BeginSignInTime, period.EndSignInTime} : Range{0, 0};
+}
+
+Range SignOutWindow(const TimePeriodParam& period)
+{
+    const int off = WorkMinutes(period);
+    return period.MustSignOut ? Range{off - period.BeginSignOutTime, off + period.EndSignOutTime} : Range{off, off};
+}
+
+Verdict CheckWindowOrder(const TimeFrameInput& input)
+{
+    const TimePeriodParam& period = input.Period;
+    const Range signIn = SignInWindow(period);
+    const Range signOut = SignOutWindow(period);
+    if (signOut.End - signIn.Begin >= WholeDay)
+        return FormRefusal{Texts::tr("Work duration plus check-in/out duration should less than 24 hours.")};
+    if (signIn.End > signOut.End) {
+        return FormRefusal{
+            period.MustSignOut
+                ? Texts::tr("Save failed, effective sign in time can not later than effective sign out time.")
+                : Texts::tr("Save failed, effective sign in time can not later than off-work time.")};
+    }
+    if (signOut.Begin < signIn.Begin) {
+        return FormRefusal{
+            period.MustSignIn
+                ? Texts::tr("Save failed, effective sign out time can not early than effective sign in time.")
+                : Texts::tr("Save failed, effective sign out time can not early than on-work time.")};
+    }
+    return {};
+}
+
+Verdict CheckNoonLimits(const TimeFrameInput& input)
+{
+    const int on = MinuteOfDay(input.Period.OnTime);
+    if (on + SignOutWindow(input.Period).End >= WholeDay + Noon)
+        return FormRefusal{Texts::tr("Save failed, time period should earlier than next day's twelve o 'clock.")};
+    if (on + SignInWindow(input.Period).Begin <= Noon - WholeDay)
+        return FormRefusal{Texts::tr("Save failed, time period should later than last day's twelve o 'clock.")};
+    return {};
+}
+
+/// A text with places for the two rests' numbers; empty if the rests go together.
+QString RestPairFault(const Range& a, const Range& b)
+{
+    if (a == b)
+        return Texts::tr("Save failed, rest time %1 and rest time %2 are the same.");
+    const RangeRelation relation = GetRangeRelation(a, b);
+    if (relation == RangeRelation::Overlapping)
+        return Texts::tr("Save failed, rest time %1 and rest time %2 are conflicting.");
+    if (relation == RangeRelation::Touching)
+        return Texts::tr("Save failed, should combine rest time %1 and rest time %2.");
+    return {};
+}
+
+Verdict CheckRests(const TimeFrameInput& input)
+{
+    const std::map<int, Range> rests = RestsOf(input.Period);
+    for (auto rest = rests.begin(); rest != rests.end(); ++rest) {
+        if (rest->second.End > WorkMinutes(input.Period)) {
+            return FormRefusal{
+                Texts::tr("Save failed, rest time %1 is not between on-work time and off-work time.").arg(rest->first)};
+        }
+        for (auto earlier = rests.begin(); earlier != rest; ++earlier) {
+            if (const QString fault = RestPairFault(earlier->second, rest->second); !fault.isEmpty())
+                return FormRefusal{fault.arg(earlier->first).arg(rest->first)};
+        }
+    }
+    return {};
+}
+
+Verdict CheckLeastWork(const TimeFrameInput& input)
+{
+    int available = WorkMinutes(input.Period);
+    for (const auto& [number, rest] : RestsOf(input.Period))
+        available -= rest.Length();
+    if (input.Period.LeastOnMinutes > available) {
+        return FormRefusal{Texts::tr("Least work time can not longer than On-Off duration minus the rest duration."),
+                           FormField::LeastWork};
+    }
+    return {};
+}
+
+Verdict CheckHourlyPay(const TimeFrameInput& input)
+{
+    if (!input.Period.EnableHourlyPay)
+        return {};
+    if (Verdict refusal = RequireFilled(input, {FormField::TimeRate, FormField::TimeUnit}))
+        return refusal;
+    if (input.Period.RoundingUnit == 0)
+        return FormRefusal{Texts::tr("The time unit cannot be zero."), FormField::TimeUnit};
+    return {};
+}
+
+} // namespace
+
+std::optional<FormRefusal> CheckShift(const ShiftBaseParam& shift,
+                                      const std::vector<std::pair<std::string, std::string>>& stored)
+{
+    const bool taken = std::ranges::any_of(
+        stored, [&](const auto& nameAndID) { return nameAndID.first == shift.Name && nameAndID.second != shift.ID; });
+    return CheckName(shift.Name, Texts::tr("Shift name can't be empty."), Texts::tr("New Shift"), taken);
+}
+
+std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored)
+{
+    const TimePeriodParam& period = input.Period;
+    const bool taken = std::ranges::any_of(
+        stored, [&](const TimePeriodBrief& other) { return other.Name == period.Name && other.ID != period.ID; });
+    if (Verdict refusal =
+            CheckName(period.Name, Texts::tr("Time frame name can't be empty."), Texts::tr("New Time Period"), taken))
+        return refusal;
+
+    for (const auto rule : {CheckDutyTimes, CheckSignIn, CheckSignOut, CheckWindowOrder, CheckNoonLimits, CheckRests,
+                            CheckLeastWork, CheckHourlyPay}) {
+        if (Verdict refusal = rule(input))
+            return refusal;
+    }
+    return {};
+}
+
+} // namespace Rollcall

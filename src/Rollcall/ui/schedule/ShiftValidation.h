@@ -1,0 +1,49 @@
+#pragma once
+
+#include "logical/schedule/ScheduleParams.h"
+
+#include <QString>
+
+#include <optional>
+#include <set>
+
+// The rules that a shift and a time frame must meet before they are stored. The first rule that fails is reported.
+namespace Rollcall {
+
+inline constexpr int MaxNameLength = 64;
+
+/// The text fields of the two forms.
+enum class FormField
+{
+    None,
+    Name,
+    LeastWork,
+    BeforeOn,
+    AfterOn,
+    CountLate,
+    BeforeOff,
+    AfterOff,
+    CountEarly,
+    TimeRate,
+    TimeUnit
+};
+
+struct FormRefusal
+{
+    QString Text;
+    FormField Field = FormField::None; ///< the field at fault, if it is a single one
+};
+
+/// What the user entered for a time frame. An empty field reads as 0 in the record.
+struct TimeFrameInput
+{
+    TimePeriodParam Period;
+    std::set<FormField> EmptyFields;
+};
+
+/// `stored` holds the name and the ID of every stored shift.
+std::optional<FormRefusal> CheckShift(const ShiftBaseParam& shift,
+                                      const std::vector<std::pair<std::string, std::string>>& stored);
+std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored);
+
+} // namespace Rollcall
