@@ -40,4 +40,11 @@ void LimitToRange(QLineEdit* field, int least, int most)
     field->setToolTip(QObject::tr("range %1 to %2").arg(least).arg(most));
 }
 
+QString TrimText(QLineEdit* field)
+{
+    if (const QString trimmed = field->text().trimmed(); trimmed != field->text())
+        field->setText(trimmed);
+    return field->text();
+}
+
 } // namespace Rollcall

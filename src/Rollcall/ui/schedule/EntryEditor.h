@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QObject>
+#include <QPersistentModelIndex>
+
+#include <string>
+
+class QAbstractButton;
+class QStackedWidget;
+
+namespace HalvexGUIToolkit {
+class CTreeView;
+}
+
+namespace Rollcall {
+
+/// Runs a tab of the shift settings: a list of entries beside the form of the current one. The form is the only
+/// copy of an edit, so the user is asked about it before it is left. A new entry exists only as a row of the list
+/// until it is saved.
+class CEntryEditor : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Controls
+    {
+        HalvexGUIToolkit::CTreeView* List;
+        QAbstractButton* Add;
+        QAbstractButton* Remove;
+        QStackedWidget* Pages; ///< the form, then the page for an empty list
+    };
+
+    void ShowFirstEntry();
+    /// Shows the current entry as it is stored.
+    void Reload();
+    /// Stores the current entry and tells the user.
+    void Save();
+    /// Offers to store an edit, and otherwise discards it. False if it could not be stored and stays in the form.
+    [[nodiscard]] bool SaveIfChanged();
+
+protected:
+    enum class Occasion
+    {
+        SaveButton,
+        Leaving
+    };
+
+    /// What differs between the tabs in words and numbers.
+    struct Kind
+    {
+        int IDRole;
+        int MaxEntries;
+        QString DefaultName;
+        QString FullText; ///< with a place for MaxEntries
+        QString InUseText;
+        QString SavedText;
+    };
+
+    CEntryEditor(const Controls& controls, QAbstractItemModel* model, Kind kind, QWidget* dialog);
+
+    virtual bool IsStored(const std::string& id) const = 0;
+    virtual bool IsNameStored(const std::string& name) const = 0;
+    virtual bool IsInUse(const std::string& id) const = 0;
+    virtual void AppendNewRow() = 0;
+    virtual void RemoveRow(int row) = 0;
+
+    virtual void LoadStored(const std::string& id) = 0;
+    virtual void LoadNew(const std::string& id, const std::string& name) = 0;
+    /// Whether the user has changed the form since a stored entry was loaded or saved.
+    virtual bool IsContentChanged() = 0;
+    /// Checks the form, stores it and updates its row. Tells the user why if it cannot.
+    virtual bool Store(Occasion occasion) = 0;
+    /// All or nothing.
+    virtual bool DeleteStored(const std::string& id) = 0;
+
+    /// As a tip at the field, or without one as a notice.
+    void ShowRefusal(const QString& text, QWidget* field = nullptr) const;
+    /// Tells the user if the store has failed. Returns `stored`.
+    bool Succeeded(bool stored) const;
+
+private:
+    std::string CurrentID() const;
+    std::string ProposeName() const;
+    void SetCurrent(const QModelIndex& entry);
+    void ShowEntry(const QModelIndex& entry);
+    void SelectCurrentRow();
+    void DropCurrentRow();
+
+    void OnAddBtnClicked();
+    void OnRemoveBtnClicked();
+    void OnListViewCurrentChanged(const QPersistentModelIndex& chosen);
+
+    const Controls m_controls;
+    QAbstractItemModel* const m_model;
+    const Kind m_kind;
+    QWidget* const m_dialog;
+    QPersistentModelIndex m_current; ///< the entry in the form
+    bool m_disableSelectionChanged = false;
+};
+
+} // namespace Rollcall

@@ -1,0 +1,109 @@
+#include "ui/schedule/ShiftEditor.h"
+
+#include "controller/ModelMananger.h"
+#include "logical/database/DateHelpers.h"
+#include "logical/schedule/DepartArrangeManager.h"
+#include "logical/schedule/PersonArrangeManager.h"
+#include "logical/schedule/ShiftManager.h"
+#include "ui/schedule/ShiftPage.h"
+#include "ui/schedule/ShiftValidation.h"
+
+namespace Rollcall {
+
+namespace {
+
+CShiftManager& Shifts()
+{
+    return *CShiftManager::Instance();
+}
+
+CShiftModel* Model()
+{
+    return CModelMananger::Instance()->GetShiftModel();
+}
+
+} // namespace
+
+CShiftEditor::CShiftEditor(const Controls& controls, CShiftPage* page, QWidget* dialog)
+    : CEntryEditor(controls, Model(),
+                   {.IDRole = CShiftModel::IDRole,
+                    .MaxEntries = MaxShifts,
+                    .DefaultName = tr("New Shift"),
+                    .FullText = tr("Up to %1 numbers of shift can be added."),
+                    .InUseText = tr("Delete failed, can not delete shift in use."),
+                    .SavedText = tr("Save shift successful.")},
+                   dialog),
+      m_page(page)
+{
+}
+
+bool CShiftEditor::IsStored(const std::string& id) const
+{
+    return Shifts().HasShift(id);
+}
+
+bool CShiftEditor::IsNameStored(const std::string& name) const
+{
+    return Shifts().HasShiftName(name);
+}
+
+bool CShiftEditor::IsInUse(const std::string& id) const
+{
+    return CPersonArrangeManager::Instance()->IsShiftArranged(id) ||
+           CDepartArrangeManager::Instance()->IsShiftArranged(id);
+}
+
+void CShiftEditor::AppendNewRow()
+{
+    Model()->AddNewShift();
+}
+
+void CShiftEditor::RemoveRow(int row)
+{
+    Model()->RemoveShift(row);
+}
+
+void CShiftEditor::LoadStored(const std::string& id)
+{
+    ShiftParam shift;
+    Shifts().GetShift(id, shift.Base, shift.Details);
+    m_page->LoadShiftToForm(shift);
+    m_unchanged = m_page->CollectShiftFromForm();
+}
+
+void CShiftEditor::LoadNew(const std::string& id, const std::string& name)
+{
+    m_page->LoadShiftToForm({.Base = {.ID = id, .Name = name, .StartDate = Today()}});
+    m_page->GetNameField()->setFocus(Qt::TabFocusReason);
+}
+
+bool CShiftEditor::IsContentChanged()
+{
+    return m_page->CollectShiftFromForm() != m_unchanged;
+}
+
+bool CShiftEditor::Store(Occasion)
+{
+    const ShiftParam shift = m_page->CollectShiftFromForm();
+    if (const auto refusal = CheckShift(shift.Base, Shifts().GetAllShifts())) {
+        ShowRefusal(refusal->Text, m_page->GetNameField());
+        return false;
+    }
+    if (!Succeeded(IsStored(shift.Base.ID) ? Shifts().ModifyShift(shift.Base, shift.Details)
+                                           : Shifts().AddShift(shift.Base, shift.Details)))
+        return false;
+
+    m_unchanged = shift;
+    Model()->PutShift(shift.Base.ID, shift.Base.Name);
+    return true;
+}
+
+bool CShiftEditor::DeleteStored(const std::string& id)
+{
+    return InTransaction([&] {
+        return Shifts().DeleteShift(id) && CPersonArrangeManager::Instance()->RemoveShiftFromArrangements(id) &&
+               CDepartArrangeManager::Instance()->RemoveShiftFromArrangements(id);
+    });
+}
+
+} // namespace Rollcall

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "logical/schedule/ScheduleParams.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class ShiftPage;
+}
+
+namespace Rollcall {
+
+class CTimeFrameStrip;
+
+/// The form of one shift: its name, its cycle and the time frames of the cycle's days.
+class CShiftPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CShiftPage(QWidget* parent = nullptr);
+    ~CShiftPage() override;
+
+    void LoadShiftToForm(const ShiftParam& shift);
+    /// The loaded shift with the user's changes. Trims the name in its field.
+    ShiftParam CollectShiftFromForm();
+
+    QWidget* GetNameField() const;
+    CTimeFrameStrip& GetStrip() const;
+
+private:
+    CycleUnit GetCycleUnit() const;
+    int GetCycleCount() const;
+    void SetCycle(CycleUnit unit, int count);
+    void OnCycleChanged();
+
+    const std::unique_ptr<Ui::ShiftPage> m_ui;
+    ShiftBaseParam m_loaded;
+};
+
+} // namespace Rollcall

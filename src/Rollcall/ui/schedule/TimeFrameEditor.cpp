@@ -1,0 +1,149 @@
+#include "ui/schedule/TimeFrameEditor.h"
+
+#include "controller/ModelMananger.h"
+#include "logical/config/AttendanceConfigManager.h"
+#include "logical/database/DateHelpers.h"
+#include "logical/schedule/DepartArrangeManager.h"
+#include "logical/schedule/PersonArrangeManager.h"
+#include "logical/schedule/ShiftManager.h"
+#include "logical/schedule/TempArrangeManager.h"
+#include "logical/schedule/TimePeriodManager.h"
+#include "ui/schedule/PeriodOverlap.h"
+#include "ui/schedule/TimeFramePage.h"
+
+#include <QLineEdit>
+
+namespace Rollcall {
+
+namespace {
+
+CTimePeriodManager& Periods()
+{
+    return *CTimePeriodManager::Instance();
+}
+
+CTimePeriodModel* Model()
+{
+    return CModelMananger::Instance()->GetTimePeriodModel();
+}
+
+/// All of its times are 00:00.
+TimePeriodParam MakeDefaultPeriod(const AttendanceRuleConfigParam& rules)
+{
+    TimePeriodParam period;
+    period.OnTime = period.OffTime = FromQTime(QTime(0, 0));
+    period.BeginNoSalaryPeriod1 = period.BeginNoSalaryPeriod2 = period.BeginNoSalaryPeriod3 = period.OnTime;
+    period.EndNoSalaryPeriod1 = period.EndNoSalaryPeriod2 = period.EndNoSalaryPeriod3 = period.OnTime;
+    period.MustSignIn = rules.MustCheckIn;
+    period.BeginSignInTime = rules.BeforeCheckIn;
+    period.EndSignInTime = rules.AfterCheckIn;
+    period.LateTime = rules.CountLateMinutes;
+    period.MustSignOut = rules.MustCheckOut;
+    period.BeginSignOutTime = rules.BeforeCheckOut;
+    period.EndSignOutTime = rules.AfterCheckOut;
+    period.LeaveEarlyTime = rules.CountLeaveEarlyMinutes;
+    return period;
+}
+
+} // namespace
+
+CTimeFrameEditor::CTimeFrameEditor(const Controls& controls, CTimeFramePage* page, QWidget* dialog)
+    : CEntryEditor(controls, Model(),
+                   {.IDRole = CTimePeriodModel::IDRole,
+                    .MaxEntries = MaxTimePeriods,
+                    .DefaultName = tr("New Time Period"),
+                    .FullText = tr("Up to %1 numbers of time frame can be added."),
+                    .InUseText = tr("Delete failed, can not delete time frame in use."),
+                    .SavedText = tr("Save time frame successful.")},
+                   dialog),
+      m_page(page)
+{
+}
+
+bool CTimeFrameEditor::IsStored(const std::string& id) const
+{
+    return Periods().HasTimePeriod(id);
+}
+
+bool CTimeFrameEditor::IsNameStored(const std::string& name) const
+{
+    return Periods().HasTimePeriodName(name);
+}
+
+bool CTimeFrameEditor::IsInUse(const std::string& id) const
+{
+    return CShiftManager::Instance()->IsTimePeriodUsed(id) || CTempArrangeManager::Instance()->IsTimePeriodUsed(id) ||
+           CPersonArrangeManager::Instance()->IsTimePeriodArranged(id) ||
+           CDepartArrangeManager::Instance()->IsTimePeriodArranged(id);
+}
+
+void CTimeFrameEditor::AppendNewRow()
+{
+    Model()->AddNewTimePeriod();
+}
+
+void CTimeFrameEditor::RemoveRow(int row)
+{
+    const bool wasSaved = Model()->index(row, 0).data(CTimePeriodModel::NameRole).isValid();
+    Model()->RemoveTimePeriod(row);
+    if (wasSaved)
+        emit SignalTimeFramesChanged(true);
+}
+
+void CTimeFrameEditor::LoadStored(const std::string& id)
+{
+    m_page->LoadTimePeriodToForm(Periods().GetTimePeriod(id));
+    m_unchanged = m_page->CollectTimePeriodFromForm().Period;
+}
+
+void CTimeFrameEditor::LoadNew(const std::string& id, const std::string& name)
+{
+    const TimePeriodParam previous = m_page->CollectTimePeriodFromForm().Period;
+    TimePeriodParam period = MakeDefaultPeriod(CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig());
+    period.ID = id;
+    period.Name = name;
+    period.TimeRate = previous.TimeRate;
+    period.RoundingUnit = previous.RoundingUnit;
+    m_page->LoadTimePeriodToForm(period);
+    m_page->GetField(FormField::Name)->setFocus(Qt::TabFocusReason);
+}
+
+bool CTimeFrameEditor::IsContentChanged()
+{
+    return m_page->CollectTimePeriodFromForm().Period != m_unchanged;
+}
+
+bool CTimeFrameEditor::Store(Occasion occasion)
+{
+    const TimeFrameInput input = m_page->CollectTimePeriodFromForm();
+    const TimePeriodParam& period = input.Period;
+    if (const auto refusal = CheckTimeFrame(input, Periods().GetAllTimePeriods())) {
+        ShowRefusal(refusal->Text, m_page->GetField(refusal->Field));
+        return false;
+    }
+    if (IsStored(period.ID) && IsTimePeriodOverlapping(period)) {
+        ShowRefusal(tr("Modify time period failed, there is overlap with the other period of time in shift or "
+                       "temporary schedule."));
+        return false;
+    }
+    if (!Succeeded(IsStored(period.ID) ? Periods().ModifyTimePeriod(period) : Periods().AddTimePeriod(period)))
+        return false;
+
+    m_unchanged = period;
+    const TimePeriodParam stored = Periods().GetTimePeriod(period.ID);
+    Model()->PutTimePeriod({stored.ID, stored.Name, stored.AddSerial, stored.OnTime, stored.OffTime});
+    emit SignalTimeFramesChanged(occasion == Occasion::Leaving);
+    return true;
+}
+
+bool CTimeFrameEditor::DeleteStored(const std::string& id)
+{
+    return InTransaction([&] {
+        return Periods().DeleteTimePeriod(id) &&
+               CTempArrangeManager::Instance()->RemoveTimePeriodFromTempArranges(id) &&
+               CPersonArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id) &&
+               CDepartArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id);
+    });
+}
+
+} // namespace Rollcall
