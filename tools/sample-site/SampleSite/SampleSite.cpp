@@ -2,6 +2,7 @@
 
 #include "Fondel/FileUtil.h"
 #include "Pellucor/RegisterFiles.h"
+#include "SampleSite/Attendance.h"
 #include "SampleSite/Swipes.h"
 #include "Tryssel/DBUpdate.h"
 #include "logical/database/DatabaseConnection.h"
@@ -27,10 +28,13 @@ void CreateDatabase()
         throw std::runtime_error(update.GetLastErrorMsg());
 }
 
-void WriteSwipeFiles(const Plan& plan)
+void WriteSwipes(const Plan& plan)
 {
-    for (const Fondel::TimeT day : Rollcall::DaysOfRange(plan.FirstDay, Rollcall::NextDay(plan.LastDay)))
-        Pellucor::WriteSwipeFile(Fondel::TimeUtil::TimeT2StrDate(day), SwipesOfDay(plan, day));
+    for (const Fondel::TimeT day : Rollcall::DaysOfRange(plan.FirstDay, Rollcall::NextDay(plan.LastDay))) {
+        const std::vector<Pellucor::Swipe> swipes = SwipesOfDay(plan, day);
+        Pellucor::WriteSwipeFile(Fondel::TimeUtil::TimeT2StrDate(day), swipes);
+        StoreSwipes(swipes);
+    }
 }
 
 } // namespace
@@ -40,8 +44,10 @@ Plan WriteSampleSite(const std::string& folder, const Options& options)
     MakeProgramFolder(folder);
     Plan plan = InventPlan(options);
     Pellucor::WriteRegisterFiles(plan.Company);
-    WriteSwipeFiles(plan);
     CreateDatabase();
+    SetUpAttendance(plan);
+    WriteSwipes(plan);
+    CalculatePastDays(plan);
     return plan;
 }
 

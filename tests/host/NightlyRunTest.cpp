@@ -1,0 +1,39 @@
+#include "Pellucor/RegisterFiles.h"
+#include "support/Attendance.h"
+#include "support/HostProcess.h"
+
+using namespace Testing;
+using testing::ElementsAre;
+
+using NightlyRun = CAttendanceTest;
+
+TEST_F(NightlyRun, AnUnattendedHostPurgesAtMidnightAndCalculatesAtOne)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    for (const char* time : {"2025-12-10 09:00", "2026-03-09 08:55", "2026-03-09 17:00"})
+        StoreSwipe("ann", time);
+    m_company.AddSwipe("ann", "2026-03-10 09:20");
+    m_company.AddSwipe("ann", "2026-03-10 17:45", "exit");
+
+    // The clock is moved up once the host runs, so that a slow start cannot miss the moment.
+    SetClock("2026-03-10 23:00:00");
+    CHostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Errors();
+    SetClock("2026-03-10 23:59:58");
+    ASSERT_TRUE(WaitUntil([] { return StoredSwipes().size() == 2; }));
+    EXPECT_THAT(StoredStatuses(), testing::IsEmpty());
+
+    SetClock("2026-03-11 00:59:58");
+    ASSERT_TRUE(WaitUntil([] { return !StoredStatuses().empty(); }));
+    const Outcome outcome = host.Stop();
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(outcome.Errors, "");
+
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-09 08:55:00", "ann|2026-03-09 17:00:00",
+                                            "ann|2026-03-10 09:20:00", "ann|2026-03-10 17:45:00"));
+    EXPECT_THAT(StoredStatuses(),
+                ElementsAre("ann|2026-03-09|0|0", "bob|2026-03-09|5|5", "ann|2026-03-10|3|2", "bob|2026-03-10|5|5"));
+    EXPECT_THAT(Sql("SELECT PersonGUID, AttendenceDate, AbnormalStatus FROM AbnormalStatistics ORDER BY 2, 1"),
+                ElementsAre("bob|2026-03-09|Absentee", "ann|2026-03-10|Late", "bob|2026-03-10|Absentee"));
+    EXPECT_THAT(Sql("SELECT * FROM OvertimeStatistics"), ElementsAre("ann|office|2026-03-10 00:00:00|45|0"));
+}
