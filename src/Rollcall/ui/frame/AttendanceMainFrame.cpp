@@ -1,6 +1,7 @@
 #include "ui/frame/AttendanceMainFrame.h"
 
 #include "Pellucor/PublicClientController.h"
+#include "ui/schedule/AttendanceManageWidget.h"
 #include "ui/statistics/AttendanceStatisticsWidget.h"
 #include "ui_AttendanceMainFrame.h"
 
@@ -12,6 +13,7 @@ AttendanceMainFrame::AttendanceMainFrame(QWidget* parent)
     m_ui->setupUi(this);
     NameTabs();
     m_pStatistics = std::make_unique<CAttendanceStatisticsWidget>(m_ui.get());
+    m_pManage = std::make_unique<CAttendanceManageWidget>(m_ui.get(), this);
 
     UpdateRights();
     connect(m_ui->tabWidget, &CTabWidgetSignal::SignalOtherTabClicked, this, &AttendanceMainFrame::OnTableChange);
@@ -31,6 +33,7 @@ void AttendanceMainFrame::UpdateRights()
     const bool mayQuery = holds(Pellucor::AttendanceStatisticsRight);
 
     m_pStatistics->SetOperRight(mayManage, mayQuery);
+    m_pManage->SetOperRight(mayManage, mayQuery);
 }
 
 void AttendanceMainFrame::OnTableChange(int index)

@@ -8,6 +8,7 @@ class Ui_AttendanceMainFrame;
 
 namespace Rollcall {
 
+class CAttendanceManageWidget;
 class CAttendanceStatisticsWidget;
 
 /// The plug-in's page: one form with four tabs, each driven by a controller of its own.
@@ -33,6 +34,7 @@ private:
     // The controllers work on the form, so they follow it here and are destroyed before it.
     std::unique_ptr<Ui_AttendanceMainFrame> m_ui;
     std::unique_ptr<CAttendanceStatisticsWidget> m_pStatistics;
+    std::unique_ptr<CAttendanceManageWidget> m_pManage;
 };
 
 } // namespace Rollcall

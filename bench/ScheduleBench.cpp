@@ -1,0 +1,111 @@
+#include "HalvexGUIToolkit/MultiPageTableView.h"
+#include "Pellucor/PublicClientController.h"
+#include "controller/ModelMananger.h"
+#include "logical/database/DateHelpers.h"
+#include "logical/schedule/Scheduling.h"
+#include "support/Bench.h"
+#include "ui/frame/AttendanceMainFrame.h"
+
+#include <QCoreApplication>
+#include <QTabWidget>
+
+#include <thread>
+
+using namespace Bench;
+using namespace Rollcall;
+using SampleSite::Plan;
+
+namespace {
+
+void ReportTenfoldStaff(benchmark::State& state, const Measurement& measure)
+{
+    ReportGrowth(state, MeasureOnSite({10'000, 1}, measure), MeasureOnSite({1'000, 1}, measure), 12);
+}
+
+/// A schedule that no row shows yet.
+ArrangeParam NewSchedule()
+{
+    static int days = 0;
+    return {.ShiftID = "shift",
+            .StartDate = Today(),
+            .EndDate = AddDays(Today(), ++days),
+            .ArrangeType = ArrangeKind::Shift};
+}
+
+/// The main frame with the schedule tab on show.
+class CSchedulePage : public AttendanceMainFrame
+{
+public:
+    CSchedulePage()
+    {
+        findChild<QTabWidget*>("tabWidget")->setCurrentIndex(1);
+        resize(1280, 800);
+        show();
+        Settle();
+    }
+
+    /// Lets the page catch up, and returns how many persons it lists.
+    std::size_t Settle() const
+    {
+        QCoreApplication::processEvents();
+        return findChild<HalvexGUIToolkit::CMultiPageTableView*>("frame_staffList")->GetListedRows().size();
+    }
+};
+
+double ChooseRootSeconds(const CSchedulePage& page, const Plan& plan)
+{
+    auto* tree = page.findChild<QTreeView*>("treeView_Arrange");
+    return BestSeconds([&] {
+        tree->setCurrentIndex({});
+        tree->setCurrentIndex(tree->model()->index(0, 0));
+        Require(page.Settle() == plan.Company.Persons.size());
+    });
+}
+
+double ScheduleTreeSeconds(const CSchedulePage& page, const Plan& plan)
+{
+    return BestSeconds([&] {
+        std::vector<std::string> departmentIDs;
+        CModelMananger::Instance()->GetSubDepartmentIDs({}, departmentIDs);
+        Require(ScheduleDepartments({NewSchedule()}, departmentIDs) && page.Settle() == plan.Company.Persons.size());
+    });
+}
+
+/// Doubles the staff.
+double ImportSeconds(const CSchedulePage& page, const Plan& plan)
+{
+    Pellucor::Register company = plan.Company;
+    for (PersonInfo person : plan.Company.Persons) {
+        person.ID += "-new";
+        company.Persons.push_back(person);
+    }
+    return Seconds([&] {
+        std::jthread([&] { CPublicClientController::Instance()->ApplyRegister(company); }).join();
+        Require(page.Settle() == company.Persons.size());
+    });
+}
+
+} // namespace
+
+ROLLCALL_BENCHMARK(StaffModel)
+{
+    ReportTenfoldStaff(state, [](const Plan& plan) {
+        std::vector<std::string> personIDs;
+        for (const PersonInfo& person : plan.Company.Persons)
+            personIDs.push_back(person.ID);
+
+        const auto build = [&] { Require(CModelMananger().GetStaffModel()->rowCount() == std::ssize(personIDs)); };
+        const auto scheduleAll = [&] { Require(SchedulePersons(NewSchedule(), personIDs)); };
+        return Figures{{"build", BestSeconds(build)}, {"schedule_all", BestSeconds(scheduleAll)}};
+    });
+}
+
+ROLLCALL_BENCHMARK(SchedulePage)
+{
+    ReportTenfoldStaff(state, [](const Plan& plan) {
+        const CSchedulePage page;
+        return Figures{{"choose_root", ChooseRootSeconds(page, plan)},
+                       {"schedule_tree", ScheduleTreeSeconds(page, plan)},
+                       {"import", ImportSeconds(page, plan)}};
+    });
+}
