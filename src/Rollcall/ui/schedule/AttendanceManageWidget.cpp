@@ -6,6 +6,7 @@
 #include "ui/common/ListExport.h"
 #include "ui/common/Messages.h"
 #include "ui/schedule/ArrangeDialog.h"
+#include "ui/schedule/ShiftConfigDlg.h"
 #include "ui/schedule/StaffDetailInfo.h"
 #include "ui_AttendanceMainFrame.h"
 
@@ -201,7 +202,10 @@ void CAttendanceManageWidget::OnTempArrangeClicked()
     }
 }
 
-void CAttendanceManageWidget::OnShiftSettingsClicked() {}
+void CAttendanceManageWidget::OnShiftSettingsClicked()
+{
+    ShiftConfigDlg(Window()).exec();
+}
 
 void CAttendanceManageWidget::OnStaffTableClicked(const QModelIndex& index, int role)
 {
