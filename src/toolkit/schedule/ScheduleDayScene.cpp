@@ -38,6 +38,8 @@ void ScheduleDayScene::AddOvernightItems(const TimePeriodView& period, ScheduleD
     m_pNextLinkItem = nextScene.AddTimeItem(QTime(0, 0), period.EndTime, period);
     nextScene.m_pMorningItem = m_pNextLinkItem;
     nextScene.m_pPrevScene = this;
+    if (m_pEveningItem && m_pNextLinkItem)
+        m_pEveningItem->LinkTo(*m_pNextLinkItem);
 }
 
 void ScheduleDayScene::SetOwnItemsVisible(bool visible)

@@ -41,8 +41,8 @@ protected:
 
         QStylePainter painter(this);
         painter.drawControl(QStyle::CE_PushButton, option);
-        painter.drawItemText(rect(), Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), text(),
-                             QPalette::ButtonText);
+        painter.drawItemText(rect().adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(),
+                             text(), QPalette::ButtonText);
     }
 };
 

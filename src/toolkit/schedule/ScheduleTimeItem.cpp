@@ -29,9 +29,16 @@ ScheduleTimeItem::ScheduleTimeItem(TimePeriodView period, const QRectF& span)
     setFlag(ItemIsSelectable);
 }
 
+void ScheduleTimeItem::LinkTo(ScheduleTimeItem& otherPart)
+{
+    m_pOtherPart = &otherPart;
+    otherPart.m_pOtherPart = this;
+}
+
 void ScheduleTimeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->fillRect(m_span, isSelected() ? QColor(SelectedColour) : ColourOf(m_period.StartTime));
+    const bool highlighted = isSelected() || (m_pOtherPart && m_pOtherPart->isSelected());
+    painter->fillRect(m_span, highlighted ? QColor(SelectedColour) : ColourOf(m_period.StartTime));
 
     QFont font = painter->font();
     font.setPixelSize(LabelPixelSize);
@@ -41,6 +48,13 @@ void ScheduleTimeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     painter->setFont(font);
     painter->setPen(Qt::white);
     painter->drawText(m_span, Qt::AlignCenter, label);
+}
+
+QVariant ScheduleTimeItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedHasChanged && m_pOtherPart)
+        m_pOtherPart->update();
+    return QGraphicsObject::itemChange(change, value);
 }
 
 void ScheduleTimeItem::mousePressEvent(QGraphicsSceneMouseEvent* event)

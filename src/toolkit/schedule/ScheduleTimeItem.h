@@ -3,6 +3,7 @@
 #include "schedule/TimePeriodView.h"
 
 #include <QGraphicsObject>
+#include <QPointer>
 
 namespace HalvexGUIToolkit {
 
@@ -16,6 +17,9 @@ public:
 
     const TimePeriodView& GetPeriod() const { return m_period; }
 
+    /// The two parts of a night are highlighted together.
+    void LinkTo(ScheduleTimeItem& otherPart);
+
     QRectF boundingRect() const override { return m_span; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -24,12 +28,14 @@ signals:
     void SignalTimeItemChange(QTime timeStart, QTime timeStop, QPoint ptMouse);
 
 protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     const TimePeriodView m_period;
     const QRectF m_span;
+    QPointer<ScheduleTimeItem> m_pOtherPart;
 };
 
 } // namespace HalvexGUIToolkit
