@@ -12,12 +12,12 @@ using testing::IsEmpty;
 
 namespace {
 
-class Host : public CSiteTest
+class HostProgram : public CSiteTest
 {
 protected:
     using Files = std::map<QString, std::string>;
 
-    Host() { Pellucor::WriteRegisterFiles(SmallCompany()); }
+    HostProgram() { Pellucor::WriteRegisterFiles(SmallCompany()); }
 
     static Outcome RunHost(const QStringList& options = {})
     {
@@ -90,7 +90,7 @@ protected:
     CHostProcess m_host;
 };
 
-TEST_F(Host, CreatesTheDatabaseOfANewSiteAndEndsCleanlyOnEitherSignal)
+TEST_F(HostProgram, CreatesTheDatabaseOfANewSiteAndEndsCleanlyOnEitherSignal)
 {
     QFile::remove(SitePath("Attendance"));
     for (const int signal : {SIGTERM, SIGINT}) {
@@ -105,7 +105,7 @@ TEST_F(Host, CreatesTheDatabaseOfANewSiteAndEndsCleanlyOnEitherSignal)
     EXPECT_THAT(Sql("SELECT * FROM AttendanceRuleConfig"), ElementsAre("0|60|60|1|1|1|1|30|30|30|30|1|1|30|1440|60|0"));
 }
 
-TEST_F(Host, RefusesASecondHostUntilTheFirstIsGone)
+TEST_F(HostProgram, RefusesASecondHostUntilTheFirstIsGone)
 {
     ASSERT_TRUE(m_host.Start());
     const Outcome second = RunHost();
@@ -116,7 +116,7 @@ TEST_F(Host, RefusesASecondHostUntilTheFirstIsGone)
     EXPECT_TRUE(CHostProcess().Start());
 }
 
-TEST_F(Host, RefusesWrongOptionsAndBadRegisterFiles)
+TEST_F(HostProgram, RefusesWrongOptionsAndBadRegisterFiles)
 {
     ExpectRefusal({"--colour"}, "Unknown option 'colour'");
     ExpectRefusal({"stray"}, "Unexpected argument 'stray'");
@@ -133,7 +133,7 @@ TEST_F(Host, RefusesWrongOptionsAndBadRegisterFiles)
     EXPECT_EQ(RunProgram("rollcall-host", {"--help"}).Status, 0);
 }
 
-TEST_F(Host, RefusesADatabaseThatIsDamagedForeignOrNewer)
+TEST_F(HostProgram, RefusesADatabaseThatIsDamagedForeignOrNewer)
 {
     for (const auto& [content, reason] : BadDatabases()) {
         SCOPED_TRACE(reason);
@@ -147,7 +147,50 @@ TEST_F(Host, RefusesADatabaseThatIsDamagedForeignOrNewer)
     ExpectRefusal({}, "Attendance-wal");
 }
 
-TEST_F(Host, UpgradesAnOlderDatabaseAndKeepsItsRows)
+TEST_F(HostProgram, FollowsTheRegisterWhileItRunsAndCatchesUpAfterAPause)
+{
+    const std::string header = "id,department_id,job_number,name,gender,designation,joined,deleted\n";
+    const auto personsWithData = [] { return Sql("SELECT PersonGUID FROM FillCheck ORDER BY 1"); };
+    AddFillChecks(1);
+    ASSERT_TRUE(m_host.Start());
+
+    WriteFile(SitePath("persons.csv"), header + "bob,,,,,,,yes\neve,lost,5,Eve,F,,2024-05-06,\n");
+    ASSERT_TRUE(WaitUntil([&] { return !m_host.Errors().empty(); }));
+    EXPECT_THAT(m_host.Errors(), HasSubstr("persons.csv, line 3: unknown department"));
+    EXPECT_THAT(personsWithData(), ElementsAre("ann", "bob"));
+
+    WriteFile(SitePath("persons.csv"), header + "bob,,,,,,,yes\n");
+    ASSERT_TRUE(WaitUntil([&] { return personsWithData().size() < 2; }));
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    EXPECT_THAT(personsWithData(), ElementsAre("ann")) << "a missing row deletes nobody";
+
+    WriteFile(SitePath("persons.csv"), header + "ann,,,,,,,yes\ncat,night,1003,Cat Cooper,F,Clerk,2020-01-06,\n");
+    ASSERT_TRUE(m_host.Start());
+    ASSERT_TRUE(WaitUntil([&] { return personsWithData().empty(); }));
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    EXPECT_THAT(Sql("SELECT PerosonGUID FROM AdjustDepartRecode"), ElementsAre("cat"));
+}
+
+TEST_F(HostProgram, RunsOnASampleSiteWhichNeverOverwritesAFolder)
+{
+    const Files before = SiteFiles();
+    const QStringList arguments = {SitePath(), "--persons", "30", "--days", "9"};
+    const Outcome refused = RunProgram("rollcall-sample-site", arguments);
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_THAT(refused.Errors, HasSubstr("not empty"));
+    EXPECT_TRUE(SiteFiles() == before);
+
+    QDir(SitePath()).removeRecursively();
+    ASSERT_EQ(RunProgram("rollcall-sample-site", arguments).Status, 0);
+    EXPECT_EQ(Pellucor::ReadRegisterFiles({}).Persons.size(), 30U);
+    const auto failOnBadLine = [](const Pellucor::CFileError& error) { ADD_FAILURE() << error.what(); };
+    EXPECT_GT(Pellucor::ReadSwipes({At("2026-03-01"), At("2026-03-10")}, failOnBadLine).size(), 30U * 9 * 2);
+
+    ASSERT_TRUE(m_host.Start({"--rights", "statistics"})) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+}
+
+TEST_F(HostProgram, UpgradesAnOlderDatabaseAndKeepsItsRows)
 {
     Sql("PRAGMA user_version = 0; DROP TABLE AdjustDepartRecode; ALTER TABLE BaseConfig DROP COLUMN ShiftAcross;"
         "UPDATE BaseConfig SET CompanyName = 'Acme', StartDateOfMonth = 26;"
@@ -163,7 +206,7 @@ TEST_F(Host, UpgradesAnOlderDatabaseAndKeepsItsRows)
     EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("1"));
 }
 
-TEST_F(Host, RestoresASavedDatabaseWholeOrNotAtAll)
+TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
 {
     ASSERT_TRUE(m_host.Start());
     m_host.Stop();

@@ -1,0 +1,75 @@
+#include "Pellucor/RegisterFiles.h"
+
+#include "support/Company.h"
+#include "support/SiteTest.h"
+
+using namespace Pellucor;
+using namespace Testing;
+
+namespace {
+
+const std::string DepartmentsHeader = "id,parent_id,name,deleted\n";
+const std::string PersonsHeader = "id,department_id,job_number,name,gender,designation,joined,deleted\n";
+
+using RegisterFiles = CSiteTest;
+
+TEST_F(RegisterFiles, RowsAddReplaceAndDeleteWhileMissingRowsStay)
+{
+    WriteFile(SitePath("departments.csv"), "\xEF\xBB\xBFname,floor,id,parent_id,deleted\r\n"
+                                           "\"Stores, \"\"North\"\"\r\nWing\",2,stores,plant,\r\n"
+                                           "\r\n"
+                                           ",,night,,yes");
+    WriteFile(SitePath("persons.csv"), PersonsHeader + "dan,stores,007,Dan Müller,M,Driver,2024-05-06,no\n"
+                                                       "bob,,,,,,,yes\n"
+                                                       "never-known,,,,,,,yes\n");
+    WriteFile(SitePath("readers.csv"), "id,device,name\n");
+
+    Register expected = SmallCompany();
+    expected.Departments.back() = {"stores", "plant", "Stores, \"North\"\r\nWing"};
+    expected.Persons.back() = {"dan",   "Dan Müller", "stores", "007", corvane::PersonGender::Male, At("2024-05-06"),
+                               "Driver"};
+    expected.Persons.erase(expected.Persons.begin() + 1);
+    EXPECT_EQ(ReadRegisterFiles(SmallCompany()), expected);
+
+    expected.Persons.front() = {.ID = " padded ", .Name = "Unknown", .DepartmentID = "acme"};
+    EXPECT_EQ(ReadAcceptedRegister(), std::nullopt);
+    WriteAcceptedRegister(expected);
+    EXPECT_EQ(ReadAcceptedRegister(), expected);
+}
+
+TEST_F(RegisterFiles, ABadFileIsRefusedWithItsLineAndReason)
+{
+    const struct
+    {
+        const char* File;
+        std::string Content;
+        const char* Error;
+    } cases[] = {
+        {"departments.csv", "", "departments.csv: the header line is missing"},
+        {"departments.csv", "id,name\n", "line 1: the column \"parent_id\" is missing"},
+        {"departments.csv", DepartmentsHeader + "a,acme,\"A\"x,\n", "line 2: a quotation mark is out of place"},
+        {"departments.csv", DepartmentsHeader + "a,acme,\"A,\n", "line 2: a quotation mark is not closed"},
+        {"departments.csv", DepartmentsHeader + "a,acme,M\xFCller,\n", "line 2: the text is not UTF-8"},
+        {"departments.csv", DepartmentsHeader + "a,acme,\"A\nA\",\na,acme,B,\n", "line 4: the id \"a\" appears twice"},
+        {"departments.csv", DepartmentsHeader + std::string(65, 'a') + ",acme,A,\n", "line 2: the id must have"},
+        {"departments.csv", DepartmentsHeader + "a,lost,A,\n", "line 2: unknown department \"lost\""},
+        {"departments.csv", DepartmentsHeader + "a,,A,\n", "line 2: a second department without a parent"},
+        {"departments.csv", DepartmentsHeader + "plant,night,Plant,\n",
+         "line 2: the parents of \"plant\" form a cycle"},
+        {"departments.csv", DepartmentsHeader + "plant,,,yes\n",
+         "line 2: \"plant\" is deleted but still holds \"night\""},
+        {"departments.csv", DepartmentsHeader + "night,,,yes\n",
+         "line 2: \"night\" is deleted but still holds \"dan\""},
+        {"persons.csv", PersonsHeader + "eve,lost,5,Eve,F,,2024-05-06,\n", "persons.csv, line 2: unknown department"},
+        {"persons.csv", PersonsHeader + "eve,acme,5,Eve,W,,2024-05-06,\n", "line 2: the gender"},
+        {"persons.csv", PersonsHeader + "eve,acme,5,Eve,F,,2024-02-30,\n", "line 2: the joining date"},
+    };
+    for (const auto& [file, content, error] : cases) {
+        WriteRegisterFiles(SmallCompany());
+        WriteFile(SitePath(file), content);
+        EXPECT_THAT([] { ReadRegisterFiles(SmallCompany()); },
+                    testing::ThrowsMessage<CFileError>(testing::HasSubstr(error)));
+    }
+}
+
+} // namespace

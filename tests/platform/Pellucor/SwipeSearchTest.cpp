@@ -1,0 +1,119 @@
+#include "Pellucor/PublicClientController.h"
+#include "corvane/Personel.h"
+#include "support/Company.h"
+#include "support/SiteTest.h"
+
+#include <QDir>
+
+using namespace Testing;
+using corvane::CardLogRecord;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int AllMethods = 1;
+
+class SwipeSearch : public CSiteTest
+{
+protected:
+    SwipeSearch()
+    {
+        const CPublicClientController* host = CPublicClientController::Instance();
+        QObject::connect(host, &CPublicClientController::SignalCardLogSearchFinished, &m_receiver,
+                         [this] { ++m_answers; });
+        QObject::connect(host, &CPublicClientController::SignalProblem, &m_receiver,
+                         [this](const QString& problem) { m_problems.push_back(problem.toStdString()); });
+    }
+
+    std::vector<CardLogRecord> Search(const std::string& start, const std::string& end, int authType = AllMethods)
+    {
+        const int earlierAnswers = m_answers;
+        const std::uint64_t ticket = m_personnel.SearchCardLog({At(start), At(end), authType});
+        EXPECT_TRUE(WaitUntil([&] { return m_answers > earlierAnswers; }));
+        EXPECT_EQ(m_personnel.GetFinishedCardLogSearch().value().Ticket, ticket);
+
+        std::vector<CardLogRecord> records;
+        std::vector<CardLogRecord> batch;
+        for (bool more = true; more; records.insert(records.end(), batch.begin(), batch.end()))
+            m_personnel.GetCardLogResult(batch, more);
+        return records;
+    }
+
+    static auto IsSwipe(const std::string& department, const std::string& person, const std::string& time)
+    {
+        return testing::FieldsAre(department, person, At(time), testing::_, testing::_, testing::_);
+    }
+
+    CCompany m_company;
+    corvane::IPersonelManager& m_personnel = *CPublicClientController::Instance()->GetPersonelManager();
+    QObject m_receiver;
+    int m_answers = 0;
+    std::vector<std::string> m_problems;
+};
+
+TEST_F(SwipeSearch, CoversItsSpanWithoutTheEndAndDeliversEveryBatchToOtherThreads)
+{
+    m_company.AddSwipe("ann", "2026-03-06 11:59:59");
+    m_company.AddSwipe("ann", "2026-03-06 12:00:00");
+    m_company.AddSwipe("dan", "2026-03-08 11:59:59");
+    m_company.AddSwipe("dan", "2026-03-08 12:00:00");
+    EXPECT_THAT(
+        Search("2026-03-06 12:00", "2026-03-08 12:00"),
+        ElementsAre(IsSwipe("office", "ann", "2026-03-06 12:00:00"), IsSwipe("night", "dan", "2026-03-08 11:59:59")));
+
+    Pellucor::WriteSwipeFile("2026-03-09", std::vector(2500, Pellucor::Swipe{At("2026-03-09 08:00"), "bob", "gate"}));
+    EXPECT_EQ(Search("2026-03-09", "2026-03-10").size(), 2500U);
+    EXPECT_THAT(m_problems, testing::IsEmpty());
+}
+
+TEST_F(SwipeSearch, KeepsTheMethodsThatTheAuthenticationTypeSelects)
+{
+    for (int method = 0; method <= 17; ++method)
+        m_company.AddSwipe("ann", "2026-03-09 08:00", "gate", method);
+
+    const std::map<int, std::vector<int>> methodsOfType = {
+        {1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
+        {2, {1, 2, 3, 4, 9, 13, 14}},
+        {3, {3, 5, 6, 7, 8, 9, 13, 15, 16}},
+        {4, {4, 10, 11, 12, 13, 14, 15, 16}},
+        {5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16}},
+        {6, {1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {7, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}}};
+    for (const auto& [type, expected] : methodsOfType) {
+        std::vector<int> methods;
+        for (const CardLogRecord& record : Search("2026-03-09", "2026-03-10", type))
+            methods.push_back(record.AuthenticationType);
+        EXPECT_EQ(methods, expected) << "type " << type;
+    }
+}
+
+TEST_F(SwipeSearch, SkipsAndReportsBadLines)
+{
+    WriteFile(SitePath("swipes/2026-03-09.csv"), "time,person_id,reader_id,card,method\n"
+                                                 "2026-03-09 08:00:00,ann,gate,\"1,1\n"
+                                                 "2026-03-09 08:01:00,bob,gate,2,1\n"
+                                                 "2026-03-09 25:00:00,ann,gate,1,1\n"
+                                                 "2026-03-08 08:00:00,ann,gate,1,1\n"
+                                                 "2026-03-09 08:00:00,ann,gate,1,18\n"
+                                                 "2026-03-09 17:00:00,ann,ga");
+    EXPECT_THAT(Search("2026-03-09", "2026-03-10"), ElementsAre(IsSwipe("office", "bob", "2026-03-09 08:01")));
+    EXPECT_THAT(m_problems, ElementsAre(HasSubstr("2026-03-09.csv, line 2:"), HasSubstr("line 4:"),
+                                        HasSubstr("line 5:"), HasSubstr("line 6:"), HasSubstr("line 7:")));
+}
+
+TEST_F(SwipeSearch, AFileThatCannotBeReadIsReportedAndNeverPassesForAnEmptyDay)
+{
+    WriteFile(SitePath("swipes/2026-03-05.csv"), "when,who\n");
+    QDir().mkpath(SitePath("swipes/2026-03-06.csv"));
+    QFile::link("unmounted/2026-03-07.csv", SitePath("swipes/2026-03-07.csv"));
+    for (const std::string day : {"2026-03-05", "2026-03-06", "2026-03-07"})
+        m_personnel.SearchCardLog({At(day), At(day + " 12:00"), AllMethods});
+
+    // Searches are answered in order, so this one's being the first answer shows that the others got none.
+    EXPECT_THAT(Search("2026-03-09", "2026-03-10"), testing::IsEmpty());
+    EXPECT_THAT(m_problems, ElementsAre(HasSubstr("03-05.csv"), HasSubstr("03-06.csv"), HasSubstr("03-07.csv")));
+}
+
+} // namespace
