@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 using Connection = Vandro::CSQLite3Conn;
 using Names = std::vector<std::string>;
 
+constexpr std::uintmax_t LargestFileReadWholeAtStartUp = 32 << 20;
+
 Names Select(Connection& database, const std::string& statement, const Vandro::SqlValues& values = {})
 {
     Names result;
@@ -81,7 +83,27 @@ void CheckTablesAreOurs(Connection& database)
         throw std::runtime_error("not an attendance database");
 }
 
-void CheckSource(const std::string& path)
+void CheckPages(Connection& database, const std::string& scope)
+{
+    if (Select(database, "PRAGMA quick_check(" + scope + ")") != Names{"ok"})
+        throw std::runtime_error("the database is damaged");
+}
+
+/// Reading a year of swipes and results would hold up every start for many seconds. Damage deep inside them shows
+/// as a failed query instead.
+void CheckAllButHistory(Connection& database)
+{
+    for (const Table& table : AttendanceSchema()) {
+        if (StoredColumns(database, table.Name).empty())
+            continue;
+        if (table.Holds == Rows::Daily)
+            database.Execute("SELECT max(rowid) FROM " + table.Name);
+        else
+            CheckPages(database, table.Name);
+    }
+}
+
+void CheckSource(const std::string& path, const std::string& target)
 {
     if (!fs::is_regular_file(path))
         throw std::runtime_error("no such file");
@@ -90,8 +112,13 @@ void CheckSource(const std::string& path)
     if (StoredVersion(database) > SchemaVersion)
         throw std::runtime_error("the database was written by a newer version of this program");
     CheckTablesAreOurs(database);
-    if (Select(database, "PRAGMA quick_check(1)") != Names{"ok"})
-        throw std::runtime_error("the database is damaged");
+
+    constexpr char UpToFirstError[] = "1";
+    const bool isRoutineStart = fs::equivalent(path, target) && StoredVersion(database) == SchemaVersion;
+    if (isRoutineStart && fs::file_size(path) > LargestFileReadWholeAtStartUp)
+        CheckAllButHistory(database);
+    else
+        CheckPages(database, UpToFirstError);
 }
 
 void CreateTable(Connection& database, const Table& table)
@@ -136,7 +163,7 @@ void CompleteTable(Connection& database, const Table& table)
         database.Execute("CREATE INDEX IF NOT EXISTS main.[" + table.Name + "_" + boost::join(index, "_") + "] ON " +
                          table.Name + " (" + boost::join(index, ", ") + ")");
     }
-    if (table.HoldsOneRow && Select(database, "SELECT 1 FROM main." + table.Name).empty())
+    if (table.Holds == Rows::One && Select(database, "SELECT 1 FROM main." + table.Name).empty())
         database.Execute("INSERT INTO main." + table.Name + " DEFAULT VALUES");
 }
 
@@ -187,7 +214,8 @@ bool CDBUpdate::Create(const std::string& path)
 
 bool CDBUpdate::ImportData(const std::string& source, const std::string& target)
 {
-    return Attempt(source, [&] { CheckSource(source); }) && Attempt(target, [&] { ImportDatabase(source, target); });
+    return Attempt(source, [&] { CheckSource(source, target); }) &&
+           Attempt(target, [&] { ImportDatabase(source, target); });
 }
 
 bool CDBUpdate::Attempt(const std::string& path, const std::function<void()>& work)

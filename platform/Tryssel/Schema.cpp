@@ -4,8 +4,6 @@ namespace Tryssel {
 
 namespace {
 
-constexpr bool HoldsOneRow = true;
-
 Column Text(const char* name, const std::string& byDefault = {})
 {
     return {name, "TEXT DEFAULT '" + byDefault + "'"};
@@ -32,7 +30,7 @@ const std::vector<Table> tables = {
       Integer("IsFriWeekEnd"), Integer("IsSatWeekEnd", 1), Integer("IsSunWeekEnd", 1), Integer("ReportColor"),
       Text("WeekEndSign", "NOT SET"), Integer("AllCardReaderValid", 1), Integer("IsFirstSetup", 1),
       Text("CompanyName"), Integer("AuthType", 1)},
-     {}, HoldsOneRow},
+     {}, Rows::One},
     {"AttendanceRuleConfig",
      {Integer("LeastWorkMinutes"), Integer("LateMinutes", 60), Integer("LeaveEarlyMinutes", 60),
       Integer("NoCheckInIsAbsent", 1), Integer("NoCheckOutIsAbsent", 1), Integer("MustCheckIn", 1),
@@ -40,7 +38,7 @@ const std::vector<Table> tables = {
       Integer("BeforeCheckOut", 30), Integer("AfterCheckOut", 30), Integer("CountLateMinutes", 1),
       Integer("CountLeaveEarlyMinutes", 1), Integer("CountOvertimeMinutes", 30),
       Integer("OvertimeMaxMinutes", 1440), Integer("NonworkdaysOvertime", 60), Integer("NonworkdaysCountOvertime")},
-     {}, HoldsOneRow},
+     {}, Rows::One},
     {"CheckPoint",
      {Text("CheckPointID"), Text("CheckPointName"), Integer("CheckPointType", 3), Text("DoorPosition"),
       Text("CheckPointDesc")},
@@ -98,20 +96,20 @@ const std::vector<Table> tables = {
     {"OriginalRecord",
      {Text("PersonGUID"), Text("DepartmentGUID"), Text("SwipCardTime"), Integer("AuthenticationType"),
       Text("CardID"), Integer("CheckPointType", 3)},
-     {{"SwipCardTime"}}},
+     {{"SwipCardTime"}}, Rows::Daily},
     {"AttendanceDetail",
      {Text("PersonGUID"), Text("DepartmentGUID"), Text("AttendenceDate"), Text("Shift"), Text("Period"),
       Integer("StartWorkStatus"), Integer("EndWorkStatus"), Text("CheckInTime"), Text("CheckOutTime"),
       Integer("LateDuration"), Integer("EarlyDuration"), Integer("AttendanceDuration"), Integer("AbsenceDuration"),
       Integer("VacateDuration"), Integer("OvertimeDuration"), Integer("LackOfTime")},
-     {{"AttendenceDate DESC", "PersonGUID"}}},
+     {{"AttendenceDate DESC", "PersonGUID"}}, Rows::Daily},
     {"AbnormalStatistics",
      {Text("PersonGUID"), Text("DepartmentGUID"), Text("AttendenceDate"), Text("AbnormalStatus"), Text("StartTime"),
       Text("EndTime")},
-     {{"AttendenceDate"}, {"StartTime", "EndTime"}}},
+     {{"AttendenceDate"}, {"StartTime", "EndTime"}}, Rows::Daily},
     {"OvertimeStatistics",
      {Text("PersonGUID"), Text("DepartmentGUID"), Text("OvertimeDate"), Integer("Duration"), Integer("OvertimeType")},
-     {{"OvertimeDate DESC", "PersonGUID"}}},
+     {{"OvertimeDate DESC", "PersonGUID"}}, Rows::Daily},
 };
 // clang-format on
 

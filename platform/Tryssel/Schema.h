@@ -14,12 +14,19 @@ struct Column
     std::string Definition; ///< type and default; rows of an older database get the default
 };
 
+enum class Rows
+{
+    Entered, ///< what users enter
+    One,     ///< settings, which start as one row of defaults
+    Daily    ///< added for every person every day: millions
+};
+
 struct Table
 {
     std::string Name;
     std::vector<Column> Columns;                   ///< in stored order: rows are read by position
     std::vector<std::vector<std::string>> Indexes; ///< the columns of each index
-    bool HoldsOneRow = false;                      ///< settings: starts with one row of defaults
+    Rows Holds = Rows::Entered;
 };
 
 /// The tables of the attendance database.

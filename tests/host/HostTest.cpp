@@ -147,6 +147,18 @@ TEST_F(HostProgram, RefusesADatabaseThatIsDamagedForeignOrNewer)
     ExpectRefusal({}, "Attendance-wal");
 }
 
+TEST_F(HostProgram, StillChecksWhatUsersEnteredInALargeDatabase)
+{
+    Sql("INSERT INTO OriginalRecord (CardID) VALUES (zeroblob(40000000))");
+    AddFillChecks(2000);
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    m_host.Stop();
+
+    const std::size_t page = std::stoul(Sql("SELECT max(pageno) FROM dbstat('main') WHERE name = 'FillCheck'").at(0));
+    WriteFile(SitePath("Attendance"), ReadFile(SitePath("Attendance")).replace((page - 1) * 4096, 4096, 4096, 'x'));
+    ExpectRefusal({}, "malformed");
+}
+
 TEST_F(HostProgram, FollowsTheRegisterWhileItRunsAndCatchesUpAfterAPause)
 {
     const std::string header = "id,department_id,job_number,name,gender,designation,joined,deleted\n";
