@@ -9,8 +9,8 @@
 #include "controller/DepartObserverControl.h"
 #include "controller/ModelMananger.h"
 #include "controller/PersonObserverControl.h"
-#include "corvane/AppUI.h"
 #include "logical/Store.h"
+#include "ui/frame/AttendanceAppUI.h"
 
 namespace Rollcall {
 
@@ -44,7 +44,11 @@ void CRollcall::Uninit()
     m_dbOperation.reset();
 }
 
-void CRollcall::CreateAppUI() {}
+void CRollcall::CreateAppUI()
+{
+    if (!m_appUI)
+        m_appUI = std::make_unique<CAttendanceAppUI>();
+}
 
 void CRollcall::DestroyAppUI()
 {
