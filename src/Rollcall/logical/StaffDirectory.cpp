@@ -1,14 +1,12 @@
 #include "logical/StaffDirectory.h"
 
-#include <charconv>
+#include <cstdlib>
 
 namespace Rollcall {
 
 std::int64_t JobNumberOf(const PersonInfo& person)
 {
-    std::int64_t number = 0;
-    std::from_chars(person.JobNumber.data(), person.JobNumber.data() + person.JobNumber.size(), number);
-    return number;
+    return std::strtoll(person.JobNumber.c_str(), nullptr, 10);
 }
 
 void CStaffDirectory::SetHostManagers(corvane::IOrgnizationManagerEx* organisation,

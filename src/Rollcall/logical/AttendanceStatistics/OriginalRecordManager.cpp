@@ -52,6 +52,13 @@ bool COriginalRecordManager::QueryOriginalRecord(const std::string& departmentID
     return Table.Select({departmentID, personID, start, end}, ReadOriginalRecord, out);
 }
 
+bool COriginalRecordManager::ForEachOriginalRecord(const std::string& departmentID, const std::string& personID,
+                                                   TimeT start, TimeT end,
+                                                   const std::function<void(const OriginalRecordParam&)>& visit)
+{
+    return Table.Select({departmentID, personID, start, end}, [&](const auto& row) { visit(ReadOriginalRecord(row)); });
+}
+
 bool COriginalRecordManager::GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPerson<Swipe>& out)
 {
     out.clear();

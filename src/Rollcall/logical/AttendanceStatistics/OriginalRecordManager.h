@@ -5,6 +5,7 @@
 #include "logical/config/ConfigRecords.h"
 #include "logical/records/Records.h"
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -46,6 +47,10 @@ public:
     /// The latest swipe first; a swipe that is stored twice comes once.
     [[nodiscard]] static bool QueryOriginalRecord(const std::string& departmentID, const std::string& personID,
                                                   TimeT start, TimeT end, std::vector<OriginalRecordParam>& out);
+    /// The same rows one by one, without holding them all.
+    [[nodiscard]] static bool ForEachOriginalRecord(const std::string& departmentID, const std::string& personID,
+                                                    TimeT start, TimeT end,
+                                                    const std::function<void(const OriginalRecordParam&)>& visit);
     /// Everybody's swipes from `start` to `end`, both included; each person's earliest first.
     [[nodiscard]] static bool GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPerson<Swipe>& out);
 

@@ -46,6 +46,8 @@ void CPersonField::OnEditPerson()
         if (const QString name = GetPersonName(personID); !name.isEmpty())
             names += name + NameEnd;
     }
+    if (m_omitLastSeparator)
+        names.chop(1);
     setText(names);
     setCursorPosition(0);
 }

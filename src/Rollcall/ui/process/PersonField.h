@@ -21,12 +21,15 @@ public:
     const std::vector<std::string>& GetPersonIDs() const { return m_personIDs; }
     /// Shows one person, who cannot be exchanged.
     void FixPerson(const std::string& personID);
+    /// Puts the semicolons between the names, not after each.
+    void OmitLastSeparator() { m_omitLastSeparator = true; }
 
 private slots:
     void OnEditPerson();
 
 private:
     std::vector<std::string> m_personIDs;
+    bool m_omitLastSeparator = false;
 };
 
 } // namespace Rollcall

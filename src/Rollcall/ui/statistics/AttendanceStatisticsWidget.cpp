@@ -1,5 +1,6 @@
 #include "ui/statistics/AttendanceStatisticsWidget.h"
 
+#include "ui/report/StatisticsReportWidget.h"
 #include "ui/statistics/ManualCalcWidget.h"
 #include "ui_AttendanceMainFrame.h"
 
@@ -7,6 +8,7 @@ namespace Rollcall {
 
 CAttendanceStatisticsWidget::CAttendanceStatisticsWidget(Ui_AttendanceMainFrame* form) : m_pForm(form)
 {
+    AddPage(tr("Statistical Form"), "graph.png", new StatisticsReportWidget);
     AddPage(tr("Manual Calculate Attendance"), "manual_calc.png", new ManualCalcWidget);
 
     connect(form->treeView_Count->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -1,0 +1,28 @@
+#include "logical/report/ReportSources.h"
+
+namespace Rollcall {
+
+bool CReportDataBuilder::BuildPunchReportRows(const DayRange& days, const PersonSet& persons,
+                                              std::vector<PunchReportRow>& rows)
+{
+    std::vector<PeriodDetail> details;
+    if (!QueryPeriodDetails(days, persons, details) || !AddSwipes(persons, details))
+        return false;
+
+    std::map<std::pair<std::string, TimeT>, std::size_t> rowOfPersonAndDay;
+    for (PeriodDetail& source : details) {
+        const AttendanceDetailParam& detail = source.Detail;
+        const auto [row, isNew] =
+            rowOfPersonAndDay.try_emplace({detail.PersonGUID, detail.AttendenceDate}, rows.size());
+        if (isNew)
+            rows.push_back({GetEmployeeColumns(detail.PersonGUID, detail.DepartmentGUID), detail.AttendenceDate});
+        rows[row->second].Entries.push_back({source.Period, std::move(source.Swipes)});
+    }
+
+    for (PunchReportRow& row : rows)
+        std::ranges::sort(row.Entries, {}, [](const PunchEntry& entry) { return entry.Period.OnTime; });
+    SortByEmployeeNumber(rows, [](const PunchReportRow& row) { return row.Date; });
+    return true;
+}
+
+} // namespace Rollcall

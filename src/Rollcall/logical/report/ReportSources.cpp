@@ -1,0 +1,161 @@
+#include "logical/report/ReportSources.h"
+
+#include "logical/AttendanceStatistics/AttendanceDetailManager.h"
+#include "logical/AttendanceStatistics/OriginalRecordManager.h"
+#include "logical/calculation/PlacedPeriod.h"
+#include "logical/schedule/TimePeriodManager.h"
+
+#include <unordered_set>
+
+namespace Rollcall {
+
+namespace {
+
+/// Beyond this, one pass over everybody's rows is cheaper than a statement for each person.
+constexpr std::size_t MaxPersonsQueriedSingly = 50;
+
+using PlacedPeriods = std::map<std::string, PlacedPeriod>;
+
+bool PlacePeriodsOfDay(TimeT day, PlacedPeriods& out)
+{
+    std::map<std::string, TimePeriodParam> periods;
+    if (!CTimePeriodManager::QueryTimePeriodsAtDate(day, periods))
+        return false;
+    for (const auto& [id, period] : periods)
+        out[id] = PlaceOnDay(period, day);
+    return true;
+}
+
+PeriodDetail WithPeriod(AttendanceDetailParam detail, const PlacedPeriod& placed)
+{
+    const TimePeriodParam& period = placed.Param;
+    return {.Detail = std::move(detail),
+            .Period = {period.Name, period.OnTime, period.OffTime},
+            .WindowOpens = placed.Work.Start - Minutes(period.BeginSignInTime),
+            .WindowCloses = placed.Work.End + Minutes(period.EndSignOutTime)};
+}
+
+class CDepartmentTree
+{
+public:
+    bool IsWithin(const std::string& departmentID, const std::string& topID)
+    {
+        if (departmentID == topID)
+            return true;
+        const auto [below, isNew] = m_departmentsBelow.try_emplace(topID);
+        if (isNew)
+            CStaffDirectory::Instance()->GetSubDepartmentIDs(topID, below->second);
+        return std::ranges::count(below->second, departmentID) > 0;
+    }
+
+private:
+    std::map<std::string, std::vector<std::string>> m_departmentsBelow;
+};
+
+} // namespace
+
+std::string GetRootDepartmentID()
+{
+    DepartmentInfo root;
+    if (const auto* organisation = CStaffDirectory::Instance()->GetOrgnizationExManager())
+        organisation->GetRootDepartment(root);
+    return root.ID;
+}
+
+std::vector<std::string> GetPersonFilters(const PersonSet& persons)
+{
+    if (GetRootDepartmentID().empty())
+        return {};
+    if (persons.size() > MaxPersonsQueriedSingly)
+        return {std::string()};
+    return {persons.begin(), persons.end()};
+}
+
+bool ForEachDetailOfPersons(const DayRange& days, const PersonSet& persons,
+                            const std::function<void(const AttendanceDetailParam&)>& visit)
+{
+    const std::unordered_set<std::string> chosen(persons.begin(), persons.end());
+    const auto visitChosen = [&](const AttendanceDetailParam& detail) {
+        if (chosen.contains(detail.PersonGUID))
+            visit(detail);
+    };
+    return std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
+        return CAttendanceDetailManager::ForEachAttendanceDetail(GetRootDepartmentID(), person, days.First, days.Last,
+                                                                 visitChosen);
+    });
+}
+
+PersonInfo FindPerson(const std::string& personID)
+{
+    PersonInfo person;
+    CStaffDirectory::Instance()->GetPersonInfo(personID, person);
+    return person;
+}
+
+EmployeeColumns GetEmployeeColumns(const std::string& personID, const std::string& departmentID)
+{
+    const PersonInfo person = FindPerson(personID);
+    return {.Number = person.JobNumber,
+            .NumberValue = JobNumberOf(person),
+            .Name = person.Name,
+            .Department = GetDepartmentName(departmentID),
+            .Designation = person.Designation,
+            .IsMale = person.Gender == corvane::PersonGender::Male,
+            .JoiningDate = person.JoinDate};
+}
+
+std::string GetDepartmentName(const std::string& departmentID)
+{
+    const auto* organisation = CStaffDirectory::Instance()->GetOrgnizationExManager();
+    return organisation ? organisation->GetDepartmentName(departmentID) : std::string();
+}
+
+FirstInLastOutRow PeriodDetail::ToRow() const
+{
+    return {GetEmployeeColumns(Detail.PersonGUID, Detail.DepartmentGUID), Detail.AttendenceDate, Period,
+            Detail.CheckInTime, Detail.CheckOutTime};
+}
+
+bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vector<PeriodDetail>& out)
+{
+    std::vector<AttendanceDetailParam> details;
+    if (!ForEachDetailOfPersons(days, persons, [&](const AttendanceDetailParam& detail) { details.push_back(detail); }))
+        return false;
+
+    out.reserve(details.size());
+    std::map<TimeT, PlacedPeriods> periodsOfDay;
+    for (AttendanceDetailParam& detail : details) {
+        const auto [periods, isNew] = periodsOfDay.try_emplace(detail.AttendenceDate);
+        if (isNew && !PlacePeriodsOfDay(detail.AttendenceDate, periods->second))
+            return false;
+        if (const auto period = periods->second.find(detail.Period); period != periods->second.end())
+            out.push_back(WithPeriod(std::move(detail), period->second));
+    }
+    return true;
+}
+
+bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details)
+{
+    if (details.empty())
+        return true;
+    const TimeT start = std::ranges::min_element(details, {}, &PeriodDetail::WindowOpens)->WindowOpens;
+    const TimeT end = std::ranges::max_element(details, {}, &PeriodDetail::WindowCloses)->WindowCloses;
+
+    std::unordered_map<std::string, std::vector<PeriodDetail*>> detailsOfPerson;
+    for (PeriodDetail& detail : details)
+        detailsOfPerson[detail.Detail.PersonGUID].push_back(&detail);
+
+    CDepartmentTree tree;
+    const auto addSwipe = [&](const OriginalRecordParam& swipe) {
+        for (PeriodDetail* detail : detailsOfPerson[swipe.PersonGUID]) {
+            if (detail->WindowOpens <= swipe.SwipCardTime && swipe.SwipCardTime <= detail->WindowCloses &&
+                tree.IsWithin(swipe.DepartmentGUID, detail->Detail.DepartmentGUID))
+                detail->Swipes.insert(swipe.SwipCardTime);
+        }
+    };
+    return std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
+        return COriginalRecordManager::ForEachOriginalRecord(GetRootDepartmentID(), person, start, end, addSwipe);
+    });
+}
+
+} // namespace Rollcall

@@ -1,0 +1,29 @@
+#include "logical/AttendanceStatistics/AttendanceDetailManager.h"
+#include "logical/report/ReportSources.h"
+#include "logical/schedule/TimePeriodManager.h"
+
+namespace Rollcall {
+
+bool CReportDataBuilder::BuildStaffDutyRows(const DayRange& days, const std::string& departmentID,
+                                            std::vector<StaffDutyRow>& rows)
+{
+    const CTimePeriodManager& periods = *CTimePeriodManager::Instance();
+    const auto addRow = [&](const AttendanceDetailParam& detail) {
+        rows.push_back({.Department = GetDepartmentName(detail.DepartmentGUID),
+                        .Name = FindPerson(detail.PersonGUID).Name,
+                        .Date = detail.AttendenceDate,
+                        .Shift = detail.Shift,
+                        .PeriodName = periods.GetTimePeriod(detail.Period).Name,
+                        .CheckIn = detail.CheckInTime,
+                        .CheckOut = detail.CheckOutTime});
+    };
+    const bool read =
+        CAttendanceDetailManager::ForEachAttendanceDetail(departmentID, {}, days.First, days.Last, addRow);
+
+    std::ranges::stable_sort(rows, {}, [](const StaffDutyRow& row) {
+        return std::tie(row.Department, row.Name, row.Date, row.Shift, row.PeriodName);
+    });
+    return read;
+}
+
+} // namespace Rollcall

@@ -1,0 +1,219 @@
+#include "ui/report/FormLayout.h"
+
+#include "HalvexGUIToolkit/TextConversion.h"
+#include "ReportEngine/Fields.h"
+#include "logical/config/AttendanceConfigManager.h"
+#include "logical/config/VacateTypeManager.h"
+#include "ui/report/ReportFields.h"
+
+// The numbers given to Elide and CElider are the widths of the columns in pixels.
+namespace Rollcall {
+
+using namespace Fondel::TimeUtil;
+using HalvexGUIToolkit::ConvertToUnicode;
+using ReportEngine::JoinFields;
+
+namespace {
+
+constexpr int LeaveColumnCount = 8;
+
+QString RangeText(const DayRange& days)
+{
+    return ConvertToUnicode(TimeT2StrDate(days.First) + " - " + TimeT2StrDate(days.Last));
+}
+
+QStringList Elided(QStringList texts, int width)
+{
+    for (QString& text : texts)
+        text = Elide(text, width);
+    return texts;
+}
+
+QStringList OvertimeHeaders(int width)
+{
+    return Elided({CFormLayout::tr("Weekday Overtime"), CFormLayout::tr("Weekend Overtime"),
+                   CFormLayout::tr("Holiday Overtime"), CFormLayout::tr("Total Overtime")},
+                  width);
+}
+
+QString UnitText(const QString& unit)
+{
+    return CFormLayout::tr("Unit") + ": " + unit;
+}
+
+QStringList CountTexts(std::initializer_list<int> counts)
+{
+    QStringList texts;
+    for (const int count : counts)
+        texts << QString::number(count);
+    return texts;
+}
+
+QString HoursText(float hours)
+{
+    return QString::number(hours, 'f', 1);
+}
+
+QString DutySymbol(DutyMark mark)
+{
+    static const QString symbolOfMark[] = {"-", "√", "※", "△", "●", "□", "×"};
+    return symbolOfMark[static_cast<int>(mark)];
+}
+
+/// The labels, followed by their symbols.
+QStringList DutyLegend(const QString& weekendSign)
+{
+    const struct
+    {
+        QString Label;
+        int Width;
+        QString Symbol;
+    } entries[] = {
+        {CFormLayout::tr("normal"), 125, DutySymbol(DutyMark::Normal)},
+        {CFormLayout::tr("Late or Early"), 125, DutySymbol(DutyMark::LateOrEarly)},
+        {CFormLayout::tr("Absent"), 125, DutySymbol(DutyMark::Absent)},
+        {CFormLayout::tr("Vacate"), 120, DutySymbol(DutyMark::Leave)},
+        {CFormLayout::tr("Lack of time"), 140, DutySymbol(DutyMark::LackOfTime)},
+        {CFormLayout::tr("Overtime"), 120, DutySymbol(DutyMark::Overtime)},
+        {CFormLayout::tr("Weekend"), 125, weekendSign},
+        {CFormLayout::tr("No Record"), 125, DutySymbol(DutyMark::None)},
+    };
+    QStringList labels;
+    QStringList symbols;
+    for (const auto& entry : entries) {
+        labels << Elide(entry.Label, entry.Width);
+        symbols << entry.Symbol;
+    }
+    return labels + symbols;
+}
+
+/// The time of day, marked when it lies before or after the line's day.
+QString PunchText(TimeT punch, TimeT day)
+{
+    if (punch == 0)
+        return "-";
+    const QString time = ConvertToUnicode(TimeT2StrTime(punch));
+    const auto daysLater = DaysBetween(punch, day);
+    if (daysLater == 0)
+        return time;
+    return time + (daysLater < 0 ? "(-1)" : "(+1)");
+}
+
+} // namespace
+
+QStringList CFormLayout::DayNumbers(const DayRange& month, const QString& filler)
+{
+    QStringList numbers;
+    for (const TimeT day : month.Days())
+        numbers << QString::number(ToQDate(day).day());
+    return Padded(numbers, MaxDaysOfMonth, filler);
+}
+
+FormData CFormLayout::MonthOvertimeStatistics(const DayRange& month,
+                                              const std::vector<MonthOvertimeStatisticsRow>& rows)
+{
+    QStringList heading{tr("Month's Overtime Statistics Form"), UnitText(tr("times")), RangeText(month)};
+    heading << Elide(tr("Job Number"), 105) << Elided({tr("Name"), tr("Department")}, 220) << OvertimeHeaders(120);
+
+    QStringList lines;
+    CElider elide(230);
+    for (const auto& [employee, counts] : rows) {
+        QStringList fields{ConvertToUnicode(employee.Number), elide(ConvertToUnicode(employee.Name)),
+                           elide(ConvertToUnicode(employee.Department))};
+        lines << JoinFields(fields << CountTexts({counts.Weekday, counts.Weekend, counts.Holiday, counts.Total}));
+    }
+    return {JoinFields(heading), lines};
+}
+
+FormData CFormLayout::MonthOvertimeDetail(const DayRange& month, const std::vector<MonthOvertimeDetailRow>& rows)
+{
+    QStringList heading{tr("Month's Overtime Detail Form"), RangeText(month)};
+    heading << Elide(tr("Job Number"), 95) << Elide(tr("Name"), 190) << DayNumbers(month, {}) << OvertimeHeaders(110)
+            << UnitText(tr("Hours"));
+
+    const int lastShownDay = month.IndexOf(std::min(month.Last, Today()));
+    QStringList lines;
+    for (const auto& [employee, dayHours, hours] : rows) {
+        QStringList dayCells;
+        for (int day = 0; day <= lastShownDay; ++day)
+            dayCells << (dayHours[day] == 0 ? QString("-") : HoursText(dayHours[day]));
+
+        QStringList fields{ConvertToUnicode(employee.Number), Elide(ConvertToUnicode(employee.Name), 223)};
+        fields << Padded(dayCells, MaxDaysOfMonth, {}) << HoursText(hours.Weekday) << HoursText(hours.Weekend)
+               << HoursText(hours.Holiday) << HoursText(hours.Total);
+        lines << JoinFields(fields);
+    }
+    return {JoinFields(heading), lines};
+}
+
+FormData CFormLayout::MonthDutySummary(const DayRange& month, const std::vector<MonthDutySummaryRow>& rows)
+{
+    const BaseConfigParam config = CAttendanceConfigManager::Instance()->GetBaseConfig();
+    const QString weekendSign = ConvertToUnicode(config.WeekEndSign);
+
+    QStringList heading{tr("Month's Duty Summary Form"), RangeText(month)};
+    heading << Elided({tr("Department"), tr("Name")}, 170) << DayNumbers(month, {}) << DutyLegend(weekendSign);
+
+    // Today and later days have no results yet, and get no field.
+    QStringList symbolsWithoutMark;
+    for (const TimeT day : month.Days()) {
+        if (day < Today())
+            symbolsWithoutMark << (config.IsWeekEnd(GetWeekday(day)) ? weekendSign : DutySymbol(DutyMark::None));
+    }
+
+    QStringList lines;
+    CElider elideDepartment(200);
+    for (const MonthDutySummaryRow& row : rows) {
+        QStringList fields{elideDepartment(ConvertToUnicode(row.Department)), Elide(ConvertToUnicode(row.Name), 195)};
+        for (int day = 0; day < symbolsWithoutMark.size(); ++day)
+            fields << (row.Days[day] == DutyMark::None ? symbolsWithoutMark.at(day) : DutySymbol(row.Days[day]));
+        lines << JoinFields(fields);
+    }
+    return {JoinFields(heading), lines};
+}
+
+FormData CFormLayout::StaffDuty(const DayRange& days, const std::vector<StaffDutyRow>& rows)
+{
+    QStringList heading{tr("Staff's On-Off Duty Form"), RangeText(days)};
+    heading << Elide(tr("Department"), 210) << Elide(tr("Name"), 215) << Elide(tr("Date"), 93)
+            << Elided({tr("Shift"), tr("TimePeriod")}, 157) << Elided({tr("Check In Time"), tr("Check Out Time")}, 110);
+
+    const BaseConfigParam config = CAttendanceConfigManager::Instance()->GetBaseConfig();
+    CElider elideDepartment(210);
+    CElider elideName(215);
+    QStringList lines;
+    for (const StaffDutyRow& row : rows) {
+        const QString date = ConvertToUnicode(TimeT2StrDate(row.Date));
+        lines << JoinFields({elideDepartment(ConvertToUnicode(row.Department)), elideName(ConvertToUnicode(row.Name)),
+                             date, ConvertToUnicode(row.Shift), ConvertToUnicode(row.PeriodName),
+                             PunchText(row.CheckIn, row.Date), PunchText(row.CheckOut, row.Date),
+                             LineColour(date, config)});
+    }
+    return {JoinFields(heading), lines};
+}
+
+FormData CFormLayout::DepartmentSummary(const DayRange& days, const std::vector<DepartmentSummaryRow>& rows)
+{
+    const std::vector<VacateTypeConfigParam> leaveTypes = CVacateTypeManager::Instance()->GetAllVacateTypes();
+    QStringList leaveHeaders;
+    for (const VacateTypeConfigParam& type : leaveTypes)
+        leaveHeaders << ConvertToUnicode(type.VacateMainType);
+
+    QStringList heading{tr("Department Attendance Summary Form"), RangeText(days)};
+    heading << Elide(tr("Department"), 195) << Elide(tr("Number of People"), 95)
+            << Elided({tr("Due"), tr("Actual"), tr("Late"), tr("Early"), tr("Absent"), tr("Overtime")}, 85)
+            << Padded(Elided(leaveHeaders, 85), LeaveColumnCount, "N/A");
+
+    QStringList lines;
+    for (DepartmentSummaryRow row : rows) {
+        QStringList fields{Elide(ConvertToUnicode(row.DepartmentName), 195)};
+        fields << CountTexts({row.PersonCount, row.DueCount, row.ActualCount, row.LateCount, row.EarlyCount,
+                              row.AbsentCount, row.OvertimeCount});
+        for (const VacateTypeConfigParam& type : leaveTypes)
+            fields << QString::number(row.VacateCounts[type.VacateMainType]);
+        lines << JoinFields(fields);
+    }
+    return {JoinFields(heading), lines};
+}
+
+} // namespace Rollcall

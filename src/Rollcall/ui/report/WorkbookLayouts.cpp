@@ -1,0 +1,254 @@
+#include "ui/report/FormLayout.h"
+
+#include "HalvexGUIToolkit/TextConversion.h"
+#include "ReportEngine/Fields.h"
+#include "logical/config/AttendanceConfigManager.h"
+#include "ui/report/ReportFields.h"
+
+#include <QDateTime>
+
+namespace Rollcall {
+
+using namespace Fondel::TimeUtil;
+using HalvexGUIToolkit::ConvertToUnicode;
+using ReportEngine::JoinFields;
+
+namespace {
+
+const QString NoValue = "-";
+
+QString Line(QStringList fields)
+{
+    for (QString& field : fields) {
+        if (field.isEmpty())
+            field = NoValue;
+    }
+    return JoinFields(fields);
+}
+
+/// A line that begins with its serial number.
+void AddNumberedLine(QStringList& lines, const QStringList& fields)
+{
+    lines << Line(QStringList{QString::number(lines.size() + 1)} + fields);
+}
+
+QString DateText(TimeT day)
+{
+    return ToQDate(day).toString("dd/MM/yyyy");
+}
+
+QString TimeText(TimeT moment)
+{
+    return ConvertToUnicode(TimeT2StrTime(moment));
+}
+
+QString PunchText(TimeT punch)
+{
+    return punch == 0 ? NoValue : TimeText(punch);
+}
+
+/// Hours of any size, and minutes.
+QString DurationText(int minutes, int hourDigits = 2)
+{
+    return QString::asprintf("%0*d:%02d", hourDigits, minutes / MinutesPerHour, minutes % MinutesPerHour);
+}
+
+QString SwipesText(const std::set<TimeT>& swipes)
+{
+    QStringList times;
+    for (const TimeT swipe : swipes)
+        times << TimeText(swipe);
+    return times.join(' ');
+}
+
+/// The company, the title and the range; the form's own fields; then the signatures and the time of printing.
+QString Heading(const QString& title, const DayRange& days, const QStringList& ownFields)
+{
+    const QString company = ConvertToUnicode(CAttendanceConfigManager::Instance()->GetBaseConfig().CompanyName);
+    const TimeT now = Now();
+
+    QStringList fields{company.isEmpty() ? CFormLayout::tr("Company Name") : company, title,
+                       CFormLayout::tr("from %1 to %2").arg(DateText(days.First), DateText(days.Last))};
+    fields << ownFields << CFormLayout::tr("Checked By") << CFormLayout::tr("Approved By")
+           << CFormLayout::tr("Date/Time: %1 %2").arg(DateText(now), ToQTime(now).toString("HH:mm"));
+    return JoinFields(fields);
+}
+
+QString Legend()
+{
+    return CFormLayout::tr(
+               "%1: (M) = %2; LV = %3; LC = %4; EL = %5; L&E = %6; P = %7; OT = %8; A = %9; WO/WOFF = %10; H = %11;")
+        .arg(CFormLayout::tr("Note"), CFormLayout::tr("Manual Attendance"), CFormLayout::tr("Leave"),
+             CFormLayout::tr("Late Come"), CFormLayout::tr("Early Going"), CFormLayout::tr("Late And Early"),
+             CFormLayout::tr("Present"), CFormLayout::tr("Overtime"), CFormLayout::tr("Absent"),
+             CFormLayout::tr("Weekend"), CFormLayout::tr("Holiday"));
+}
+
+QStringList EmployeeHeaders()
+{
+    return {CFormLayout::tr("SNO"), CFormLayout::tr("Employee No."), CFormLayout::tr("Employee Name"),
+            CFormLayout::tr("Department")};
+}
+
+QStringList EmployeeFields(const EmployeeColumns& employee)
+{
+    return {ConvertToUnicode(employee.Number), ConvertToUnicode(employee.Name), ConvertToUnicode(employee.Department)};
+}
+
+/// The columns with which the forms begin that have a line for each time period.
+QStringList PeriodHeaders()
+{
+    return EmployeeHeaders() << CFormLayout::tr("Designation") << CFormLayout::tr("Sex") << CFormLayout::tr("Date")
+                             << CFormLayout::tr("Day Of Week") << CFormLayout::tr("Time Period");
+}
+
+QStringList PeriodFields(const EmployeeColumns& employee, TimeT day, const PeriodColumns& period)
+{
+    static const QStringList weekdays = {CFormLayout::tr("Sun."), CFormLayout::tr("Mon."),  CFormLayout::tr("Tues."),
+                                         CFormLayout::tr("Wed."), CFormLayout::tr("Thur."), CFormLayout::tr("Fri."),
+                                         CFormLayout::tr("Sat.")};
+    return EmployeeFields(employee) << ConvertToUnicode(employee.Designation) << (employee.IsMale ? "M" : "F")
+                                    << DateText(day) << weekdays[GetWeekday(day)]
+                                    << ConvertToUnicode(period.Name) + '(' + TimeText(period.OnTime) + '-' +
+                                           TimeText(period.OffTime) + ')';
+}
+
+QStringList FirstInLastOutFields(const FirstInLastOutRow& row)
+{
+    return PeriodFields(row.Employee, row.Date, row.Period) << PunchText(row.CheckIn) << PunchText(row.CheckOut);
+}
+
+QString ContinuousTitle(ContinuousKind kind)
+{
+    if (kind == ContinuousKind::Absent)
+        return CFormLayout::tr("Continuous Absentee Report");
+    return kind == ContinuousKind::Late ? CFormLayout::tr("Continuous Late Report")
+                                        : CFormLayout::tr("Continuous Early Going Report");
+}
+
+/// A label and a cell for each day of the longest month.
+template <class CellOfDay>
+QStringList PerformanceStrip(const QString& label, const MonthlyPerformanceRow& row, CellOfDay cellOfDay)
+{
+    QStringList cells;
+    for (const PerformanceDay& day : row.Days)
+        cells << cellOfDay(day);
+    return QStringList{label} + Padded(cells, MaxDaysOfMonth, " ");
+}
+
+QString EntryText(const PerformanceEntry& entry, TimeT PerformanceEntry::*punch)
+{
+    return PunchText(entry.*punch).left(sizeof "HH:mm" - 1);
+}
+
+QString EntryText(const PerformanceEntry& entry, int PerformanceEntry::*minutes)
+{
+    return DurationText(entry.*minutes, 1);
+}
+
+/// A strip that shows one value of each of a day's entries. A day without any reads like one empty entry.
+template <class Value>
+QStringList EntryStrip(const QString& label, const MonthlyPerformanceRow& row, Value PerformanceEntry::*value)
+{
+    return PerformanceStrip(label, row, [&](const PerformanceDay& day) {
+        QStringList texts;
+        for (const PerformanceEntry& entry : day.Entries)
+            texts << EntryText(entry, value);
+        return texts.isEmpty() ? EntryText({}, value) : texts.join('/');
+    });
+}
+
+QString SummaryText(const PerformanceSummary& summary)
+{
+    const auto count = [](int days) { return QString::number(days); };
+    return QString("%1:%2; %3:%4; %5:%6; %7:%8; %9:%10; %11:%12; %13:%14; %15:%16; %17:%18; %19:%20")
+        .arg(CFormLayout::tr("PresnetDays"), count(summary.PresentDays))
+        .arg(CFormLayout::tr("Weekend"), count(summary.WeekendDays))
+        .arg(CFormLayout::tr("Leave"), count(summary.LeaveDays))
+        .arg(CFormLayout::tr("Manual Attendance"), count(summary.ManualDays))
+        .arg(CFormLayout::tr("OT Hrs"), DurationText(summary.OvertimeMinutes))
+        .arg(CFormLayout::tr("OT Days"), count(summary.OvertimeDays))
+        .arg(CFormLayout::tr("Total Hrs"), DurationText(summary.WorkedMinutes))
+        .arg(CFormLayout::tr("Absent Days"), count(summary.AbsentDays))
+        .arg(CFormLayout::tr("Late Come Days"), count(summary.LateComeDays))
+        .arg(CFormLayout::tr("Early Leave Days"), count(summary.EarlyLeaveDays));
+}
+
+} // namespace
+
+FormData CFormLayout::Punch(const DayRange& days, const std::vector<PunchReportRow>& rows)
+{
+    QStringList lines;
+    for (const PunchReportRow& row : rows) {
+        for (const PunchEntry& entry : row.Entries)
+            AddNumberedLine(lines, PeriodFields(row.Employee, row.Date, entry.Period) << SwipesText(entry.Swipes));
+    }
+    return {Heading(tr("Punch Report"), days, PeriodHeaders() << tr("Records")), lines};
+}
+
+FormData CFormLayout::Daily(const DayRange& days, const std::vector<DailyReportRow>& rows)
+{
+    QStringList lines;
+    for (const DailyReportRow& row : rows) {
+        QStringList fields = FirstInLastOutFields(row);
+        for (const int minutes : {row.WorkMinutes, row.OvertimeMinutes, row.WorkMinutes + row.OvertimeMinutes,
+                                  row.LateMinutes, row.EarlyMinutes, row.AbsenceMinutes, row.LeaveMinutes})
+            fields << DurationText(minutes);
+        AddNumberedLine(lines, fields << ConvertToUnicode(row.StatusCode) << SwipesText(row.Swipes));
+    }
+
+    QStringList headers = PeriodHeaders();
+    headers << tr("In") << tr("Out") << tr("Work") << tr("OT") << tr("Total") << tr("Late") << tr("Early")
+            << tr("Absent") << tr("Leave") << tr("Status") << tr("Records");
+    return {Heading(tr("Daily Report"), days, headers << Legend()), lines};
+}
+
+FormData CFormLayout::FirstInLastOut(const DayRange& days, const std::vector<FirstInLastOutRow>& rows)
+{
+    QStringList lines;
+    for (const FirstInLastOutRow& row : rows)
+        AddNumberedLine(lines, FirstInLastOutFields(row));
+    return {Heading(tr("First-In Last-Out Report"), days, PeriodHeaders() << tr("First-In") << tr("Last-Out")), lines};
+}
+
+FormData CFormLayout::Continuous(ContinuousKind kind, const DayRange& days, const std::vector<ContinuousRow>& rows)
+{
+    QStringList lines;
+    for (const auto& [employee, run] : rows) {
+        AddNumberedLine(lines, EmployeeFields(employee) << DateText(run.First) << DateText(run.Last)
+                                                        << QString::number(run.IndexOf(run.Last) + 1));
+    }
+    const QStringList headers = EmployeeHeaders() << tr("From Date") << tr("To Date") << tr("Days");
+    return {Heading(ContinuousTitle(kind), days, headers), lines};
+}
+
+FormData CFormLayout::MonthlyPerformance(const DayRange& month, const std::vector<MonthlyPerformanceRow>& rows)
+{
+    const QStringList dayNumbers = DayNumbers(month, NoValue);
+    const QString legend = Legend();
+
+    QStringList lines;
+    for (const MonthlyPerformanceRow& row : rows) {
+        const EmployeeColumns& employee = row.Employee;
+        QStringList fields;
+        fields << tr("Employee No.") << ConvertToUnicode(employee.Number);
+        fields << tr("Employee Name") << ConvertToUnicode(employee.Name);
+        fields << tr("Department") << ConvertToUnicode(employee.Department);
+        fields << tr("Joining Date") << (employee.JoiningDate == 0 ? NoValue : DateText(employee.JoiningDate));
+        fields << tr("Designation") << ConvertToUnicode(employee.Designation);
+        fields << tr("Day Of Month") << dayNumbers;
+        fields << EntryStrip(tr("In"), row, &PerformanceEntry::CheckIn);
+        fields << EntryStrip(tr("Out"), row, &PerformanceEntry::CheckOut);
+        fields << EntryStrip(tr("OT"), row, &PerformanceEntry::OvertimeMinutes);
+        fields << EntryStrip(tr("Late Come"), row, &PerformanceEntry::LateMinutes);
+        fields << EntryStrip(tr("Early Leave"), row, &PerformanceEntry::EarlyMinutes);
+        fields << EntryStrip(tr("Total Hrs"), row, &PerformanceEntry::WorkedMinutes);
+        fields << PerformanceStrip(tr("Status"), row,
+                                   [](const PerformanceDay& day) { return ConvertToUnicode(day.Code); });
+        fields << tr("Summary") << SummaryText(row.Summary) << legend;
+        lines << Line(fields);
+    }
+    return {Heading(tr("Monthly Performance Report"), month, {}), lines};
+}
+
+} // namespace Rollcall

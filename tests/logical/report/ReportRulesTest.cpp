@@ -1,0 +1,52 @@
+#include "logical/config/HolidayConfigManager.h"
+#include "logical/report/ReportDataBuilder.h"
+#include "support/SiteTest.h"
+
+using namespace Rollcall;
+using namespace Testing;
+
+using ReportRules = CSiteTest;
+
+TEST_F(ReportRules, AttendanceMonthsFollowTheirFirstDay)
+{
+    const struct
+    {
+        QDate Month;
+        int StartDate;
+        const char* First;
+        const char* Last;
+    } cases[] = {
+        {{2028, 2, 20}, 1, "2028-02-01", "2028-02-29"},  {{2026, 12, 1}, 16, "2026-12-16", "2027-01-15"},
+        {{2026, 1, 31}, 31, "2026-01-31", "2026-02-28"}, {{2026, 2, 1}, 30, "2026-03-01", "2026-03-29"},
+        {{2026, 4, 30}, 31, "2026-05-01", "2026-05-30"}, {{2028, 1, 5}, 29, "2028-01-29", "2028-02-28"},
+    };
+    for (const auto& [month, startDate, first, last] : cases) {
+        const DayRange range = GetAttendanceMonth(month, startDate);
+        EXPECT_EQ(range.First, At(first)) << first;
+        EXPECT_EQ(range.Last, At(last)) << last;
+    }
+}
+
+TEST_F(ReportRules, TheWorstStatusOfADayGivesItsCode)
+{
+    using enum WorkStatus;
+    ASSERT_TRUE(CHolidayConfigManager::Instance()->AddHolidayConfig({"Spring", At("2026-03-08"), At("2026-03-09")}));
+    const struct
+    {
+        std::vector<WorkStatus> Statuses;
+        const char* Day;
+        const char* Code;
+    } cases[] = {
+        {{}, "2026-03-07", "WOP"},
+        {{Overtime, Overtime}, "2026-03-08", "HOT"},
+        {{NoValidPunch, FilledCheckIn}, "2026-03-09", "HA(M)"},
+        {{NotRequired, FilledCheckOut}, "2026-03-10", "P(M)"},
+        {{OnLeave, Overtime}, "2026-03-10", "LV"},
+        {{OnLeave, Late, Late}, "2026-03-10", "LC"},
+        {{OnLeave, EarlyLeave}, "2026-03-10", "EL"},
+        {{EarlyLeave, Late}, "2026-03-10", "L&E"},
+        {{Late, NoValidPunch, EarlyLeave}, "2026-03-10", "A"},
+    };
+    for (const auto& [statuses, day, code] : cases)
+        EXPECT_EQ(CReportDataBuilder::GetDayStatusCode(statuses, At(day)), code);
+}
