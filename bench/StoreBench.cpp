@@ -41,7 +41,9 @@ double BareInsertSeconds(const std::vector<corvane::CardLogRecord>& swipes)
     const std::string path = Fondel::FileUtil::GetCurExeDirUtf8() + DatabaseName;
     sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(database, sqlite3_close);
-    const auto run = [&](const char* sql) { Require(sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql); };
+    const auto run = [&](const char* sql) {
+        Require(sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql);
+    };
     run("PRAGMA synchronous = FULL");
 
     return Seconds([&] {
@@ -112,15 +114,17 @@ ROLLCALL_BENCHMARK(ReadDetailsOfAMonth)
 
         const auto read = [&] {
             std::vector<AttendanceDetailParam> details;
-            Require(CAttendanceDetailManager::QueryAttendanceDetail(plan.Company.Departments.front().ID, "", firstDay, plan.LastDay, details));
+            Require(CAttendanceDetailManager::QueryAttendanceDetail(plan.Company.Departments.front().ID, "", firstDay,
+                                                                    plan.LastDay, details));
             Require(details.size() == DaysOfAMonth * plan.Company.Persons.size(), "details are missing");
         };
         std::string departments;
         for (const corvane::DepartmentInfo& department : plan.Company.Departments)
             departments += ", '" + department.ID + "'";
-        const std::string statement = "SELECT * FROM AttendanceDetail WHERE AttendenceDate BETWEEN '" + TimeT2StrDatetime(firstDay) +
-            "' AND '" + TimeT2StrDatetime(plan.LastDay) + "' AND DepartmentGUID IN (" + departments.substr(1) +
-            ") ORDER BY AttendenceDate DESC, PersonGUID, rowid";
+        const std::string statement = "SELECT * FROM AttendanceDetail WHERE AttendenceDate BETWEEN '" +
+                                      TimeT2StrDatetime(firstDay) + "' AND '" + TimeT2StrDatetime(plan.LastDay) +
+                                      "' AND DepartmentGUID IN (" + departments.substr(1) +
+                                      ") ORDER BY AttendenceDate DESC, PersonGUID, rowid";
         return Figures{{"store", BestSeconds(read)}, {"bare", BareQuerySeconds(statement)}};
     });
     ReportRatio(state, "read", figures.at("store"), figures.at("bare"), 2);

@@ -1,7 +1,9 @@
 #include "ui/common/Messages.h"
 
 #include "HalvexGUIToolkit/PassingMessage.h"
+#include "HalvexGUIToolkit/Singleton.h"
 #include "HalvexGUIToolkit/WarningDlg.h"
+#include "Pellucor/InformationMgr.h"
 #include "logical/calculation/Recalculation.h"
 
 namespace Rollcall {
@@ -10,7 +12,7 @@ using namespace HalvexGUIToolkit;
 
 void ShowNotice(const QString& text, QWidget* parent)
 {
-    CInformationDlg::ShowInformationAtScreenRightBottom(text, parent);
+    CUiSingleton<Pellucor::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(text, parent);
 }
 
 void ShowHint(QWidget* field, const QString& text)

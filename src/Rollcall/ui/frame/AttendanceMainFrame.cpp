@@ -2,6 +2,7 @@
 
 #include "Pellucor/PublicClientController.h"
 #include "ui/schedule/AttendanceManageWidget.h"
+#include "ui/settings/AttendanceSettingsWidget.h"
 #include "ui/statistics/AttendanceStatisticsWidget.h"
 #include "ui_AttendanceMainFrame.h"
 
@@ -14,6 +15,7 @@ AttendanceMainFrame::AttendanceMainFrame(QWidget* parent)
     NameTabs();
     m_pStatistics = std::make_unique<CAttendanceStatisticsWidget>(m_ui.get());
     m_pManage = std::make_unique<CAttendanceManageWidget>(m_ui.get(), this);
+    m_pSettings = std::make_unique<CAttendanceSettingsWidget>(m_ui.get(), this);
 
     UpdateRights();
     connect(m_ui->tabWidget, &CTabWidgetSignal::SignalOtherTabClicked, this, &AttendanceMainFrame::OnTableChange);
@@ -21,7 +23,11 @@ AttendanceMainFrame::AttendanceMainFrame(QWidget* parent)
 
 AttendanceMainFrame::~AttendanceMainFrame() = default;
 
-void AttendanceMainFrame::CanLeaveSettingsTab() {}
+void AttendanceMainFrame::CanLeaveSettingsTab()
+{
+    bool leave = false;
+    ConfirmLeavingSettings(&leave);
+}
 
 void AttendanceMainFrame::UpdateRights()
 {
@@ -32,13 +38,23 @@ void AttendanceMainFrame::UpdateRights()
     const bool mayManage = holds(Pellucor::AttendanceManageRight);
     const bool mayQuery = holds(Pellucor::AttendanceStatisticsRight);
 
+    m_pSettings->SetOperRight(mayManage, mayQuery);
     m_pStatistics->SetOperRight(mayManage, mayQuery);
     m_pManage->SetOperRight(mayManage, mayQuery);
 }
 
 void AttendanceMainFrame::OnTableChange(int index)
 {
-    m_ui->tabWidget->setCurrentIndex(index);
+    bool leave = true;
+    ConfirmLeavingSettings(&leave);
+    if (leave)
+        m_ui->tabWidget->setCurrentIndex(index);
+}
+
+void AttendanceMainFrame::ConfirmLeavingSettings(bool* leave)
+{
+    if (m_ui->tabWidget->currentWidget() == m_ui->tab_Config)
+        m_pSettings->ConfirmLeave(leave);
 }
 
 void AttendanceMainFrame::NameTabs()

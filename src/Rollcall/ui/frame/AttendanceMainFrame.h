@@ -9,6 +9,7 @@ class Ui_AttendanceMainFrame;
 namespace Rollcall {
 
 class CAttendanceManageWidget;
+class CAttendanceSettingsWidget;
 class CAttendanceStatisticsWidget;
 
 /// The plug-in's page: one form with four tabs, each driven by a controller of its own.
@@ -30,11 +31,13 @@ private slots:
 
 private:
     void NameTabs();
+    void ConfirmLeavingSettings(bool* leave);
 
     // The controllers work on the form, so they follow it here and are destroyed before it.
     std::unique_ptr<Ui_AttendanceMainFrame> m_ui;
     std::unique_ptr<CAttendanceStatisticsWidget> m_pStatistics;
     std::unique_ptr<CAttendanceManageWidget> m_pManage;
+    std::unique_ptr<CAttendanceSettingsWidget> m_pSettings;
 };
 
 } // namespace Rollcall

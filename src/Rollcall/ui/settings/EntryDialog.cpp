@@ -1,0 +1,37 @@
+#include "ui/settings/EntryDialog.h"
+
+#include "ui/common/Messages.h"
+
+namespace Rollcall {
+
+CEntryDialog::CEntryDialog(QWidget* parent) : CBaseDialogWithBottom(parent)
+{
+    ReConnect(GetConfirmBtn(), this, &CEntryDialog::OnOKBtnClicked);
+}
+
+bool CEntryDialog::Run(std::function<bool()> save)
+{
+    m_save = std::move(save);
+    return exec() == Accepted;
+}
+
+void CEntryDialog::SetPurpose(const QString& title, bool modifies)
+{
+    SetTitle(title);
+    SetConfirmBtnText(modifies ? tr("Modify") : tr("Add"));
+}
+
+bool CEntryDialog::Refuse(QWidget* field, const QString& reason)
+{
+    field->setFocus();
+    ShowHint(field, reason);
+    return false;
+}
+
+void CEntryDialog::OnOKBtnClicked()
+{
+    if (CheckInput() && m_save())
+        accept();
+}
+
+} // namespace Rollcall

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "HalvexGUIToolkit/BaseDialog.h"
+
+#include <functional>
+
+namespace Rollcall {
+
+/// Adds or modifies one entry of a settings list. It stays open, with what the user typed, until the entry is stored.
+class CEntryDialog : public HalvexGUIToolkit::CBaseDialogWithBottom
+{
+    Q_OBJECT
+
+public:
+    /// Shows the dialog. `save` runs whenever the user confirms valid input, and reports its own failure.
+    /// Returns whether the entry was stored.
+    bool Run(std::function<bool()> save);
+
+protected:
+    explicit CEntryDialog(QWidget* parent);
+
+    /// Sets the title, and names the confirm button "Add" or "Modify".
+    void SetPurpose(const QString& title, bool modifies);
+    /// False after telling the user what is wrong.
+    virtual bool CheckInput() = 0;
+    /// Shows the reason at the field and gives false.
+    static bool Refuse(QWidget* field, const QString& reason);
+
+private slots:
+    void OnOKBtnClicked();
+
+private:
+    std::function<bool()> m_save;
+};
+
+} // namespace Rollcall

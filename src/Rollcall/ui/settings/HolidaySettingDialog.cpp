@@ -1,0 +1,61 @@
+#include "ui/settings/HolidaySettingDialog.h"
+
+#include "logical/config/HolidayConfigManager.h"
+#include "logical/database/DateHelpers.h"
+#include "ui/common/Fields.h"
+#include "ui/settings/SettingsRules.h"
+#include "ui_HolidaySettingDialog.h"
+
+namespace Rollcall {
+
+namespace {
+
+constexpr int NameLength = 64;
+constexpr int EditableMonths = 3;
+
+} // namespace
+
+CHolidaySettingDialog::CHolidaySettingDialog(std::optional<HolidayConfigParam> modified, QWidget* parent)
+    : CEntryDialog(parent), m_ui(std::make_unique<Ui_HolidaySettingDialog>()), m_modified(std::move(modified))
+{
+    m_ui->setupUi(GetSetUpUiWidget());
+    setFixedSize(320, 230);
+    SetPurpose(m_modified ? tr("Modify Holiday") : tr("Add Holiday"), m_modified.has_value());
+    AppendColon({m_ui->labelName, m_ui->label_startDate, m_ui->label_stopDate});
+    LimitLength(m_ui->m_pEditName, 1, NameLength);
+    m_ui->m_pEditName->setFocus();
+    if (m_modified) {
+        m_ui->m_pEditName->setText(QString::fromStdString(m_modified->HolidayName));
+        m_ui->pStartTime->setDate(ToQDate(m_modified->StartDate));
+        m_ui->pEndTime->setDate(ToQDate(m_modified->EndDate));
+    }
+}
+
+CHolidaySettingDialog::~CHolidaySettingDialog() = default;
+
+HolidayConfigParam CHolidaySettingDialog::GetHoliday() const
+{
+    return {m_ui->m_pEditName->text().trimmed().toStdString(), FromQDate(m_ui->pStartTime->date()),
+            FromQDate(m_ui->pEndTime->date())};
+}
+
+bool CHolidaySettingDialog::CheckInput()
+{
+    switch (CheckHoliday(GetHoliday(), m_modified, CHolidayConfigManager::Instance()->GetAllHolidayConfigs())) {
+    case HolidayFault::NoName:
+        return Refuse(m_ui->m_pEditName, tr("Holiday name cannot be empty."));
+    case HolidayFault::StartsAfterEnd:
+        return Refuse(m_ui->pStartTime, tr("Start date cannot be later than the end date."));
+    case HolidayFault::StartsTooEarly: {
+        const QString reason = m_modified ? tr("Can not modify holiday before recent %1 months.")
+                                          : tr("Can not add holiday before recent %1 months.");
+        return Refuse(m_ui->pStartTime, reason.arg(EditableMonths));
+    }
+    case HolidayFault::Overlaps:
+        return Refuse(m_ui->pStartTime, tr("The dates are repeated or overlapped."));
+    default:
+        return true;
+    }
+}
+
+} // namespace Rollcall

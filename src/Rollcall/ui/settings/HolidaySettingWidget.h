@@ -1,0 +1,48 @@
+#pragma once
+
+#include "logical/config/ConfigRecords.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Ui_HolidaySettingWidget;
+
+namespace HalvexGUIToolkit {
+class CTreeViewModel;
+}
+
+namespace Rollcall {
+
+/// The page "Holiday Settings". Every change is stored at once, together with the new results of the past days that
+/// it affects.
+class HolidaySettingWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HolidaySettingWidget(QWidget* parent = nullptr);
+    ~HolidaySettingWidget() override;
+
+private slots:
+    void OnAddHoliday();
+    void OnModifyHoliday();
+    void OnDelHoliday();
+    void OnDeleteOverDueHolday();
+
+private:
+    void Edit(const std::optional<HolidayConfigParam>& modified);
+    bool Save(QWidget* window, const std::function<bool()>& change, const std::vector<TimeT>& days);
+    std::vector<HolidayConfigParam> SelectedHolidays() const;
+    void FillTable();
+    void UpdateButtons();
+
+    std::unique_ptr<Ui_HolidaySettingWidget> m_ui;
+    HalvexGUIToolkit::CTreeViewModel* const m_pHolidayModel;
+    std::vector<HolidayConfigParam> m_holidays; ///< one for each row of the model
+};
+
+} // namespace Rollcall

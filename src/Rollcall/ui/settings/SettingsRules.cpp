@@ -1,0 +1,101 @@
+#include "ui/settings/SettingsRules.h"
+
+#include "logical/calculation/Recalculation.h"
+#include "logical/config/VacateTypeManager.h"
+
+#include <set>
+
+namespace Rollcall {
+
+namespace {
+
+constexpr std::size_t MaxListedSubTypes = 40;
+
+bool HaveSameDates(const HolidayConfigParam& first, const HolidayConfigParam& second)
+{
+    return first.StartDate == second.StartDate && first.EndDate == second.EndDate;
+}
+
+bool ShareADay(const HolidayConfigParam& first, const HolidayConfigParam& second)
+{
+    return DaysBetween(first.EndDate, second.StartDate) >= 0 && DaysBetween(second.EndDate, first.StartDate) >= 0;
+}
+
+std::set<TimeT> RecalculableDaysOf(const std::vector<HolidayConfigParam>& holidays)
+{
+    std::set<TimeT> days;
+    for (const HolidayConfigParam& holiday : holidays)
+        std::ranges::copy(RecalculableDaysOfRange(holiday.StartDate, holiday.EndDate), std::inserter(days, days.end()));
+    return days;
+}
+
+} // namespace
+
+CheckPointAddStatus CheckAgainstOthers(const CheckPointParam& candidate, const std::string& modifiedID,
+                                       const std::vector<CheckPointParam>& stored)
+{
+    for (const CheckPointParam& other : stored) {
+        if (other.CheckPointID == modifiedID)
+            continue;
+        if (other.CheckPointID == candidate.CheckPointID)
+            return CheckPointAddStatus::CardReaderTaken;
+        if (other.CheckPointName == candidate.CheckPointName)
+            return CheckPointAddStatus::NameTaken;
+    }
+    return CheckPointAddStatus::Accepted;
+}
+
+HolidayFault CheckHoliday(const HolidayConfigParam& candidate, const std::optional<HolidayConfigParam>& modified,
+                          const std::vector<HolidayConfigParam>& stored)
+{
+    if (candidate.HolidayName.empty())
+        return HolidayFault::NoName;
+    if (candidate.StartDate > candidate.EndDate)
+        return HolidayFault::StartsAfterEnd;
+    if (candidate.StartDate < GetThreeMonthsAgo())
+        return HolidayFault::StartsTooEarly;
+    const bool overlaps = std::ranges::any_of(stored, [&](const HolidayConfigParam& other) {
+        return !(modified && HaveSameDates(other, *modified)) && ShareADay(candidate, other);
+    });
+    return overlaps ? HolidayFault::Overlaps : HolidayFault::None;
+}
+
+std::vector<TimeT> DaysAffected(const std::vector<HolidayConfigParam>& before,
+                                const std::vector<HolidayConfigParam>& after)
+{
+    std::vector<TimeT> days;
+    std::ranges::set_symmetric_difference(RecalculableDaysOf(before), RecalculableDaysOf(after),
+                                          std::back_inserter(days));
+    return days;
+}
+
+std::vector<VacateMainType> ListedVacateTypes(const std::vector<VacateTypeConfigParam>& stored)
+{
+    std::vector<VacateMainType> listed;
+    for (const auto& [name, subTypeText] : stored) {
+        if (name.empty() || listed.size() == MaxMainTypes ||
+            std::ranges::count(listed, name, &VacateMainType::name) > 0)
+            continue;
+        std::vector<std::string> subTypes = SplitSubTypes(subTypeText);
+        subTypes.resize(std::min(subTypes.size(), MaxListedSubTypes));
+        listed.push_back({name, std::move(subTypes)});
+    }
+    return listed;
+}
+
+int CountSubTypes(const std::vector<VacateTypeConfigParam>& stored)
+{
+    int count = 0;
+    for (const VacateTypeConfigParam& type : stored)
+        count += static_cast<int>(SplitSubTypes(type.VacateSubType).size());
+    return count;
+}
+
+bool IsVacateTypeName(const std::string& name, const std::vector<VacateTypeConfigParam>& stored)
+{
+    return std::ranges::any_of(stored, [&](const VacateTypeConfigParam& type) {
+        return type.VacateMainType == name || std::ranges::count(SplitSubTypes(type.VacateSubType), name) > 0;
+    });
+}
+
+} // namespace Rollcall

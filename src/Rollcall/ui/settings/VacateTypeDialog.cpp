@@ -1,0 +1,51 @@
+#include "ui/settings/VacateTypeDialog.h"
+
+#include "logical/config/VacateTypeManager.h"
+#include "ui/common/Fields.h"
+#include "ui/settings/SettingsRules.h"
+#include "ui_VacateTypeDialog.h"
+
+namespace Rollcall {
+
+namespace {
+
+constexpr int NameLength = 64;
+
+} // namespace
+
+CVacateTypeDialog::CVacateTypeDialog(Level level, std::string oldName, QWidget* parent)
+    : CEntryDialog(parent), m_ui(std::make_unique<Ui_VacateTypeDialog>()), m_level(level), m_oldName(std::move(oldName))
+{
+    m_ui->setupUi(GetSetUpUiWidget());
+    GetSetUpUiWidget()->setMinimumSize(334, 70);
+
+    const bool modifies = !m_oldName.empty();
+    if (level == Level::MainType)
+        SetPurpose(modifies ? tr("Modify Vacate Main Type") : tr("Add Vacate Main Type"), modifies);
+    else
+        SetPurpose(modifies ? tr("Modify Vacate Sub Type") : tr("Add Vacate Sub Type"), modifies);
+    LimitLength(m_ui->m_pEditName, 1, NameLength, level == Level::SubType ? QString(SubTypeSeparator) : QString());
+    m_ui->m_pEditName->setText(QString::fromStdString(m_oldName));
+    m_ui->m_pEditName->setFocus();
+}
+
+CVacateTypeDialog::~CVacateTypeDialog() = default;
+
+std::string CVacateTypeDialog::GetName() const
+{
+    return m_ui->m_pEditName->text().trimmed().toStdString();
+}
+
+bool CVacateTypeDialog::CheckInput()
+{
+    const std::string name = GetName();
+    if (name.empty()) {
+        return Refuse(m_ui->m_pEditName, m_level == Level::MainType ? tr("The main vacate types cannot be empty.")
+                                                                    : tr("The sub vacate types cannot be empty."));
+    }
+    if (name != m_oldName && IsVacateTypeName(name, CVacateTypeManager::Instance()->GetAllVacateTypes()))
+        return Refuse(m_ui->m_pEditName, tr("Duplicated vacate type name."));
+    return true;
+}
+
+} // namespace Rollcall

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/settings/EntryDialog.h"
+
+#include <memory>
+
+class Ui_VacateTypeDialog;
+
+namespace Rollcall {
+
+/// Asks for the name of a leave type.
+class CVacateTypeDialog : public CEntryDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Level
+    {
+        MainType,
+        SubType
+    };
+
+    /// Renames the type called `oldName`, or adds one when that is empty.
+    CVacateTypeDialog(Level level, std::string oldName, QWidget* parent);
+    ~CVacateTypeDialog() override;
+
+    /// Without leading and trailing blanks.
+    std::string GetName() const;
+
+private:
+    bool CheckInput() override;
+
+    std::unique_ptr<Ui_VacateTypeDialog> m_ui;
+    const Level m_level;
+    const std::string m_oldName;
+};
+
+} // namespace Rollcall
