@@ -1,5 +1,7 @@
 #include "HostWindow.h"
 
+#include "HalvexGUIToolkit/GuiUtil.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -22,12 +24,14 @@ CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_probl
 
     m_problem->setTextFormat(Qt::PlainText);
     m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_problem->setWordWrap(true);
+    // A long text must not widen the window.
+    m_problem->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* dismiss = new QPushButton(tr("Dismiss"), this);
     connect(dismiss, &QPushButton::clicked, statusBar(), &QWidget::hide);
 
     statusBar()->setStyleSheet("QStatusBar { background: #fdecc8; } QLabel { color: #5c3d00; padding: 6px; }");
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setContentsMargins(4, 2, 12, 4);
     statusBar()->addWidget(m_problem, 1);
     statusBar()->addPermanentWidget(dismiss);
     statusBar()->hide();
@@ -36,6 +40,7 @@ CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_probl
 void CHostWindow::ShowProblem(const QString& problem)
 {
     m_problem->setText(problem);
+    m_problem->setToolTip(HalvexGUIToolkit::PlainToolTip(problem));
     statusBar()->show();
 }
 
