@@ -8,6 +8,8 @@
 #include "ui/schedule/ShiftPage.h"
 #include "ui/schedule/ShiftValidation.h"
 
+#include <QLineEdit>
+
 namespace Rollcall {
 
 namespace {
@@ -74,7 +76,8 @@ void CShiftEditor::LoadStored(const std::string& id)
 void CShiftEditor::LoadNew(const std::string& id, const std::string& name)
 {
     m_page->LoadShiftToForm({.Base = {.ID = id, .Name = name, .StartDate = Today()}});
-    m_page->GetNameField()->setFocus(Qt::TabFocusReason);
+    m_page->GetNameField()->setFocus();
+    m_page->GetNameField()->selectAll();
 }
 
 bool CShiftEditor::IsContentChanged()

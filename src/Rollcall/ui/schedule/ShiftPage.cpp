@@ -73,7 +73,7 @@ ShiftParam CShiftPage::CollectShiftFromForm()
     return shift;
 }
 
-QWidget* CShiftPage::GetNameField() const
+QLineEdit* CShiftPage::GetNameField() const
 {
     return m_ui->lineEdit_shiftName;
 }

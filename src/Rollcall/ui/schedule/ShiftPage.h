@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QLineEdit;
+
 namespace Ui {
 class ShiftPage;
 }
@@ -27,7 +29,7 @@ public:
     /// The loaded shift with the user's changes. Trims the name in its field.
     ShiftParam CollectShiftFromForm();
 
-    QWidget* GetNameField() const;
+    QLineEdit* GetNameField() const;
     CTimeFrameStrip& GetStrip() const;
 
 private:

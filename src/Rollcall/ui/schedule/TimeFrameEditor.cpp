@@ -105,7 +105,8 @@ void CTimeFrameEditor::LoadNew(const std::string& id, const std::string& name)
     period.TimeRate = previous.TimeRate;
     period.RoundingUnit = previous.RoundingUnit;
     m_page->LoadTimePeriodToForm(period);
-    m_page->GetField(FormField::Name)->setFocus(Qt::TabFocusReason);
+    m_page->GetField(FormField::Name)->setFocus();
+    m_page->GetField(FormField::Name)->selectAll();
 }
 
 bool CTimeFrameEditor::IsContentChanged()
