@@ -67,6 +67,11 @@ TEST_F(SchedulePage, ListsTheChosenDepartmentAndFollowsTheHost)
     EXPECT_THAT(Names(), IsEmpty());
     ClickItem(Tree(), "Annex");
     EXPECT_THAT(Names(), ElementsAre("Cat Cooper"));
+
+    m_company.MovePerson("cat", "office");
+    m_company.DeleteDepartment("pl.nt");
+    EXPECT_EQ(Heading(), "Office");
+    EXPECT_THAT(Names(), ElementsAre("Ann Archer", "Bob Baker", "Cat Cooper"));
 }
 
 TEST_F(SchedulePage, SchedulesReachTheSelectedPersonsAndShowAtOnce)

@@ -67,7 +67,7 @@ bool InheritParentSchedule(const std::string& departmentID)
 
     CDepartArrangeManager& departments = *CDepartArrangeManager::Instance();
     DepartArrangeParam arrange = departments.GetDepartArrange(department.ParentID);
-    if (arrange.DepartID.empty() || !arrange.IsSubSame)
+    if (!departments.HasDepartArrange(department.ParentID) || !arrange.IsSubSame)
         return true;
     arrange.DepartID = departmentID;
     return departments.ReplaceDepartArrange(arrange);

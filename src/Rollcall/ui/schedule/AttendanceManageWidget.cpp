@@ -19,7 +19,7 @@ namespace {
 using Pellucor::COrgnizationExModel;
 using Staff = CStaffAttrViewItem;
 
-constexpr int LeastColumnWidths[] = {90, 120, 100, 100, 80, 85, 85, 40};
+constexpr int LeastColumnWidths[] = {90, 120, 130, 180, 80, 85, 85, 40};
 
 bool IsAttendanceInvalid(const std::string& personID)
 {
@@ -57,7 +57,7 @@ void CAttendanceManageWidget::SetUpStaffTable()
     QTreeView* view = table->GetTableView();
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (int column = 0; column < std::ssize(LeastColumnWidths); ++column)
-        view->setColumnWidth(column, LeastColumnWidths[column]);
+        view->setColumnWidth(column, std::max(LeastColumnWidths[column], view->header()->sectionSizeHint(column)));
 }
 
 void CAttendanceManageWidget::ConnectControls()
