@@ -16,35 +16,6 @@ namespace {
 
 constexpr std::chrono::milliseconds GatheringTime{50};
 
-class CListedRowsModel : public QAbstractTableModel
-{
-public:
-    explicit CListedRowsModel(CMultiPageTableView* table) : QAbstractTableModel(table), m_table(*table) {}
-
-    int rowCount(const QModelIndex& parent) const override
-    {
-        return parent.isValid() || !m_table.GetModel() ? 0 : static_cast<int>(m_table.GetListedRows().size());
-    }
-
-    int columnCount(const QModelIndex& parent) const override
-    {
-        return m_table.GetPageProxyModel()->columnCount(parent);
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        return m_table.GetModel()->index(m_table.GetListedRows().at(index.row()), index.column()).data(role);
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        return m_table.GetPageProxyModel()->headerData(section, orientation, role);
-    }
-
-private:
-    CMultiPageTableView& m_table;
-};
-
 std::vector<int> SelectedSourceRows(const QTreeView& view, const QAbstractProxyModel& page)
 {
     std::vector<int> rows;
@@ -59,8 +30,7 @@ std::vector<int> SelectedSourceRows(const QTreeView& view, const QAbstractProxyM
 } // namespace
 
 CMultiPageTableView::CMultiPageTableView(QWidget* parent)
-    : QFrame(parent), m_pView(new CTableView(this)), m_pPage(new CPageProxyModel(this)), m_pBar(new CPageBar(this)),
-      m_pListed(new CListedRowsModel(this))
+    : QFrame(parent), m_pView(new CTableView(this)), m_pPage(new CPageProxyModel(this)), m_pBar(new CPageBar(this))
 {
     m_pView->setModel(m_pPage);
     m_pView->setProperty("role", "flush");
@@ -77,7 +47,6 @@ CMultiPageTableView::CMultiPageTableView(QWidget* parent)
     connect(&m_pendingChanges, &QTimer::timeout, this, &CMultiPageTableView::DoPaging);
     connect(m_pView->header(), &QHeaderView::sortIndicatorChanged, this, &CMultiPageTableView::Restart);
     connect(m_pBar, &CPageBar::SignalPageRequested, this, [this](int page) {
-        ShowPendingChanges();
         ShowPage(page);
         m_pView->scrollToTop();
     });
@@ -87,6 +56,7 @@ void CMultiPageTableView::SetModel(QAbstractItemModel* model)
 {
     if (GetModel())
         GetModel()->disconnect(this);
+    m_pView->selectionModel()->clear();
     m_pPage->setSourceModel(model);
     if (model)
         Follow(model);
@@ -140,11 +110,6 @@ const std::vector<int>& CMultiPageTableView::GetListedRows()
 {
     ShowPendingChanges();
     return m_listedRows;
-}
-
-const QAbstractItemModel& CMultiPageTableView::GetListedModel()
-{
-    return *m_pListed;
 }
 
 std::vector<int> CMultiPageTableView::GetSelectedRows()
@@ -226,6 +191,7 @@ void CMultiPageTableView::ListRows()
 
 void CMultiPageTableView::ShowPage(int page)
 {
+    ShowPendingChanges();
     const int total = GetModel() ? static_cast<int>(m_listedRows.size()) : 0;
     const int pageCount = std::max(1, (total + PageSize - 1) / PageSize);
     m_page = std::clamp(page, 0, pageCount - 1);

@@ -41,10 +41,12 @@ public:
     /// Applies the filter again and shows pending changes now.
     void DoPaging();
 
+    /// Pages count from 0; a number beyond the last shows the last.
+    void ShowPage(int page);
+    int GetPage() const { return m_page; }
+
     /// The rows of all pages, in the order shown.
     const std::vector<int>& GetListedRows();
-    /// The same rows as a model, to be read for an export or a report.
-    const QAbstractItemModel& GetListedModel();
     /// In the order shown.
     std::vector<int> GetSelectedRows();
     /// -1 when there is none.
@@ -62,7 +64,6 @@ private:
     void OnRowsChanged();
     void Restart();
     void ListRows();
-    void ShowPage(int page);
     void ShowPendingChanges();
     QModelIndex ViewIndexOf(int row) const;
     int SortColumn() const;
@@ -70,7 +71,6 @@ private:
     CTableView* m_pView;
     CPageProxyModel* m_pPage;
     CPageBar* m_pBar;
-    QAbstractItemModel* m_pListed;
     QTimer m_pendingChanges;
     Filter m_filter;
     std::optional<std::vector<int>> m_sortedRows;

@@ -127,6 +127,8 @@ void CUser::AnswerFileDialog(QDialog& dialog)
 
 void CUser::RunScript(QDialog& dialog)
 {
+    if (m_scripts.empty() && m_standingScript)
+        m_scripts.push_back(m_standingScript);
     ASSERT_FALSE(m_scripts.empty()) << "unexpected dialog: " << dialog.windowTitle().toStdString();
     try {
         TakeFirst(m_scripts)(dialog);

@@ -39,6 +39,9 @@ public:
         });
     }
 
+    /// Works every modal dialog for which no script is announced, such as one that comes back after a failure.
+    void OnEveryDialog(std::function<void(QDialog&)> script) { m_standingScript = std::move(script); }
+
     /// The notices since the last call.
     Texts TakeNotices() { return std::exchange(m_notices, {}); }
     /// The tool tips at fields since the last call, each as "objectName: text".
@@ -54,6 +57,7 @@ private:
     std::deque<std::pair<QString, bool>> m_questions;
     std::deque<QString> m_files;
     std::deque<std::function<void(QDialog&)>> m_scripts;
+    std::function<void(QDialog&)> m_standingScript;
     QString m_proposedFile;
     Texts m_notices;
     Texts m_hints;

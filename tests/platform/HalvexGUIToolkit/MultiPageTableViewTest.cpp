@@ -70,8 +70,7 @@ TEST_F(PagedTable, TurnsPagesAndSortsAndFiltersOverAllRows)
 
     m_table.SetFilter([](int row) { return row % 2 == 1; });
     EXPECT_EQ(Summary(), "249..51, 1 of 2, Total: 125");
-    const QAbstractItemModel& listed = m_table.GetListedModel();
-    EXPECT_EQ(listed.index(listed.rowCount() - 1, 1).data().toString(), "row 1");
+    EXPECT_EQ(m_table.GetListedRows().back(), 249);
 }
 
 TEST_F(PagedTable, FollowsChangesInOneStepAndKeepsPageAndSelection)

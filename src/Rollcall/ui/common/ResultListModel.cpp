@@ -2,6 +2,8 @@
 
 #include "HalvexGUIToolkit/ItemDataRole.h"
 
+#include <QHeaderView>
+
 namespace Rollcall {
 
 void CResultListModel::SetColumns(std::vector<ResultColumn> columns)
@@ -10,6 +12,13 @@ void CResultListModel::SetColumns(std::vector<ResultColumn> columns)
     m_columns = std::move(columns);
     m_rowCount = 0;
     endResetModel();
+}
+
+void CResultListModel::SizeColumns(QHeaderView* header) const
+{
+    header->ensurePolished();
+    for (int section = 0; section < columnCount(); ++section)
+        header->resizeSection(section, std::max(m_columns[section].Width, header->sectionSizeHint(section)));
 }
 
 void CResultListModel::SetRowCount(std::size_t count)

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class QHeaderView;
+
 namespace Rollcall {
 
 /// One column of a result list. Its functions are given a row, which is the record's place in its owner's container.
@@ -31,6 +33,8 @@ public:
     /// Empties the list.
     void SetColumns(std::vector<ResultColumn> columns);
     const std::vector<ResultColumn>& Columns() const { return m_columns; }
+    /// Gives the columns their widths in the header of a view of this list.
+    void SizeColumns(QHeaderView* header) const;
     /// The owner sets the count to 0 before it changes its records.
     void SetRowCount(std::size_t count);
 

@@ -1,6 +1,7 @@
 #include "ui/frame/AttendanceMainFrame.h"
 
 #include "Pellucor/PublicClientController.h"
+#include "ui/process/AttendanceProcessWidget.h"
 #include "ui/schedule/AttendanceManageWidget.h"
 #include "ui/settings/AttendanceSettingsWidget.h"
 #include "ui/statistics/AttendanceStatisticsWidget.h"
@@ -15,6 +16,7 @@ AttendanceMainFrame::AttendanceMainFrame(QWidget* parent)
     NameTabs();
     m_pStatistics = std::make_unique<CAttendanceStatisticsWidget>(m_ui.get());
     m_pManage = std::make_unique<CAttendanceManageWidget>(m_ui.get(), this);
+    m_pProcess = std::make_unique<CAttendanceProcessWidget>(m_ui.get(), this);
     m_pSettings = std::make_unique<CAttendanceSettingsWidget>(m_ui.get(), this);
 
     UpdateRights();
@@ -41,6 +43,7 @@ void AttendanceMainFrame::UpdateRights()
     m_pSettings->SetOperRight(mayManage, mayQuery);
     m_pStatistics->SetOperRight(mayManage, mayQuery);
     m_pManage->SetOperRight(mayManage, mayQuery);
+    m_pProcess->SetOperRight(mayManage);
 }
 
 void AttendanceMainFrame::OnTableChange(int index)

@@ -10,6 +10,7 @@ namespace Rollcall {
 
 class CAttendanceManageWidget;
 class CAttendanceSettingsWidget;
+class CAttendanceProcessWidget;
 class CAttendanceStatisticsWidget;
 
 /// The plug-in's page: one form with four tabs, each driven by a controller of its own.
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<Ui_AttendanceMainFrame> m_ui;
     std::unique_ptr<CAttendanceStatisticsWidget> m_pStatistics;
     std::unique_ptr<CAttendanceManageWidget> m_pManage;
+    std::unique_ptr<CAttendanceProcessWidget> m_pProcess;
     std::unique_ptr<CAttendanceSettingsWidget> m_pSettings;
 };
 

@@ -1,0 +1,91 @@
+#include "ProcessTabFixture.h"
+
+#include "logical/schedule/PersonArrangeManager.h"
+#include "logical/schedule/ShiftManager.h"
+#include "support/Schedules.h"
+
+namespace Testing {
+namespace {
+
+using Rollcall::FillCheckType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FillCheck : public CProcessTabTest
+{
+protected:
+    static void EnterTimes(QDialog& dialog, const QString& in, const QString& out)
+    {
+        Click(dialog, "checkBox_in");
+        Click(dialog, "checkBox_out");
+        SetTime(dialog, "dateTimeEdit_begin", in);
+        SetTime(dialog, "dateTimeEdit_end", out);
+    }
+};
+
+TEST_F(FillCheck, ChecksOfANightShiftChangeTheDayOnWhichItBegan)
+{
+    ASSERT_TRUE(Rollcall::CShiftManager::Instance()->AddShift({.ID = "nights", .Name = "nights"},
+                                                              MakeDays("nights", {{"night"}})));
+    ASSERT_TRUE(
+        Rollcall::CPersonArrangeManager::Instance()->AddPersonArrange({OnShift("nights"), "dan"}, At("2026-03-01")));
+    Add([&](QDialog& dialog) {
+        EnterTimes(dialog, "2026-03-03 22:00", "2026-03-04 06:00");
+        PickPersons(*this, Find(dialog, "lineEdit"), {"Dan Dyer"});
+        Type(dialog, "textEdit", "card lost");
+        ClickConfirm(dialog);
+    });
+    EXPECT_THAT(Rows(m_list),
+                ElementsAre("1004|Dan Dyer|Acme/Plant/Night Crew|Fill Check Out|2026-03-04 06:00:00|card lost",
+                            "1004|Dan Dyer|Acme/Plant/Night Crew|Fill Check In|2026-03-03 22:00:00|card lost"));
+    EXPECT_THAT(StoredStatuses(), Contains("dan|2026-03-03|6|7"));
+
+    Modify(0, [&](QDialog& dialog) {
+        EXPECT_FALSE(Find(dialog, "checkBox_in").isEnabled());
+        EXPECT_FALSE(Find(dialog, "dateTimeEdit_begin").isEnabled());
+        SetTime(dialog, "dateTimeEdit_end", "2026-03-08 06:00");
+        ClickConfirm(dialog);
+    });
+    EXPECT_THAT(Column(m_list, 4), ElementsAre("2026-03-08 06:00:00", "2026-03-03 22:00:00"));
+    EXPECT_THAT(StoredStatuses(), Contains("dan|2026-03-03|6|5"));
+
+    Delete({0, 1}, ImpactQuestion);
+    EXPECT_THAT(Rows(m_list), IsEmpty());
+    EXPECT_THAT(StoredStatuses(), Contains("dan|2026-03-03|5|5"));
+}
+
+TEST_F(FillCheck, DialogRefusesInOrder)
+{
+    StoreFillCheck({"bob", "office", FillCheckType::CheckOut, At("2026-03-03 17:00")});
+    Add([&](QDialog& dialog) {
+        EXPECT_EQ(Refusal(dialog), "checkBox_in: Please select at least one type of fill check.");
+        EnterTimes(dialog, "2025-12-09 23:59:59", "2025-12-09 23:59:59");
+        EXPECT_EQ(Refusal(dialog), "dateTimeEdit_begin: Can not add fill check record before recent 3 months.");
+        SetTime(dialog, "dateTimeEdit_begin", "2026-03-03 17:00");
+        EXPECT_EQ(Refusal(dialog), "dateTimeEdit_end: Can not add fill check record before recent 3 months.");
+        SetTime(dialog, "dateTimeEdit_end", "2026-03-03 17:00");
+        EXPECT_EQ(Refusal(dialog), "lineEdit: Please enter a name.");
+        PickPersons(*this, Find(dialog, "lineEdit"), {"Office"});
+        EXPECT_EQ(Refusal(dialog), "dateTimeEdit_end: Bob Baker:Repeat Date.");
+        SetTime(dialog, "dateTimeEdit_end", "2026-03-03 17:00:01");
+        ClickConfirm(dialog);
+    });
+    EXPECT_THAT(Sql("SELECT COUNT(*) FROM FillCheck"), ElementsAre("5"));
+}
+
+TEST_F(FillCheck, ListShowsACheckThatWasStoredAlreadyOnceAndAsItIsStored)
+{
+    StoreFillCheck({"bob", "office", FillCheckType::CheckOut, At("2026-03-03 06:00"), "first"});
+    Search();
+    Add([&](QDialog& dialog) {
+        EnterTimes(dialog, "2026-03-03 22:00", "2026-03-03 06:00");
+        PickPersons(*this, Find(dialog, "lineEdit"), {"Bob Baker"});
+        Type(dialog, "textEdit", "second");
+        ClickConfirm(dialog);
+    });
+    EXPECT_THAT(Column(m_list, 5), ElementsAre("second", "first"));
+}
+
+} // namespace
+} // namespace Testing
