@@ -36,7 +36,9 @@ struct Scene
 {
     DaySetting setting;
     ArrangeContext arrange;
-    PersonRecords records;
+    std::vector<Swipe> swipes;
+    std::vector<Swipe> fillChecks;
+    std::vector<Interval> leave;
     TimePeriodParam period = Period("work", "08:00", "17:00");
 
     /// "06:00", or "+06:00" on the next day.
@@ -51,27 +53,27 @@ using Step = std::function<void(Scene&)>;
 
 Step In(const char* time)
 {
-    return [=](Scene& scene) { scene.records.Swipes.CheckIns.push_back(scene.Moment(time)); };
+    return [=](Scene& scene) { scene.swipes.push_back({scene.Moment(time), CheckPointType::CheckIn}); };
 }
 
 Step Out(const char* time)
 {
-    return [=](Scene& scene) { scene.records.Swipes.CheckOuts.push_back(scene.Moment(time)); };
+    return [=](Scene& scene) { scene.swipes.push_back({scene.Moment(time), CheckPointType::CheckOut}); };
 }
 
 Step FillIn(const char* time)
 {
-    return [=](Scene& scene) { scene.records.FillChecks.CheckIns.push_back(scene.Moment(time)); };
+    return [=](Scene& scene) { scene.fillChecks.push_back({scene.Moment(time), CheckPointType::CheckIn}); };
 }
 
 Step FillOut(const char* time)
 {
-    return [=](Scene& scene) { scene.records.FillChecks.CheckOuts.push_back(scene.Moment(time)); };
+    return [=](Scene& scene) { scene.fillChecks.push_back({scene.Moment(time), CheckPointType::CheckOut}); };
 }
 
 Step Leave(const char* start, const char* end)
 {
-    return [=](Scene& scene) { scene.records.Leave.push_back({scene.Moment(start), scene.Moment(end)}); };
+    return [=](Scene& scene) { scene.leave.push_back({scene.Moment(start), scene.Moment(end)}); };
 }
 
 Step Rest(const char* begin, const char* end)
@@ -156,8 +158,8 @@ void Check(std::initializer_list<Case> cases)
         for (const TimePeriodParam& period : {scene.period, Period("ten", "10:00", "19:00"),
                                               Period("tenish", "10:15", "19:00"), Period("evening", "21:30", "23:00")})
             scene.setting.Periods.emplace(period.ID, PlaceOnDay(period, day));
-        scene.records.Leave = MergeVacateIntervals(scene.records.Leave);
-        EXPECT_EQ(Show(CalcPersonDay(scene.setting, scene.arrange, scene.records), day), test.expected) << test.name;
+        const PersonRecords records{scene.swipes, scene.fillChecks, MergeVacateIntervals(scene.leave)};
+        EXPECT_EQ(Show(CalcPersonDay(scene.setting, scene.arrange, records), day), test.expected) << test.name;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "logical/database/DatabaseConnection.h"
 #include "logical/database/DateHelpers.h"
 
+#include <boost/format.hpp>
+
 #include <utility>
 
 // The side of COriginalRecordManager that faces the host.
@@ -71,9 +73,8 @@ std::optional<std::uint64_t> COriginalRecordManager::StartGetSwipCardRecord(Time
         return std::nullopt;
 
     const corvane::CardLogSearchParam search{StartOfDay(day), NextDay(day), static_cast<int>(authType)};
-    Fondel::Log().Info(LogTag, "StartGetSwipCardRecord, tmStart: " + std::to_string(search.Start) +
-                                   ", tmEnd: " + std::to_string(search.End) +
-                                   ", nAuthType: " + std::to_string(search.AuthType) + " ");
+    boost::format line("StartGetSwipCardRecord, tmStart: %d, tmEnd: %d, nAuthType: %d ");
+    Fondel::Log().Info(LogTag, (line % search.Start % search.End % search.AuthType).str());
     return host->SearchCardLog(search);
 }
 

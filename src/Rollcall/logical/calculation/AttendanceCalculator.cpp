@@ -42,9 +42,10 @@ void AddPerson(DayResults& results, const std::string& personID, TimeT day, Pers
 DayResults CalcStaff(const DayInputs& inputs)
 {
     const TimeT day = inputs.Setting.Day;
-    const PersonRecords noRecords;
+    const std::vector<StaffRowInfo> staff = CStaffDirectory::Instance()->GetStaffRows();
     DayResults results;
-    for (const StaffRowInfo& person : CStaffDirectory::Instance()->GetStaffRows()) {
+    results.Details.reserve(2 * staff.size()); // room for split shifts
+    for (const StaffRowInfo& person : staff) {
         // Days before a move would be judged by, and filed under, the wrong department.
         if (CAdjustDepartRecodeManager::Instance()->GetLastAdjustTime(person.PersonGUID) > day)
             continue;
@@ -52,8 +53,7 @@ DayResults CalcStaff(const DayInputs& inputs)
         if (!arrange)
             continue;
 
-        const auto found = inputs.Records.find(person.PersonGUID);
-        const PersonRecords& records = found != inputs.Records.end() ? found->second : noRecords;
+        const PersonRecords records = inputs.RecordsOf(person.PersonGUID);
         AddPerson(results, person.PersonGUID, day, CalcPersonDay(inputs.Setting, *arrange, records));
     }
     return results;

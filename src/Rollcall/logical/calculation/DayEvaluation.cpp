@@ -29,8 +29,8 @@ PersonResults CalcNoArrangeDay(const DaySetting& setting, const PersonRecords& r
         return {};
 
     const Interval wholeDay{setting.Day, EndOfDay(setting.Day)};
-    const TimeT checkIn = records.Swipes.FirstCheckIn(wholeDay);
-    const TimeT checkOut = records.Swipes.LastCheckOut(wholeDay);
+    const TimeT checkIn = FirstCheckIn(records.Swipes, wholeDay);
+    const TimeT checkOut = LastCheckOut(records.Swipes, wholeDay);
     if (checkIn == 0 || checkOut <= checkIn || checkOut - checkIn < Minutes(rules.NonworkdaysOvertime))
         return {};
 

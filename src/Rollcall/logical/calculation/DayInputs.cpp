@@ -64,64 +64,62 @@ Interval SwipeSpan(const DaySetting& setting)
     return span;
 }
 
-bool LoadSwipes(DayInputs& inputs)
+bool LoadSwipes(const DaySetting& setting, RecordsByPerson<Swipe>& out)
 {
-    const Interval span = SwipeSpan(inputs.Setting);
-    RecordsByPerson<Swipe> swipes;
-    if (!COriginalRecordManager::GetSwipesOfSpan(span.Start, span.End, swipes))
-        return false;
+    const Interval span = SwipeSpan(setting);
+    return COriginalRecordManager::GetSwipesOfSpan(span.Start, span.End, out);
+}
 
-    for (const auto& [personID, ofPerson] : swipes) {
-        PunchTimes& times = inputs.Records[personID].Swipes;
-        for (const Swipe& swipe : ofPerson) {
-            if (CountsAsCheckIn(swipe.type))
-                times.CheckIns.push_back(swipe.time);
-            if (CountsAsCheckOut(swipe.type))
-                times.CheckOuts.push_back(swipe.time);
+bool LoadFillChecks(TimeT day, RecordsByPerson<Swipe>& out)
+{
+    for (const TimeT near : {AddDays(day, -1), day, NextDay(day)}) {
+        RecordsByPerson<FillCheckRecord> fillChecks;
+        if (!CFillCheckManager::GetFillChecksOfDay(near, fillChecks))
+            return false;
+        for (const auto& [personID, ofPerson] : fillChecks) {
+            for (const FillCheckRecord& fill : ofPerson) {
+                const bool isIn = fill.FillCheckType == FillCheckType::CheckIn;
+                out[personID].push_back({fill.FillCheckDateTime, isIn ? CheckPointType::CheckIn : CheckPointType::CheckOut});
+            }
         }
     }
     return true;
 }
 
-bool AddFillChecks(TimeT day, DayInputs& inputs)
+bool LoadLeave(TimeT day, RecordsByPerson<Interval>& out)
 {
-    RecordsByPerson<FillCheckRecord> fillChecks;
-    if (!CFillCheckManager::GetFillChecksOfDay(day, fillChecks))
-        return false;
-
-    for (const auto& [personID, ofPerson] : fillChecks) {
-        PunchTimes& times = inputs.Records[personID].FillChecks;
-        for (const FillCheckRecord& fill : ofPerson) {
-            auto& side = fill.FillCheckType == FillCheckType::CheckIn ? times.CheckIns : times.CheckOuts;
-            side.push_back(fill.FillCheckDateTime);
+    for (const TimeT near : {day, NextDay(day)}) {
+        RecordsByPerson<VacateInfoRecord> vacates;
+        if (!CVacateInfoManager::GetVacatesOfDay(near, vacates))
+            return false;
+        for (const auto& [personID, ofPerson] : vacates) {
+            for (const VacateInfoRecord& vacate : ofPerson)
+                out[personID].push_back({vacate.StartTime, vacate.EndTime});
         }
     }
     return true;
 }
 
-bool AddLeave(TimeT day, DayInputs& inputs)
+template <class Record>
+const std::vector<Record>& OfPerson(const RecordsByPerson<Record>& records, const std::string& personID)
 {
-    RecordsByPerson<VacateInfoRecord> vacates;
-    if (!CVacateInfoManager::GetVacatesOfDay(day, vacates))
-        return false;
-
-    for (const auto& [personID, ofPerson] : vacates) {
-        Intervals& leave = inputs.Records[personID].Leave;
-        for (const VacateInfoRecord& vacate : ofPerson)
-            leave.push_back({vacate.StartTime, vacate.EndTime});
-        leave = MergeVacateIntervals(std::move(leave));
-    }
-    return true;
+    static const std::vector<Record> none;
+    const auto found = records.find(personID);
+    return found != records.end() ? found->second : none;
 }
 
 } // namespace
 
+PersonRecords DayInputs::RecordsOf(const std::string& personID) const
+{
+    return {OfPerson(Swipes, personID), OfPerson(FillChecks, personID), MergeVacateIntervals(OfPerson(Leave, personID))};
+}
+
 bool LoadDayInputs(TimeT day, DayInputs& out)
 {
     out = {};
-    return LoadSetting(day, out.Setting) && LoadSchedules(out.Setting, out.Schedules) && LoadSwipes(out) &&
-           AddFillChecks(AddDays(day, -1), out) && AddFillChecks(day, out) && AddFillChecks(NextDay(day), out) &&
-           AddLeave(day, out) && AddLeave(NextDay(day), out);
+    return LoadSetting(day, out.Setting) && LoadSchedules(out.Setting, out.Schedules) &&
+           LoadSwipes(out.Setting, out.Swipes) && LoadFillChecks(day, out.FillChecks) && LoadLeave(day, out.Leave);
 }
 
 } // namespace Rollcall

@@ -2,8 +2,6 @@
 
 #include "logical/calculation/DayEvaluation.h"
 
-#include <unordered_map>
-
 namespace Rollcall {
 
 /// All that is stored and bears on one day's results.
@@ -11,7 +9,11 @@ struct DayInputs
 {
     DaySetting Setting;
     DaySchedules Schedules;
-    std::unordered_map<std::string, PersonRecords> Records; ///< by person; none for a person without any
+    RecordsByPerson<Swipe> Swipes;
+    RecordsByPerson<Swipe> FillChecks;
+    RecordsByPerson<Interval> Leave;
+
+    PersonRecords RecordsOf(const std::string& personID) const;
 };
 
 /// Reads the day with a few statements, however many persons there are.

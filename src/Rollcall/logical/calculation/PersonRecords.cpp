@@ -2,21 +2,21 @@
 
 namespace Rollcall {
 
-TimeT PunchTimes::FirstCheckIn(Interval range) const
+TimeT FirstCheckIn(std::span<const Swipe> punches, Interval range)
 {
     TimeT first = 0;
-    for (const TimeT time : CheckIns) {
-        if (range.Contains(time) && (first == 0 || time < first))
+    for (const auto& [time, type] : punches) {
+        if (CountsAsCheckIn(type) && range.Contains(time) && (first == 0 || time < first))
             first = time;
     }
     return first;
 }
 
-TimeT PunchTimes::LastCheckOut(Interval range) const
+TimeT LastCheckOut(std::span<const Swipe> punches, Interval range)
 {
     TimeT last = 0;
-    for (const TimeT time : CheckOuts) {
-        if (range.Contains(time) && time > last)
+    for (const auto& [time, type] : punches) {
+        if (CountsAsCheckOut(type) && range.Contains(time) && time > last)
             last = time;
     }
     return last;

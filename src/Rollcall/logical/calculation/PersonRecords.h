@@ -1,26 +1,22 @@
 #pragma once
 
+#include "logical/AttendanceStatistics/OriginalRecordManager.h"
 #include "logical/calculation/Intervals.h"
+
+#include <span>
 
 namespace Rollcall {
 
-/// Moments at which a person checked in, or out, in any order.
-struct PunchTimes
-{
-    std::vector<TimeT> CheckIns;
-    std::vector<TimeT> CheckOuts;
-
-    // Both ends of the range count; 0 when it holds none.
-    TimeT FirstCheckIn(Interval range) const;
-    TimeT LastCheckOut(Interval range) const;
-};
-
-/// What is on record for one person around the day being calculated.
+/// A view of what is on record for one person around the day being calculated. Punches come in any order.
 struct PersonRecords
 {
-    PunchTimes Swipes; ///< a swipe at a reader for both directions is in both lists
-    PunchTimes FillChecks;
+    std::span<const Swipe> Swipes;
+    std::span<const Swipe> FillChecks; ///< as the swipes that they stand for
     Intervals Leave;
 };
+
+// Both ends of the range count; 0 when it holds no such punch.
+TimeT FirstCheckIn(std::span<const Swipe> punches, Interval range);
+TimeT LastCheckOut(std::span<const Swipe> punches, Interval range);
 
 } // namespace Rollcall

@@ -30,8 +30,8 @@ Punch FindCheckIn(const PeriodInput& input)
         return {WorkStatus::NotRequired};
 
     const PeriodWindows& windows = input.Period.Windows;
-    const TimeT swipe = input.Records.Swipes.FirstCheckIn(windows.Whole());
-    const TimeT fill = input.Records.FillChecks.FirstCheckIn(windows.Whole());
+    const TimeT swipe = FirstCheckIn(input.Records.Swipes, windows.Whole());
+    const TimeT fill = FirstCheckIn(input.Records.FillChecks, windows.Whole());
     if (fill != 0 && (swipe == 0 || fill < swipe))
         return {AsFilled(JudgeCheckIn(fill, windows), WorkStatus::FilledCheckIn), fill};
     return swipe != 0 ? Punch{JudgeCheckIn(swipe, windows), swipe} : Punch{};
@@ -43,8 +43,8 @@ Punch FindCheckOut(const PeriodInput& input, TimeT checkIn)
         return {WorkStatus::NotRequired};
 
     const PeriodWindows& windows = input.Period.Windows;
-    const TimeT swipe = input.Records.Swipes.LastCheckOut(windows.Whole());
-    const TimeT fill = input.Records.FillChecks.LastCheckOut(windows.Whole());
+    const TimeT swipe = LastCheckOut(input.Records.Swipes, windows.Whole());
+    const TimeT fill = LastCheckOut(input.Records.FillChecks, windows.Whole());
     if (fill > checkIn && fill > swipe)
         return {AsFilled(JudgeCheckOut(fill, windows), WorkStatus::FilledCheckOut), fill};
     // The check-in itself may be the last swipe, at a reader for both directions.

@@ -1,0 +1,89 @@
+#include "support/BareDatabase.h"
+
+#include "Fondel/FileUtil.h"
+#include "logical/database/DatabaseConnection.h"
+#include "support/Bench.h"
+
+#include <sqlite3.h>
+
+namespace Bench {
+
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement Prepare(sqlite3* database, const std::string& text)
+{
+    sqlite3_stmt* statement = nullptr;
+    Require(sqlite3_prepare_v2(database, text.c_str(), -1, &statement, nullptr) == SQLITE_OK, text);
+    return {statement, sqlite3_finalize};
+}
+
+/// Whether there is a row.
+bool Step(sqlite3_stmt* statement)
+{
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        Require(false, sqlite3_errmsg(sqlite3_db_handle(statement)));
+    return result == SQLITE_ROW;
+}
+
+/// Hands over each column of the current row as a text or as a number.
+template <class Visitor>
+void VisitColumns(sqlite3_stmt* statement, Visitor visit)
+{
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        if (sqlite3_column_type(statement, column) == SQLITE_TEXT)
+            visit(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+        else
+            visit(std::int64_t{sqlite3_column_int64(statement, column)});
+    }
+}
+
+} // namespace
+
+CBareDatabase::CBareDatabase()
+{
+    sqlite3* database = nullptr;
+    const std::string path = Fondel::FileUtil::GetCurExeDirUtf8() + Rollcall::DatabaseName;
+    sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    m_database.reset(database, sqlite3_close);
+    Run("PRAGMA synchronous = FULL");
+}
+
+void CBareDatabase::Run(const std::string& statement)
+{
+    for (const Statement query = Prepare(m_database.get(), statement); Step(query.get());)
+        VisitColumns(query.get(), [](auto value) { benchmark::DoNotOptimize(value); });
+}
+
+CBareDatabase::Rows CBareDatabase::Select(const std::string& statement)
+{
+    Rows rows;
+    for (const Statement query = Prepare(m_database.get(), statement); Step(query.get());)
+        VisitColumns(query.get(), [&row = rows.emplace_back()](auto value) { row.emplace_back(value); });
+    return rows;
+}
+
+void CBareDatabase::Insert(const std::string& table, const Rows& rows)
+{
+    if (rows.empty())
+        return;
+    std::string values = "?";
+    for (std::size_t column = 1; column < rows.front().size(); ++column)
+        values += ", ?";
+
+    const Statement insert = Prepare(m_database.get(), "INSERT INTO " + table + " VALUES (" + values + ")");
+    for (const Row& row : rows) {
+        for (int column = 0; column < std::ssize(row); ++column) {
+            if (const std::string* text = std::get_if<std::string>(&row[column]))
+                sqlite3_bind_text(insert.get(), column + 1, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+            else
+                sqlite3_bind_int64(insert.get(), column + 1, std::get<std::int64_t>(row[column]));
+        }
+        Step(insert.get());
+        sqlite3_reset(insert.get());
+    }
+}
+
+} // namespace Bench
