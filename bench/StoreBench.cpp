@@ -1,11 +1,8 @@
-#include "Fondel/FileUtil.h"
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 #include "logical/AttendanceStatistics/OriginalRecordManager.h"
-#include "logical/database/DatabaseConnection.h"
 #include "logical/database/DateHelpers.h"
+#include "support/BareDatabase.h"
 #include "support/Bench.h"
-
-#include <sqlite3.h>
 
 using namespace Bench;
 using namespace Rollcall;
@@ -33,39 +30,16 @@ std::vector<corvane::CardLogRecord> SwipesOfDay(const SampleSite::Plan& plan, Ti
 /// The same inserts and commit in bare SQLite, with every text made beforehand.
 double BareInsertSeconds(const std::vector<corvane::CardLogRecord>& swipes)
 {
-    std::vector<std::string> times;
+    CBareDatabase::Rows rows;
     for (const corvane::CardLogRecord& swipe : swipes)
-        times.push_back(TimeT2StrDatetime(swipe.SwipCardTime));
+        rows.push_back({swipe.PersonGUID, swipe.DepartmentGUID, TimeT2StrDatetime(swipe.SwipCardTime),
+                        swipe.AuthenticationType, swipe.CardID, swipe.CheckPointType});
 
-    sqlite3* database = nullptr;
-    const std::string path = Fondel::FileUtil::GetCurExeDirUtf8() + DatabaseName;
-    sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(database, sqlite3_close);
-    const auto run = [&](const char* sql) {
-        Require(sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql);
-    };
-    run("PRAGMA synchronous = FULL");
-
+    CBareDatabase database;
     return Seconds([&] {
-        run("BEGIN IMMEDIATE");
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(database, "INSERT INTO OriginalRecord VALUES (?, ?, ?, ?, ?, ?)", -1, &insert, nullptr);
-        const auto bind = [&](int position, const std::string& text) {
-            sqlite3_bind_text(insert, position, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        };
-        for (std::size_t i = 0; i < swipes.size(); ++i) {
-            bind(1, swipes[i].PersonGUID);
-            bind(2, swipes[i].DepartmentGUID);
-            bind(3, times[i]);
-            sqlite3_bind_int(insert, 4, swipes[i].AuthenticationType);
-            bind(5, swipes[i].CardID);
-            sqlite3_bind_int(insert, 6, swipes[i].CheckPointType);
-            sqlite3_step(insert);
-            if (sqlite3_reset(insert) != SQLITE_OK)
-                Require(false, sqlite3_errmsg(database));
-        }
-        sqlite3_finalize(insert);
-        run("COMMIT");
+        database.Run("BEGIN IMMEDIATE");
+        database.Insert("OriginalRecord", rows);
+        database.Run("COMMIT");
     });
 }
 

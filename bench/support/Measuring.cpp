@@ -1,10 +1,9 @@
-#include "Fondel/FileUtil.h"
-#include "logical/database/DatabaseConnection.h"
+#include "support/BareDatabase.h"
 #include "support/Bench.h"
 
 #include <malloc.h>
-#include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
 
 namespace Bench {
@@ -19,21 +18,6 @@ double StatusMegabytes(const std::string& field)
             return std::stod(line.substr(field.size())) / 1024;
     }
     throw std::runtime_error("the process status lacks " + field);
-}
-
-void FetchAllRows(sqlite3* database, const std::string& statement)
-{
-    sqlite3_stmt* query = nullptr;
-    Require(sqlite3_prepare_v2(database, statement.c_str(), -1, &query, nullptr) == SQLITE_OK, statement);
-    while (sqlite3_step(query) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(query); ++column) {
-            if (sqlite3_column_type(query, column) == SQLITE_TEXT)
-                benchmark::DoNotOptimize(sqlite3_column_text(query, column));
-            else
-                benchmark::DoNotOptimize(sqlite3_column_int64(query, column));
-        }
-    }
-    Require(sqlite3_finalize(query) == SQLITE_OK, statement);
 }
 
 } // namespace
@@ -55,11 +39,8 @@ double BestSeconds(const std::function<void()>& work, int runs)
 
 double BareQuerySeconds(const std::string& statement)
 {
-    sqlite3* database = nullptr;
-    const std::string path = Fondel::FileUtil::GetCurExeDirUtf8() + Rollcall::DatabaseName;
-    sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(database, sqlite3_close);
-    return BestSeconds([&] { FetchAllRows(database, statement); });
+    CBareDatabase database;
+    return BestSeconds([&] { database.Run(statement); });
 }
 
 double AddedMegabytes(const std::function<void()>& work)
