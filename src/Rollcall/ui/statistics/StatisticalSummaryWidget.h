@@ -1,0 +1,31 @@
+#pragma once
+
+#include "logical/AttendanceStatistics/StatisticsSummaryCalculator.h"
+#include "logical/config/VacateTypeManager.h"
+#include "ui/statistics/QueryPage.h"
+
+namespace Rollcall {
+
+/// Lists, per person and department, how many time periods were due, attended, missed or spent on leave.
+class StatisticalSummaryWidget : public CQueryPage, public CVacateTypeMgrObserver
+{
+    Q_OBJECT
+
+public:
+    explicit StatisticalSummaryWidget(QWidget* parent = nullptr);
+    ~StatisticalSummaryWidget() override;
+
+private:
+    void OnVacateTypeChanged(VacateTypeChange change) override;
+    void OnResetModelHead();
+    ResultColumn LeaveColumn(const std::string& leaveType) const;
+
+    bool QueryThread(const QueryCriteria& criteria) override;
+    std::size_t RecordCount() const override { return m_rows.size(); }
+    ListReport Report() const override;
+
+    std::vector<StatisticsSummaryParam> m_rows;
+    std::vector<int> m_mainTypeColumns; ///< the report leaves the sub types out
+};
+
+} // namespace Rollcall
