@@ -1,5 +1,6 @@
 #include "ui/statistics/ManualCalcWidget.h"
 
+#include "controller/AttendanceTimedTaskManager.h"
 #include "support/Attendance.h"
 #include "support/GuiTest.h"
 
@@ -17,6 +18,7 @@ TEST_F(ManualCalcPage, RefusesAWrongPeriodAndCalculatesAValidOneFromFreshSwipes)
 {
     m_company.AddSwipe("ann", "2026-03-09 08:55");
     m_company.AddSwipe("ann", "2026-03-09 17:05");
+    CAttendanceTimedTaskManager::Instance(); // must belong to the GUI thread, as after the plug-in's start
     ManualCalcWidget page;
     page.show();
 

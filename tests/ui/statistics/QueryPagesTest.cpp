@@ -167,7 +167,7 @@ TEST_F(QueryPages, TheSummaryHasAColumnForEachLeaveType)
         day, {},
         {
             {"ann", "office", day, "Office", "day", WorkStatus::Late, WorkStatus::Normal},
-            {"bob", "office", day, "Office", "day", WorkStatus::OnLeave, WorkStatus::OnLeave},
+            {"bob", "office", day, "Office", "day", WorkStatus::OnLeave, WorkStatus::OnLeave, 0, 0, 0, 0, 0, 0, 480},
             {"gone", "office", day, "Office", "day"},
         }));
 

@@ -35,7 +35,11 @@ CQueryPage::CQueryPage(Setup setup, QWidget* parent)
     connect(m_ui->toolButton_formProcess, &QToolButton::clicked, this, &CQueryPage::OnFormClicked);
 }
 
-CQueryPage::~CQueryPage() = default;
+CQueryPage::~CQueryPage()
+{
+    // The page's records are gone already, and a view still reads cells while it is being hidden.
+    m_pModel->SetRowCount(0);
+}
 
 void CQueryPage::AddCriterion(const QString& label, QWidget* input)
 {
