@@ -68,6 +68,8 @@ TEST_F(MainFrame, EachRightEnablesItsOwnTabs)
         m_page.OnRightsChanged();
         for (const char* name : {"treeView_Count", "stackedWidget_statistics"})
             EXPECT_EQ(Find(frame, name).isEnabled(), !mayManage) << name;
+        for (const char* name : {"treeView_Arrange", "treeView_Config"})
+            EXPECT_EQ(Find(frame, name).isEnabled(), mayManage) << name;
     }
 }
 
@@ -78,6 +80,7 @@ TEST_F(MainFrame, TheStatisticsListShowsEachEntrysPage)
         {"Attendance Anomaly Statistics", "Rollcall::AbnormalStatisticsWidget"},
         {"Work Overtime Query", "Rollcall::OvertimeQueryWidget"},
         {"Original Record", "Rollcall::OriginalRecordWidget"},
+        {"Statistical Form", "Rollcall::StatisticsReportWidget"},
         {"Manual Calculate Attendance", "Rollcall::ManualCalcWidget"},
         {"Attendance Statistics Summary", "Rollcall::StatisticalSummaryWidget"},
     };
