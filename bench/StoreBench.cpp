@@ -92,6 +92,10 @@ ROLLCALL_BENCHMARK(ReadDetailsOfAMonth)
                                                                     plan.LastDay, details));
             Require(details.size() == DaysOfAMonth * plan.Company.Persons.size(), "details are missing");
         };
+        const auto visit = [&] {
+            Require(CAttendanceDetailManager::ForEachAttendanceDetail(plan.Company.Departments.front().ID, "", firstDay, plan.LastDay,
+                [](const AttendanceDetailParam& detail) { benchmark::DoNotOptimize(&detail); }));
+        };
         std::string departments;
         for (const corvane::DepartmentInfo& department : plan.Company.Departments)
             departments += ", '" + department.ID + "'";
@@ -99,7 +103,8 @@ ROLLCALL_BENCHMARK(ReadDetailsOfAMonth)
                                       TimeT2StrDatetime(firstDay) + "' AND '" + TimeT2StrDatetime(plan.LastDay) +
                                       "' AND DepartmentGUID IN (" + departments.substr(1) +
                                       ") ORDER BY AttendenceDate DESC, PersonGUID, rowid";
-        return Figures{{"store", BestSeconds(read)}, {"bare", BareQuerySeconds(statement)}};
+        return Figures{{"store", BestSeconds(read)}, {"visit", BestSeconds(visit)}, {"bare", BareQuerySeconds(statement)}};
     });
+    ReportRatio(state, "visit", figures.at("visit"), figures.at("bare"), 2);
     ReportRatio(state, "read", figures.at("store"), figures.at("bare"), 2);
 }

@@ -109,6 +109,13 @@ bool PersonTable::Select(const RowFilter& filter, const Vandro::RowHandler& onRo
     return SelectWhere(*this, condition, onRow);
 }
 
+bool PersonTable::Count(TimeT start, TimeT end, std::size_t& count) const
+{
+    const Condition condition = InWindow(*this, start, end);
+    return Database().Query(Sentence({"SELECT count(*) FROM", name, "WHERE", condition.text}), condition.values,
+                            [&](const Vandro::CSQLite3Recordset& row) { count = row.GetInt64(0); });
+}
+
 bool PersonTable::SelectDay(TimeT day, const Vandro::RowHandler& onRow) const
 {
     return SelectWhere(*this, InWindow(*this, StartOfDay(day), EndOfDay(day)), onRow);
@@ -126,7 +133,8 @@ bool PersonTable::DeleteByDate(const std::string& personID, const std::string& d
 
 bool PersonTable::DeleteByPerson(const std::string& personID) const
 {
-    return DeleteWhere(*this, {"PersonGUID = ?", {personID}});
+    // Asked this way, SQLite searches an index that holds the person instead of the far larger table.
+    return DeleteWhere(*this, {Sentence({"rowid IN (SELECT rowid FROM", name, "WHERE PersonGUID = ?)"}), {personID}});
 }
 
 bool PersonTable::DeleteDay(TimeT day, const std::vector<std::string>& personIDs) const

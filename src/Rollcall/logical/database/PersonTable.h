@@ -39,6 +39,9 @@ struct PersonTable
         return CollectRows(out, read, [&](const auto& onRow) { return Select(filter, onRow); });
     }
 
+    /// Counts everybody's rows in a window.
+    [[nodiscard]] bool Count(Fondel::TimeT start, Fondel::TimeT end, std::size_t& count) const;
+
     /// Hands over everybody's rows of one calendar day.
     [[nodiscard]] bool SelectDay(Fondel::TimeT day, const Vandro::RowHandler& onRow) const;
 
