@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -103,6 +102,12 @@ void CInformationDlg::Stack()
     }
 }
 
+// Not a child of the field: Qt takes a frame inside a combo box for its drop-down, and leaves it unstyled.
+CToolTip::CToolTip(const QString& text, QWidget* field)
+    : CPassingMessage(text, field ? field->window() : nullptr), m_pField(field)
+{
+}
+
 void CToolTip::ShowText(const QPoint& globalPosition, const QString& text, QWidget* field)
 {
     static QPointer<CToolTip> shown;
@@ -122,8 +127,8 @@ bool CToolTip::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     const bool userCarriesOn = type == QEvent::KeyPress || type == QEvent::MouseButtonPress;
-    const bool fieldLeaves = parentWidget() && ((type == QEvent::Hide && watched == parentWidget()) ||
-                                                (type == QEvent::Move && watched == parentWidget()->window()));
+    const bool fieldLeaves =
+        (type == QEvent::Hide && watched == m_pField) || (type == QEvent::Move && watched == parent());
     if (userCarriesOn || fieldLeaves)
         hide();
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 
 namespace HalvexGUIToolkit {
 
@@ -48,11 +49,15 @@ public:
     /// Shows the text above a point of the screen.
     static void ShowText(const QPoint& globalPosition, const QString& text, QWidget* field);
 
+    QWidget* GetField() const { return m_pField; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using CPassingMessage::CPassingMessage;
+    CToolTip(const QString& text, QWidget* field);
+
+    const QPointer<QWidget> m_pField;
 };
 
 } // namespace HalvexGUIToolkit

@@ -82,7 +82,7 @@ bool CUser::eventFilter(QObject* watched, QEvent* event)
     if (const auto* notice = qobject_cast<CInformationDlg*>(watched))
         m_notices.push_back(notice->text());
     else if (const auto* hint = qobject_cast<CToolTip*>(watched))
-        m_hints.push_back(hint->parent()->objectName() + ": " + hint->text());
+        m_hints.push_back(hint->GetField()->objectName() + ": " + hint->text());
     else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal())
         QMetaObject::invokeMethod(
             dialog, [this, dialog] { Attend(*dialog); }, Qt::QueuedConnection);
