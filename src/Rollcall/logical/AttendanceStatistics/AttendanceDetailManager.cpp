@@ -2,6 +2,8 @@
 
 #include "logical/database/PersonTable.h"
 
+#include <sys/mman.h>
+
 namespace Rollcall {
 
 using Fondel::TimeUtil::TimeT2StrDatetime;
@@ -37,6 +39,17 @@ AttendanceDetailParam ReadDetail(const Vandro::CSQLite3Recordset& row)
             .VacateDuration = row.GetInt(13),
             .OvertimeDuration = row.GetInt(14),
             .LackOfTime = row.GetInt(15)};
+}
+
+/// Faulting a month's rows in by small pages can take longer than the query. It is only advice to the system.
+void ReserveInHugePages(std::vector<AttendanceDetailParam>& rows, std::size_t count)
+{
+    constexpr std::size_t HugePage = 2 * 1024 * 1024;
+    rows.reserve(count);
+    void* start = rows.data();
+    std::size_t bytes = count * sizeof(AttendanceDetailParam);
+    if (std::align(HugePage, HugePage, start, bytes))
+        madvise(start, bytes - bytes % HugePage, MADV_HUGEPAGE);
 }
 
 bool InsertAttendanceDetail(const AttendanceDetailParam& record)
@@ -90,7 +103,7 @@ bool CAttendanceDetailManager::QueryAttendanceDetail(const std::string& departme
     std::size_t atMost = 0;
     if (personID.empty() && !Table.Count(start, end, atMost))
         return false;
-    out.reserve(atMost);
+    ReserveInHugePages(out, atMost);
     return Table.Select({departmentID, personID, start, end}, ReadDetail, out);
 }
 
