@@ -22,9 +22,8 @@ constexpr double GridLineWidth = 0.4;
 constexpr int TextScale = 8;
 constexpr double ShrinkSteps[] = {1, 0.9, 0.8, 0.7};
 
-QFont MakeFont(double points, bool bold)
+QFont MakeFont(QFont font, double points, bool bold)
 {
-    QFont font;
     font.setPixelSize(qRound(points * TextScale));
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -35,7 +34,7 @@ QFont MakeFont(double points, bool bold)
 bool ShrinkToFit(QPainter& painter, const QRectF& box, const QString& text, double points, bool bold)
 {
     return std::ranges::any_of(ShrinkSteps, [&](double step) {
-        painter.setFont(MakeFont(points * step, bold));
+        painter.setFont(MakeFont(painter.font(), points * step, bold));
         const QRectF needed = painter.boundingRect(box, Qt::TextWordWrap, text);
         return needed.width() <= box.width() && needed.height() <= box.height();
     });
@@ -82,6 +81,7 @@ int CPages::Count() const
 
 void CPages::Paint(QPainter& painter, int page) const
 {
+    painter.setFont(m_report.FontFamily.isEmpty() ? QFont() : QFont(m_report.FontFamily));
     double top = PaintBand(painter, m_report.Header, m_report.Heading, Qt::black, m_body.top());
     for (const QString& line : m_report.Records.mid(page * m_recordsPerPage, m_recordsPerPage)) {
         const QStringList record = SplitFields(line);
@@ -100,9 +100,8 @@ double CPages::PaintBand(QPainter& painter, const Band& band, const QStringList&
         for (const Cell& cell : row.Cells) {
             const QRectF box(QPointF(m_columnEdges[cell.FirstColumn], top),
                              QPointF(m_columnEdges[cell.FirstColumn + cell.Span], bottom));
-            if (look.Background.isValid())
-                painter.fillRect(box, look.Background);
             if (look.Boxed) {
+                painter.setBrush(look.Background);
                 painter.setPen(QPen(GridColour, GridLineWidth));
                 painter.drawRect(box);
             }

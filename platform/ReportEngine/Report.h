@@ -24,7 +24,7 @@ struct Look
     double FontScale = 1;
     bool Bold = false;
     bool Boxed = false;
-    QColor Background; ///< invalid for none
+    QColor Background = Qt::white;
 };
 
 Look LookOf(RowStyle style);
@@ -65,6 +65,7 @@ struct Report
 {
     QString Title;
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+    QString FontFamily; ///< of the pages; empty for the application's
     double FontSize = 0; ///< in points
     std::vector<Column> Columns;
     Band Header; ///< filled from the heading

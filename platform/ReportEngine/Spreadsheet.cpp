@@ -17,6 +17,13 @@ constexpr int MaxRowsPerSheet = 1'048'576;
 constexpr auto SpreadsheetNamespace = "urn:schemas-microsoft-com:office:spreadsheet";
 constexpr auto ExcelNamespace = "urn:schemas-microsoft-com:office:excel";
 
+// The width of an average character in a wide font, as a share of the font's size.
+constexpr double RegularEms = 0.6;
+constexpr double BoldEms = 0.68;
+// In points.
+constexpr double CellPadding = 6;
+constexpr double MaxColumnWidth = 600;
+
 struct CellFormat
 {
     RowStyle Style;
@@ -55,10 +62,43 @@ bool IsNumber(const QString& text)
     return std::isfinite(text.toDouble(&parsed)) && parsed;
 }
 
+/// What a workbook must declare before its first row.
+struct Survey
+{
+    std::set<QRgb> Colours{QColor(Qt::black).rgb()};
+    /// Widened to the longest text, because LibreOffice does not wrap the cells of this format.
+    std::vector<double> ColumnWidths;
+
+    explicit Survey(const Report& report)
+    {
+        for (const Column& column : report.Columns)
+            ColumnWidths.push_back(column.Width);
+        Widen(report, report.Header, report.Heading);
+        for (const QString& line : report.Records) {
+            const QStringList record = SplitFields(line);
+            Widen(report, report.Record, record);
+            Colours.insert(report.TextColourOf(record).rgb());
+        }
+    }
+
+    void Widen(const Report& report, const Band& band, const QStringList& fields)
+    {
+        for (const Row& row : band) {
+            const double characterWidth = report.FontSizeOf(row.Style) * (LookOf(row.Style).Bold ? BoldEms : RegularEms);
+            for (const Cell& cell : row.Cells) {
+                if (cell.Span > 1)
+                    continue;
+                const double needed = std::min(cell.Text(fields).size() * characterWidth + CellPadding, MaxColumnWidth);
+                ColumnWidths[cell.FirstColumn] = std::max(ColumnWidths[cell.FirstColumn], needed);
+            }
+        }
+    }
+};
+
 class CWorkbookWriter
 {
 public:
-    CWorkbookWriter(const Report& report, QIODevice& device) : m_report(report), m_xml(&device) {}
+    CWorkbookWriter(const Report& report, QIODevice& device) : m_report(report), m_survey(report), m_xml(&device) {}
 
     bool Write()
     {
@@ -96,20 +136,10 @@ private:
         Close();
     }
 
-    std::set<QRgb> RecordColours() const
-    {
-        std::set<QRgb> colours{QColor(Qt::black).rgb()};
-        if (m_report.ColourField > 0) {
-            for (const QString& line : m_report.Records)
-                colours.insert(m_report.TextColourOf(SplitFields(line)).rgb());
-        }
-        return colours;
-    }
-
     void WriteStyles()
     {
         Open("Styles");
-        for (const QRgb colour : RecordColours()) {
+        for (const QRgb colour : m_survey.Colours) {
             for (const Band* band : {&m_report.Header, &m_report.Record, &m_report.Footer}) {
                 for (const Row& row : *band) {
                     for (const Cell& cell : row.Cells)
@@ -120,6 +150,7 @@ private:
         Close();
     }
 
+    /// Names every property, or LibreOffice would take it from the style before.
     void WriteStyleOnce(const CellFormat& format)
     {
         const auto [entry, isNew] = m_styleIDs.try_emplace(format, QString("s%1").arg(m_styleIDs.size()));
@@ -130,23 +161,21 @@ private:
         Open("Style", {{"ss:ID", entry->second}});
         Empty("Alignment",
               {{"ss:Horizontal", AlignmentName(format.Alignment)}, {"ss:Vertical", "Center"}, {"ss:WrapText", "1"}});
-        if (look.Boxed)
-            WriteBorders();
+        WriteBorders(look.Boxed);
         Empty("Font", {{"ss:FontName", "Arial"},
                        {"ss:Size", QString::number(qRound(m_report.FontSizeOf(format.Style)))},
                        {"ss:Color", QColor(format.Colour).name()},
                        {"ss:Bold", look.Bold ? "1" : "0"}});
-        if (look.Background.isValid())
-            Empty("Interior", {{"ss:Color", look.Background.name()}, {"ss:Pattern", "Solid"}});
+        Empty("Interior", {{"ss:Color", look.Background.name()}, {"ss:Pattern", "Solid"}});
         Close();
     }
 
-    void WriteBorders()
+    void WriteBorders(bool boxed)
     {
         Open("Borders");
         for (const char* side : {"Bottom", "Left", "Right", "Top"}) {
             Empty("Border", {{"ss:Position", side},
-                             {"ss:LineStyle", "Continuous"},
+                             {"ss:LineStyle", boxed ? "Continuous" : "None"},
                              {"ss:Weight", "1"},
                              {"ss:Color", GridColour.name()}});
         }
@@ -162,8 +191,8 @@ private:
         Close();
 
         Open("Table");
-        for (const Column& column : m_report.Columns)
-            Empty("Column", {{"ss:AutoFitWidth", "0"}, {"ss:Width", QString::number(column.Width)}});
+        for (const double width : m_survey.ColumnWidths)
+            Empty("Column", {{"ss:AutoFitWidth", "0"}, {"ss:Width", QString::number(width)}});
         WriteBand(m_report.Header, m_report.Heading, Qt::black);
         for (const QString& line : records) {
             const QStringList record = SplitFields(line);
@@ -226,10 +255,16 @@ private:
         m_xml.writeTextElement("SplitHorizontal", headerRows);
         m_xml.writeTextElement("TopRowBottomPane", headerRows);
         m_xml.writeTextElement("ActivePane", LowerPane);
+        Open("Panes");
+        Open("Pane");
+        m_xml.writeTextElement("Number", LowerPane);
+        Close();
+        Close();
         Close();
     }
 
     const Report& m_report;
+    const Survey m_survey;
     QXmlStreamWriter m_xml;
     std::map<CellFormat, QString> m_styleIDs;
 };

@@ -133,6 +133,7 @@ Report LoadReport(const QString& templatePath, const QHash<QString, QStringList>
     report.Heading = SplitFields(Choice(object, "headingSource", dataSources).value(0));
     report.Records = Choice(object, "recordSource", dataSources);
     report.Orientation = Choice(object, "orientation", Orientations, "portrait");
+    report.FontFamily = object["fontFamily"].toString();
     report.FontSize = object["fontSize"].toDouble(DefaultFontSize);
     report.ColourField = object["colourField"].toInt();
     report.Columns = ReadColumns(object["columns"].toArray(), SplitFields(report.Records.value(0)).size());
