@@ -6,6 +6,7 @@
 #include "schedule/ScheduleRow.h"
 #include "schedule/ScheduleTimeFrame.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 
 namespace HalvexGUIToolkit {
@@ -152,6 +153,13 @@ void ScheduleFrame::UpdateRowVisibility()
     }
 }
 
+void ScheduleFrame::AttachEditButtons(QAbstractButton* deleteSelected, QAbstractButton* clearAll)
+{
+    connect(deleteSelected, &QAbstractButton::clicked, this, &ScheduleFrame::SignalDeleteSelectItem);
+    connect(this, &ScheduleFrame::SignalShiftTimeVisibleChanged, deleteSelected, &QWidget::setEnabled);
+    connect(clearAll, &QAbstractButton::clicked, this, &ScheduleFrame::ClearTimePeriods);
+}
+
 void ScheduleFrame::SetTimePopupDelBtnVisible(bool visible)
 {
     m_pTimeFrame->SetDelBtnVisible(visible);
@@ -170,11 +178,6 @@ void ScheduleFrame::OnLoadTemplate(int iTemplateType, int iCount)
 void ScheduleFrame::OnChangeDay(QDate dateStart, QDate dateEnd)
 {
     ShowDays(dateStart.daysTo(dateEnd) + 1, [&](int row) { return DateCaption(dateStart.addDays(row)); });
-}
-
-void ScheduleFrame::OnLoadModifyTempSchedule(QDate modDate)
-{
-    OnChangeDay(modDate, modDate);
 }
 
 void ScheduleFrame::OnLoadTemporarySchedule(const QMap<QDate, bool>& mapQDate)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QScrollArea;
 
 namespace HalvexGUIToolkit {
@@ -54,11 +55,13 @@ public:
     void SetOptionalRows(const QVector<int>& rows);
     void UpdateRowVisibility();
 
+    /// The first button deletes the selected period and is enabled while its popup shows; the second clears all.
+    void AttachEditButtons(QAbstractButton* deleteSelected, QAbstractButton* clearAll);
     void SetTimePopupDelBtnVisible(bool visible);
     void SetVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy);
 
 signals:
-    /// Deletes the selected periods. The owner connects its delete button to it.
+    /// Deletes the selected periods.
     void SignalDeleteSelectItem();
     /// An empty part of the row's bar was clicked.
     void SignalLeftBtnClicked(int index);
@@ -75,7 +78,6 @@ public slots:
     /// One row per date, in order. A true date has an edit and a delete button; a false one is shown only if a
     /// period that has been placed beforehand reaches into it.
     void OnLoadTemporarySchedule(const QMap<QDate, bool>& mapQDate);
-    void OnLoadModifyTempSchedule(QDate modDate);
 
 private:
     void ConnectRow(int index);

@@ -5,9 +5,10 @@
 #include "logical/schedule/PersonArrangeManager.h"
 #include "ui/common/ListExport.h"
 #include "ui/common/Messages.h"
+#include "ui/schedule/ArrangeDetailDlg.h"
 #include "ui/schedule/ArrangeDialog.h"
 #include "ui/schedule/ShiftConfigDlg.h"
-#include "ui/schedule/StaffDetailInfo.h"
+#include "ui/schedule/TemporaryArrangeDlg.h"
 #include "ui_AttendanceMainFrame.h"
 
 #include <QHeaderView>
@@ -200,6 +201,7 @@ void CAttendanceManageWidget::OnTempArrangeClicked()
         ShowNotice(tr("There are attendance invalid person in selected person, temporary schedule will not effective."),
                    Window());
     }
+    TemporaryArrangeDlg(personIDs, Window()).exec();
 }
 
 void CAttendanceManageWidget::OnShiftSettingsClicked()
@@ -216,6 +218,7 @@ void CAttendanceManageWidget::OnStaffTableClicked(const QModelIndex& index, int 
     const StaffDetailInfo person = {row.GetPersonID(), row.data(Staff::JobNumberColumn).toLongLong(),
                                     row.data(Staff::NameColumn).toString(),
                                     row.data(Staff::DepartmentColumn).toString()};
+    ArrangeDetailDlg(person, Window()).exec();
 }
 
 void CAttendanceManageWidget::OnExport()

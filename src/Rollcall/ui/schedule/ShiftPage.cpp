@@ -33,12 +33,8 @@ CShiftPage::CShiftPage(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
     for (const QString& unit : {tr("Day"), tr("Week"), tr("Month")})
         m_ui->comboBox_cycleUnit->AddItem(unit, unit);
 
-    ScheduleFrame* frame = m_ui->frame_shift;
-    m_ui->strip->AttachFrame(frame);
-    connect(m_ui->toolButton_CleanAll, &QAbstractButton::clicked, frame, &ScheduleFrame::ClearTimePeriods);
-    connect(m_ui->toolButton_deleteSelected, &QAbstractButton::clicked, frame, &ScheduleFrame::SignalDeleteSelectItem);
-    connect(frame, &ScheduleFrame::SignalShiftTimeVisibleChanged, m_ui->toolButton_deleteSelected,
-            &QWidget::setEnabled);
+    m_ui->strip->AttachFrame(m_ui->frame_shift);
+    m_ui->frame_shift->AttachEditButtons(m_ui->toolButton_deleteSelected, m_ui->toolButton_CleanAll);
 
     const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
     connect(m_ui->comboBox_cycleUnit, indexChanged, this, [this] { SetCycle(GetCycleUnit(), 1); });

@@ -1,0 +1,81 @@
+#include "ui/schedule/TemporaryArrangeDlg.h"
+
+#include "logical/calculation/Recalculation.h"
+#include "logical/schedule/TempArrangeManager.h"
+#include "ui/common/Fields.h"
+#include "ui/common/Messages.h"
+#include "ui/common/Waiting.h"
+#include "ui/schedule/MonthRange.h"
+#include "ui_TemporaryArrangeDlg.h"
+
+namespace Rollcall {
+
+namespace {
+
+constexpr int MonthsBack = 1;
+
+} // namespace
+
+TemporaryArrangeDlg::TemporaryArrangeDlg(std::vector<std::string> staffIDs, QWidget* parent)
+    : CBaseDialogWithBottom(parent), m_ui(std::make_unique<Ui_TemporaryArrangeDlg>()), m_staffIDs(std::move(staffIDs))
+{
+    m_ui->setupUi(GetSetUpUiWidget());
+    setFixedSize(785, 590);
+    SetTitle(tr("Add Temporary Arrange"));
+    SetConfirmBtnText(tr("Add"));
+    AppendColon({m_ui->label_arrangeDate});
+
+    m_days = new CTemporaryDaysEditor(this, m_ui->widget_strip, m_ui->frame_shift, m_ui->toolButton_as);
+    m_ui->frame_shift->AttachEditButtons(m_ui->toolButton_deleteSelected, m_ui->toolButton_clean);
+
+    const QDate today = ToQDate(Today());
+    m_days->ShowDays(today, today);
+    for (QDateEdit* edit : {m_ui->dateEdit_begin, m_ui->dateEdit_end}) {
+        edit->setDate(today);
+        connect(edit, &QDateEdit::dateChanged, this, [this, edit] { OnResetShiftFrame(edit); });
+    }
+    ReConnect(GetConfirmBtn(), this, &TemporaryArrangeDlg::OnConfirmBtnClicked);
+}
+
+TemporaryArrangeDlg::~TemporaryArrangeDlg() = default;
+
+void TemporaryArrangeDlg::OnResetShiftFrame(QDateEdit* changed)
+{
+    const QDate earliest = ToQDate(Today()).addMonths(-MonthsBack).addDays(1);
+    if (changed->date() < earliest) {
+        const QSignalBlocker silence(changed);
+        changed->setDate(earliest);
+        const QString text = tr("Can not set temporary schedule %1 month ago, date is revised to %2.");
+        ShowNotice(text.arg(MonthsBack).arg(earliest.toString(Qt::ISODate)), this);
+    }
+    KeepWithinMonth(m_ui->dateEdit_begin, m_ui->dateEdit_end, changed);
+    m_days->ShowDays(m_ui->dateEdit_begin->date(), m_ui->dateEdit_end->date());
+}
+
+void TemporaryArrangeDlg::OnConfirmBtnClicked()
+{
+    const std::vector<TempArrangeParam> records = m_days->BuildTemporaryArrangeRecords(m_staffIDs);
+    if (!m_days->CheckAdjacentDays(m_staffIDs) || !ConfirmReplacing(records))
+        return;
+
+    const auto store = [&] { return CTempArrangeManager::Instance()->AddTempArranges(records); };
+    const std::vector<TimeT> pastDays =
+        RecalculableDaysOfRange(FromQDate(m_ui->dateEdit_begin->date()), FromQDate(m_ui->dateEdit_end->date()));
+    if (SaveBehindWaitDialog(this, store, pastDays)) {
+        ShowNotice(tr("Add temporary shift successful."), parentWidget());
+        accept();
+    }
+}
+
+bool TemporaryArrangeDlg::ConfirmReplacing(const std::vector<TempArrangeParam>& records)
+{
+    const auto exists = [](const TempArrangeParam& record) {
+        return CTempArrangeManager::Instance()->HasTempArrangeAt(record.StaffID, record.ArrangeDate);
+    };
+    return std::ranges::none_of(records, exists) ||
+           AskYesNo(tr("Conflict with the existed temporary schedule. The existed temporary schedule will be "
+                       "overlapped. Continue?"),
+                    this);
+}
+
+} // namespace Rollcall

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "HalvexGUIToolkit/BaseDialog.h"
+#include "ui/schedule/TemporaryDaysEditor.h"
+
+#include <memory>
+
+class QDateEdit;
+class Ui_TemporaryArrangeDlg;
+
+namespace Rollcall {
+
+/// "Add Temporary Arrange": gives persons a temporary schedule for every day of a range, and recalculates those of
+/// the days that are past.
+class TemporaryArrangeDlg : public HalvexGUIToolkit::CBaseDialogWithBottom
+{
+    Q_OBJECT
+
+public:
+    TemporaryArrangeDlg(std::vector<std::string> staffIDs, QWidget* parent);
+    ~TemporaryArrangeDlg() override;
+
+private:
+    void OnResetShiftFrame(QDateEdit* changed);
+    void OnConfirmBtnClicked();
+    bool ConfirmReplacing(const std::vector<TempArrangeParam>& records);
+
+    const std::unique_ptr<Ui_TemporaryArrangeDlg> m_ui;
+    const std::vector<std::string> m_staffIDs;
+    CTemporaryDaysEditor* m_days;
+};
+
+} // namespace Rollcall

@@ -1,0 +1,92 @@
+#include "ui/schedule/TemporaryDaysEditor.h"
+
+#include "logical/database/DateHelpers.h"
+#include "ui/common/Messages.h"
+#include "ui/schedule/FramePeriods.h"
+#include "ui/schedule/PeriodOverlap.h"
+#include "ui/schedule/ShiftConfigDlg.h"
+#include "ui/schedule/TempAdvancedDlg.h"
+#include "ui/schedule/TimeFrameStrip.h"
+
+namespace Rollcall {
+
+CTemporaryDaysEditor::CTemporaryDaysEditor(QWidget* dialog, CTimeFrameStrip* strip,
+                                           HalvexGUIToolkit::ScheduleFrame* frame, QAbstractButton* advancedButton)
+    : QObject(dialog), m_dialog(dialog), m_strip(strip), m_frame(*frame)
+{
+    strip->AttachFrame(frame);
+    connect(strip, &CTimeFrameStrip::SignalTimeFrameManageClicked, this, &CTemporaryDaysEditor::OnSetTimePeriod);
+    connect(advancedButton, &QAbstractButton::clicked, this, &CTemporaryDaysEditor::OnAdvancedBtnClicked);
+}
+
+void CTemporaryDaysEditor::ShowDays(const QDate& first, const QDate& last)
+{
+    m_firstDay = first;
+    m_frame.OnChangeDay(first, last);
+    m_frame.SetOptionalRows({m_frame.GetDayCount()});
+    m_frame.UpdateRowVisibility();
+}
+
+void CTemporaryDaysEditor::Load(const TempArrangeParam& arrange)
+{
+    const QDate day = ToQDate(arrange.ArrangeDate);
+    PlaceTimePeriods(m_frame, 0, arrange.TimePeriodArrange);
+    ShowDays(day, day);
+    CopyAdvancedFlags(arrange, m_advancedSettings);
+    m_advancedSettings.SmartPeriods = arrange.TimePeriodSmart;
+}
+
+std::vector<TempArrangeParam>
+CTemporaryDaysEditor::BuildTemporaryArrangeRecords(const std::vector<std::string>& staffIDs) const
+{
+    std::vector<TempArrangeParam> records;
+    for (int row = 0; row < m_frame.GetDayCount(); ++row) {
+        TempArrangeParam day{.ArrangeDate = FromQDate(m_firstDay.addDays(row)),
+                             .TimePeriodArrange = GetPlacedPeriodIDs(m_frame, row),
+                             .TimePeriodSmart = m_advancedSettings.SmartPeriods};
+        CopyAdvancedFlags(m_advancedSettings, day);
+        for (const std::string& staffID : staffIDs)
+            records.emplace_back(day).StaffID = staffID;
+    }
+    return records;
+}
+
+bool CTemporaryDaysEditor::CheckAdjacentDays(const std::vector<std::string>& staffIDs) const
+{
+    const std::optional<QDate> conflict = FindAdjacentConflict(staffIDs);
+    if (conflict) {
+        const QString text = tr("Saving failed, conflict with the existing temporary scheduling of %1.");
+        ShowNotice(text.arg(conflict->toString(Qt::ISODate)), m_dialog);
+    }
+    return !conflict;
+}
+
+std::optional<QDate> CTemporaryDaysEditor::FindAdjacentConflict(const std::vector<std::string>& staffIDs) const
+{
+    const int lastRow = m_frame.GetDayCount() - 1;
+    const QDate lastDay = m_firstDay.addDays(lastRow);
+    const std::vector<std::string> firstPeriods = GetPlacedPeriodIDs(m_frame, 0);
+    const std::vector<std::string> lastPeriods = GetPlacedPeriodIDs(m_frame, lastRow);
+    for (const std::string& staffID : staffIDs) {
+        if (IsConflictWithAdjacentDay(staffID, m_firstDay, firstPeriods, AdjacentDay::Before))
+            return m_firstDay.addDays(-1);
+        if (IsConflictWithAdjacentDay(staffID, lastDay, lastPeriods, AdjacentDay::After))
+            return lastDay.addDays(1);
+    }
+    return std::nullopt;
+}
+
+void CTemporaryDaysEditor::OnAdvancedBtnClicked()
+{
+    TempAdvancedDlg(&m_advancedSettings, m_dialog).exec();
+}
+
+void CTemporaryDaysEditor::OnSetTimePeriod()
+{
+    ShiftConfigDlg settings(m_dialog);
+    settings.SetCurrentTab(ShiftConfigDlg::TimeFrameTab);
+    settings.exec();
+    m_strip->RefreshShiftFrame(0);
+}
+
+} // namespace Rollcall
