@@ -4,7 +4,7 @@ function(rollcall_add_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${folder}/*.ui)
     qt5_wrap_ui(formHeaders ${forms})
-    target_sources(${target} PRIVATE ${sources} ${formHeaders} CMakeLists.txt)
+    target_sources(${target} PRIVATE ${sources} ${formHeaders})
     # Without this a header that is new to the glob is not run through moc until another file changes.
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     if(forms)

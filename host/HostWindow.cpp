@@ -11,7 +11,8 @@ namespace Host {
 
 namespace {
 constexpr QSize PreferredSize(1360, 840);
-}
+constexpr QSize RoomForWindowFrame(16, 48);
+} // namespace
 
 CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_problem(new QLabel(this))
 {
@@ -20,7 +21,7 @@ CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_probl
         setWindowIcon(m_page->GetControlPanelIcon());
         setCentralWidget(m_page->GetWidget());
     }
-    resize(PreferredSize.boundedTo(screen()->availableSize()));
+    resize(PreferredSize.boundedTo(screen()->availableSize() - RoomForWindowFrame));
 
     m_problem->setTextFormat(Qt::PlainText);
     m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);

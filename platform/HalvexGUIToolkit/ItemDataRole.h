@@ -5,7 +5,7 @@ namespace HalvexGUIToolkit {
 /// The item roles that the toolkit's views understand.
 enum CItemDataRole
 {
-    /// A QPixmap drawn beside the cell's text.
+    /// A QPixmap drawn at the cell's left, where the text leaves room for it with blanks.
     PixmapRole = 436,
     /// True when the cell's text is a link.
     HyperlinkRole = 559,

@@ -15,6 +15,16 @@ QString CTableDelegate::displayText(const QVariant& value, const QLocale&) const
     return value.toString().replace('\n', ' ');
 }
 
+void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+
+    constexpr int TextMargin = 8;
+    if (const auto picture = index.data(PixmapRole).value<QPixmap>(); !picture.isNull())
+        option.widget->style()->drawItemPixmap(painter, option.rect.adjusted(TextMargin, 0, 0, 0),
+                                               Qt::AlignLeft | Qt::AlignVCenter, picture);
+}
+
 bool CTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                const QModelIndex& index)
 {
@@ -32,11 +42,6 @@ void CTableDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
 {
     QStyledItemDelegate::initStyleOption(option, index);
 
-    if (const auto picture = index.data(PixmapRole).value<QPixmap>(); !picture.isNull()) {
-        option->features |= QStyleOptionViewItem::HasDecoration;
-        option->icon = picture;
-        option->decorationSize = picture.size().boundedTo(option->decorationSize);
-    }
     if (index.data(HyperlinkRole).toBool()) {
         option->font.setUnderline(true);
         for (const auto group : {QPalette::Active, QPalette::Inactive})

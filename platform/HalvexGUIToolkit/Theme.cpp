@@ -1,8 +1,11 @@
 #include "HalvexGUIToolkit/Theme.h"
 
+#include "HalvexGUIToolkit/GuiUtil.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QFont>
+#include <QPalette>
+#include <QStyle>
 
 namespace HalvexGUIToolkit {
 
@@ -14,10 +17,13 @@ void ApplyTheme()
     font.setPixelSize(FontPixels);
 
     QApplication::setStyle("Fusion");
+    // Whatever the style sheet leaves open stays light on a dark desktop too. A sheet cannot colour links.
+    constexpr QRgb Accent = 0x2563c9;
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Link, Accent);
+    QApplication::setPalette(palette);
     QApplication::setFont(font);
-    QFile styleSheet(":/Corvane/Qss/Qss/Tallyboard/Tallyboard.qss");
-    if (styleSheet.open(QIODevice::ReadOnly))
-        qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    qApp->setStyleSheet(CFile::ReadAll(":/Corvane/Qss/Qss/Tallyboard/Tallyboard.qss"));
 }
 
 } // namespace HalvexGUIToolkit

@@ -80,7 +80,6 @@ CTableView::CTableView(QWidget* parent) : CTreeView(parent)
 {
     setRootIsDecorated(false);
     setItemsExpandable(false);
-    setAllColumnsShowFocus(true);
     setAlternatingRowColors(true);
     header()->setSectionsMovable(false);
 }

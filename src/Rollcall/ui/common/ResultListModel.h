@@ -35,7 +35,7 @@ public:
     const std::vector<ResultColumn>& Columns() const { return m_columns; }
     /// Gives the columns their widths in the header of a view of this list.
     void SizeColumns(QHeaderView* header) const;
-    /// The owner sets the count to 0 before it changes its records.
+    /// The owner sets the count to 0 before it changes its records, and before a view outlives them.
     void SetRowCount(std::size_t count);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -41,7 +41,7 @@ void AttendanceMainFrame::UpdateRights()
     const bool mayQuery = holds(Pellucor::AttendanceStatisticsRight);
 
     m_pSettings->SetOperRight(mayManage, mayQuery);
-    m_pStatistics->SetOperRight(mayManage, mayQuery);
+    m_pStatistics->SetOperRight(mayQuery);
     m_pManage->SetOperRight(mayManage, mayQuery);
     m_pProcess->SetOperRight(mayManage);
 }

@@ -37,7 +37,8 @@ enum Column
 };
 
 constexpr int DurationCount = 6;
-constexpr int ScheduleNameWidth = 110;
+constexpr int ShiftWidth = 165;
+constexpr int PeriodWidth = 110;
 constexpr int StatusBoxSpacing = 12;
 
 ShownStatus StartStatusOf(const Detail& detail)
@@ -69,8 +70,8 @@ std::vector<ResultColumn> AttendanceDetailWidget::Columns()
     const auto period = [this](int row) { return PeriodName(m_rows[row].Period); };
     return {
         DateColumn(tr("Date"), FieldOf(m_rows, &Detail::AttendenceDate)),
-        StoredTextColumn(tr("Shift"), FieldOf(m_rows, &Detail::Shift), ScheduleNameWidth),
-        TextColumn(tr("TimePeriod"), period, ScheduleNameWidth),
+        StoredTextColumn(tr("Shift"), FieldOf(m_rows, &Detail::Shift), ShiftWidth),
+        TextColumn(tr("TimePeriod"), period, PeriodWidth),
         WorkStatusColumn(tr("Start Work Status"), FieldOf(m_rows, StartStatusOf)),
         WorkStatusColumn(tr("End Work Status"), FieldOf(m_rows, EndStatusOf)),
         TimeColumn(tr("Check In Time"), FieldOf(m_rows, &Detail::CheckInTime)),

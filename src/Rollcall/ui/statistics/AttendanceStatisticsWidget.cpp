@@ -1,12 +1,12 @@
 #include "ui/statistics/AttendanceStatisticsWidget.h"
 
+#include "ui/report/StatisticsReportWidget.h"
 #include "ui/statistics/AbnormalStatisticsWidget.h"
 #include "ui/statistics/AttendanceDetailWidget.h"
 #include "ui/statistics/ManualCalcWidget.h"
 #include "ui/statistics/OriginalRecordWidget.h"
 #include "ui/statistics/OvertimeQueryWidget.h"
 #include "ui/statistics/StatisticalSummaryWidget.h"
-#include "ui/report/StatisticsReportWidget.h"
 #include "ui_AttendanceMainFrame.h"
 
 namespace Rollcall {
@@ -26,7 +26,7 @@ CAttendanceStatisticsWidget::CAttendanceStatisticsWidget(Ui_AttendanceMainFrame*
     form->treeView_Count->SetCurrentRow(0);
 }
 
-void CAttendanceStatisticsWidget::SetOperRight(bool /*mayManage*/, bool mayQuery)
+void CAttendanceStatisticsWidget::SetOperRight(bool mayQuery)
 {
     m_pForm->treeView_Count->setEnabled(mayQuery);
     m_pForm->stackedWidget_statistics->setEnabled(mayQuery);

@@ -15,7 +15,7 @@ class CAttendanceStatisticsWidget : public QObject
 public:
     explicit CAttendanceStatisticsWidget(Ui_AttendanceMainFrame* form);
 
-    void SetOperRight(bool mayManage, bool mayQuery);
+    void SetOperRight(bool mayQuery);
 
 private:
     void AddPage(const QString& text, const QString& iconName, QWidget* page);

@@ -45,6 +45,7 @@ void CQueryPage::AddCriterion(const QString& label, QWidget* input)
 {
     QGridLayout* grid = m_ui->criteriaLayout;
     const int row = grid->rowCount();
+    grid->setRowMinimumHeight(row, m_ui->label_7->minimumHeight());
     grid->addWidget(new QLabel(label + ':'), row, 0);
     grid->addWidget(input, row, 1, 1, grid->columnCount() - 1);
 }
@@ -95,11 +96,7 @@ void CQueryPage::SetColumns(std::vector<ResultColumn> columns)
 
     QHeaderView* header = List().GetTableView()->header();
     header->setSortIndicator(m_setup.SortColumn, m_setup.SortOrder);
-    header->ensurePolished();
-    for (int section = 0; const ResultColumn& column : m_pModel->Columns()) {
-        header->resizeSection(section, std::max(column.Width, header->sectionSizeHint(section)));
-        ++section;
-    }
+    m_pModel->SizeColumns(header);
 }
 
 void CQueryPage::ResetWindow()
