@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -132,4 +133,23 @@ TEST_F(ReportEngineTest, PrintsTheChosenPages)
     };
     EXPECT_EQ(printedPages(0, 0), 5);
     EXPECT_EQ(printedPages(4, 9), 2);
+}
+
+TEST_F(ReportEngineTest, ARecordIsDrawnInItsOwnColour)
+{
+    const QString coloured = QString(Template).replace(R"("columns")", R"("colourField": 3, "columns")");
+    const auto hasRedText = [&](const QStringList& records) {
+        QWidget page;
+        QImage image(1200, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(4, 4);
+        QWidget* window = Engine(records, coloured.toStdString()).runReportToShowPreview(&page);
+        window->findChild<CPageView*>()->GetPages().Paint(painter, 0);
+
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+        return std::count(pixels, pixels + image.width() * image.height(), qRgb(255, 0, 0)) > 0;
+    };
+    EXPECT_TRUE(hasRedText({"Ann,1,#000000", "Bob,1,#FF0000"}));
+    EXPECT_FALSE(hasRedText({"Ann,1,#000000", "Bob,#FF0000,"}));
 }
