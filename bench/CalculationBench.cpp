@@ -10,6 +10,7 @@ using namespace Rollcall;
 namespace {
 
 constexpr int Runs = 7;
+constexpr int Turns = 4;
 constexpr int Wednesday = 3;
 constexpr int DaysOfAMonth = 31;
 
@@ -95,7 +96,13 @@ ROLLCALL_BENCHMARK(CalculateADay)
 {
     const Figures large = MeasureOnSite({10'000, DaysOfAMonth}, [](const SampleSite::Plan& plan) {
         const TimeT day = LastWednesday(plan);
-        Figures figures{{"day", CalcDaySeconds(day)}, {"bare", BareDaySeconds(day)}};
+        // By turns, so that a busy moment of the machine does not fall on one side alone.
+        std::vector<double> engine, bare;
+        for (int turn = 0; turn < Turns; ++turn) {
+            engine.push_back(CalcDaySeconds(day));
+            bare.push_back(BareDaySeconds(day));
+        }
+        Figures figures{{"day", std::ranges::min(engine)}, {"bare", std::ranges::min(bare)}};
         AddHistory(Swipes);
         std::ranges::for_each(Results, AddHistory);
         figures["year"] = CalcDaySeconds(day);

@@ -1,6 +1,7 @@
 #include "Fondel/TimeUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <ctime>
 
@@ -14,11 +15,33 @@ constexpr std::size_t DateLength = 10;
 constexpr std::size_t TimeLength = 8;
 constexpr local_days DayOfTimesOfDay{1970y / January / 4};
 
-TimeT UtcOffsetAt(TimeT moment)
+TimeT LookUpUtcOffset(TimeT moment)
 {
     const std::time_t time = moment;
     std::tm fields{};
     return localtime_r(&time, &fields) ? fields.tm_gmtoff : 0;
+}
+
+/// The lookup takes a process-wide lock and is most of a conversion, so each thread remembers the hours it has seen.
+TimeT UtcOffsetAt(TimeT moment)
+{
+    struct KnownHour
+    {
+        TimeT start = -1; // no hour starts here
+        TimeT offset = 0;
+    };
+    thread_local std::array<KnownHour, 256> knownHours;
+
+    const hours hour = floor<hours>(seconds(moment));
+    const TimeT start = seconds(hour).count();
+    KnownHour& known = knownHours[static_cast<std::size_t>(hour.count()) % knownHours.size()];
+    if (known.start != start) {
+        const TimeT offset = LookUpUtcOffset(start);
+        if (offset != LookUpUtcOffset(seconds(hour + 1h).count() - 1))
+            return LookUpUtcOffset(moment);
+        known = {start, offset};
+    }
+    return known.offset;
 }
 
 /// Whether the text has a digit wherever the pattern has a 0, and the pattern's character elsewhere.

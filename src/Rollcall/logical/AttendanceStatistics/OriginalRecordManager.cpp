@@ -8,6 +8,8 @@ using Fondel::TimeUtil::TimeT2StrDatetime;
 
 namespace {
 
+constexpr std::size_t UsualSwipesPerSpan = 8;
+
 constexpr PersonTable Table{.name = "OriginalRecord",
                             .inWindow = "SwipCardTime BETWEEN ?1 AND ?2",
                             .order = "SwipCardTime DESC",
@@ -68,7 +70,9 @@ bool COriginalRecordManager::GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPe
         " WHERE SwipCardTime BETWEEN ? AND ? ORDER BY SwipCardTime",
         {TimeT2StrDatetime(start), TimeT2StrDatetime(end)}, [&](const Vandro::CSQLite3Recordset& row) {
             personID = row.GetStringView(0);
-            out[personID].push_back({row.GetDateTime(1), static_cast<CheckPointType>(row.GetInt(2))});
+            std::vector<Swipe>& swipes = out[personID];
+            swipes.reserve(UsualSwipesPerSpan);
+            swipes.push_back({row.GetDateTime(1), static_cast<CheckPointType>(row.GetInt(2))});
         });
 }
 
