@@ -2,6 +2,8 @@
 
 #include "logical/database/PersonTable.h"
 
+#include <set>
+
 namespace Rollcall {
 
 using Fondel::TimeUtil::TimeT2StrDatetime;
@@ -13,8 +15,7 @@ constexpr std::size_t UsualSwipesPerSpan = 8;
 constexpr PersonTable Table{.name = "OriginalRecord",
                             .inWindow = "SwipCardTime BETWEEN ?1 AND ?2",
                             .order = "SwipCardTime DESC",
-                            .dayColumn = "SwipCardTime",
-                            .distinct = true};
+                            .dayColumn = "SwipCardTime"};
 
 OriginalRecordParam ReadOriginalRecord(const Vandro::CSQLite3Recordset& row)
 {
@@ -51,14 +52,26 @@ bool COriginalRecordManager::DeleteOriginalRecordByPerson(const std::string& per
 bool COriginalRecordManager::QueryOriginalRecord(const std::string& departmentID, const std::string& personID,
                                                  TimeT start, TimeT end, std::vector<OriginalRecordParam>& out)
 {
-    return Table.Select({departmentID, personID, start, end}, ReadOriginalRecord, out);
+    out.clear();
+    if (ForEachOriginalRecord(departmentID, personID, start, end, [&](const auto& swipe) { out.push_back(swipe); }))
+        return true;
+    out.clear();
+    return false;
 }
 
 bool COriginalRecordManager::ForEachOriginalRecord(const std::string& departmentID, const std::string& personID,
                                                    TimeT start, TimeT end,
                                                    const std::function<void(const OriginalRecordParam&)>& visit)
 {
-    return Table.Select({departmentID, personID, start, end}, [&](const auto& row) { visit(ReadOriginalRecord(row)); });
+    // Copies share their second. SELECT DISTINCT would index every row on disk to find them.
+    std::set<OriginalRecordParam> swipesOfSecond;
+    return Table.Select({departmentID, personID, start, end}, [&](const Vandro::CSQLite3Recordset& row) {
+        OriginalRecordParam read = ReadOriginalRecord(row);
+        if (!swipesOfSecond.empty() && swipesOfSecond.begin()->SwipCardTime != read.SwipCardTime)
+            swipesOfSecond.clear();
+        if (const auto [swipe, isNew] = swipesOfSecond.insert(std::move(read)); isNew)
+            visit(*swipe);
+    });
 }
 
 bool COriginalRecordManager::GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPerson<Swipe>& out)

@@ -22,7 +22,7 @@ struct OriginalRecordParam
     int AuthenticationType = 0; ///< as the host reports it
     Rollcall::CheckPointType CheckPointType = Rollcall::CheckPointType::None;
 
-    bool operator==(const OriginalRecordParam&) const = default;
+    auto operator<=>(const OriginalRecordParam&) const = default;
 };
 
 /// What the calculation needs of a swipe.

@@ -88,8 +88,7 @@ Condition InWindow(const PersonTable& table, TimeT start, TimeT end)
 
 bool SelectWhere(const PersonTable& table, const Condition& condition, const Vandro::RowHandler& onRow)
 {
-    return Database().Query(Sentence({table.distinct ? "SELECT DISTINCT *" : "SELECT *", "FROM", table.name, "WHERE",
-                                      condition.text, "ORDER BY", table.order}),
+    return Database().Query(Sentence({"SELECT * FROM", table.name, "WHERE", condition.text, "ORDER BY", table.order}),
                             condition.values, onRow);
 }
 

@@ -28,7 +28,6 @@ struct PersonTable
     std::string_view dayColumn;
     /// The latest time of day that still equals a day in such a comparison.
     std::string_view dayEnd = "23:59:59";
-    bool distinct = false;
 
     /// Hands over all columns of the rows that match.
     [[nodiscard]] bool Select(const RowFilter& filter, const Vandro::RowHandler& onRow) const;
