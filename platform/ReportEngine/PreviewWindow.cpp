@@ -26,6 +26,8 @@ CPreviewWindow::CPreviewWindow(Report report, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(GetReport().Title);
     resize(PreferredSize.boundedTo(screen()->availableSize() * LargestShareOfScreen));
+    // Centred on the page, so tall a window would lose its title bar above the screen.
+    move(screen()->availableGeometry().center() - rect().center());
 
     InitPaging();
     InitZoom();

@@ -32,7 +32,6 @@ public:
 
     /// Empties the list.
     void SetColumns(std::vector<ResultColumn> columns);
-    const std::vector<ResultColumn>& Columns() const { return m_columns; }
     /// Gives the columns their widths in the header of a view of this list.
     void SizeColumns(QHeaderView* header) const;
     /// The owner sets the count to 0 before it changes its records, and before a view outlives them.

@@ -37,7 +37,7 @@ enum Column
 };
 
 constexpr int DurationCount = 6;
-constexpr int ShiftWidth = 165;
+constexpr int ShiftWidth = 240;
 constexpr int PeriodWidth = 110;
 constexpr int StatusBoxSpacing = 12;
 
