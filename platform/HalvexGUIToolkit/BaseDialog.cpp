@@ -19,11 +19,6 @@ void CBaseDialog::SetTitle(const QString& title)
     setWindowTitle(title);
 }
 
-void CBaseDialog::SetCloseBtnVisible(bool visible)
-{
-    setWindowFlag(Qt::WindowCloseButtonHint, visible);
-}
-
 void CBaseDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Exit)

@@ -16,8 +16,6 @@ public:
 
     QWidget* GetSetUpUiWidget() const { return m_pContent; }
     void SetTitle(const QString& title);
-    /// The button is there unless this takes it away.
-    void SetCloseBtnVisible(bool visible);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTextDocument>
-#include <QWidget>
 
 namespace HalvexGUIToolkit {
 
@@ -19,13 +18,6 @@ void AppendItems(const QAbstractItemModel& model, const QModelIndex& parent, std
 }
 
 } // namespace
-
-QWidget* GetParentWindow(QObject* object)
-{
-    while (object && !object->isWidgetType())
-        object = object->parent();
-    return object ? static_cast<QWidget*>(object)->window() : nullptr;
-}
 
 QString GetTargetPath()
 {

@@ -6,12 +6,7 @@
 
 #include <vector>
 
-class QWidget;
-
 namespace HalvexGUIToolkit {
-
-/// The window that holds an object or its nearest widget ancestor; null when there is none.
-QWidget* GetParentWindow(QObject* object);
 
 /// The folder that a first export offers.
 QString GetTargetPath();

@@ -11,6 +11,8 @@ enum CItemDataRole
     HyperlinkRole = 559,
     /// What a paged table sorts by where the displayed value would sort wrongly.
     SortRole = 560,
+    /// True for a path, whose end tells more than its beginning and is kept when the cell is too narrow.
+    PathRole = 561,
 };
 
 } // namespace HalvexGUIToolkit

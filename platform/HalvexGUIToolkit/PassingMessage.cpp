@@ -16,6 +16,8 @@ using namespace std::chrono_literals;
 constexpr int MaximumWidth = 420;
 constexpr int NoticeWidth = 320;
 constexpr int Gap = 8;
+constexpr int PointerSize = 7;
+constexpr int PointerOverlap = 4;
 
 std::chrono::milliseconds ReadingTime(const QString& text)
 {
@@ -106,6 +108,15 @@ void CInformationDlg::Stack()
 CToolTip::CToolTip(const QString& text, QWidget* field)
     : CPassingMessage(text, field ? field->window() : nullptr), m_pField(field)
 {
+    setMargin(5);
+    setAlignment(Qt::AlignTop);
+    FitText(0);
+
+    const QRect body = rect();
+    const int base = body.height();
+    const QPolygon pointer({{PointerSize, base}, {3 * PointerSize, base}, {2 * PointerSize, base + PointerSize}});
+    setFixedHeight(base + PointerSize);
+    setMask(QRegion(body) + QRegion(pointer));
 }
 
 void CToolTip::ShowText(const QPoint& globalPosition, const QString& text, QWidget* field)
@@ -113,12 +124,10 @@ void CToolTip::ShowText(const QPoint& globalPosition, const QString& text, QWidg
     static QPointer<CToolTip> shown;
     delete shown;
     shown = new CToolTip(text, field);
-    shown->setMargin(5);
-    shown->FitText(0);
 
     const QRect area = ScreenAreaOf(field);
     shown->move(std::min(globalPosition.x(), area.right() - shown->width()),
-                std::max(globalPosition.y() - shown->height() - 2, area.top()));
+                std::max(globalPosition.y() - shown->height() + PointerOverlap, area.top()));
     shown->show();
     qApp->installEventFilter(shown);
 }

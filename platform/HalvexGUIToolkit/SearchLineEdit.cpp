@@ -7,7 +7,7 @@
 
 namespace HalvexGUIToolkit {
 
-CSearchLineEdit::CSearchLineEdit(QWidget* parent) : QLineEdit(parent)
+CSearchLineEdit::CSearchLineEdit(QWidget* parent) : CValidateLineEdit(parent)
 {
     setPlaceholderText(tr("Search"));
     QAction* search = addAction(QIcon(":/HalvexGUIToolkit/Control/Search.png"), TrailingPosition);
@@ -26,7 +26,7 @@ void CSearchLineEdit::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         emit SignalSearch();
     else
-        QLineEdit::keyPressEvent(event);
+        CValidateLineEdit::keyPressEvent(event);
 }
 
 } // namespace HalvexGUIToolkit

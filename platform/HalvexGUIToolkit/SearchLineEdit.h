@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLineEdit>
+#include "HalvexGUIToolkit/Widgets.h"
 
 namespace HalvexGUIToolkit {
 
 /// A search field with a magnifier button.
-class CSearchLineEdit : public QLineEdit
+class CSearchLineEdit : public CValidateLineEdit
 {
     Q_OBJECT
 

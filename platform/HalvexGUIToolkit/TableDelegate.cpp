@@ -42,11 +42,15 @@ void CTableDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
 {
     QStyledItemDelegate::initStyleOption(option, index);
 
+    if (index.data(PathRole).toBool())
+        option->textElideMode = Qt::ElideLeft;
     if (index.data(HyperlinkRole).toBool()) {
         option->font.setUnderline(true);
         for (const auto group : {QPalette::Active, QPalette::Inactive})
             option->palette.setBrush(group, QPalette::Text, option->palette.link());
     }
+    // The selection is a light tint, on which every text keeps its colour.
+    option->palette.setBrush(QPalette::HighlightedText, option->palette.text());
 }
 
 } // namespace HalvexGUIToolkit

@@ -80,13 +80,6 @@ CTreeViewModel::CTreeViewModel(const QStringList& headers, QObject* parent)
 {
 }
 
-void CTreeViewModel::SetHeaders(const QStringList& headers)
-{
-    beginResetModel();
-    m_headers = headers;
-    endResetModel();
-}
-
 void CTreeViewModel::insertRow(std::unique_ptr<CTreeViewItem> item, int row)
 {
     row = std::clamp(row, 0, rowCount());

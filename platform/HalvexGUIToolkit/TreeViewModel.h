@@ -57,9 +57,6 @@ public:
 
     explicit CTreeViewModel(const QStringList& headers, QObject* parent = nullptr);
 
-    /// Replaces the columns' titles, and with them the number of columns.
-    void SetHeaders(const QStringList& headers);
-
     void insertRow(std::unique_ptr<CTreeViewItem> item, int row);
     void AppendRow(std::unique_ptr<CTreeViewItem> item);
     /// Replaces all rows in one step.

@@ -78,6 +78,12 @@ void CComboBox::AddItem(const QString& text, const QString& toolTip, const QVari
     setItemData(count() - 1, PlainToolTip(toolTip), Qt::ToolTipRole);
 }
 
+CValidateLineEdit::CValidateLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // A style sheet has no colour for placeholders; it pales the edit while it is empty instead.
+    connect(this, &QLineEdit::textChanged, this, [this] { style()->polish(this); });
+}
+
 void CValidateLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
@@ -124,6 +130,13 @@ CDateTimeEdit::CDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
     setDisplayFormat("yyyy-MM-dd HH:mm:ss");
     setCalendarPopup(true);
     setDateTime(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()));
+}
+
+void CDateTimeEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Two digits move on to the minutes by themselves; the colon typed after them would skip the minutes.
+    if (event->text() != ":" || !lineEdit()->hasSelectedText())
+        QDateTimeEdit::keyPressEvent(event);
 }
 
 CYearMonthDayEdit::CYearMonthDayEdit(QWidget* parent) : QDateEdit(QDate::currentDate(), parent)

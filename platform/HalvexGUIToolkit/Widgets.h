@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -17,12 +14,8 @@
 // The plain controls. The style sheet gives them their look.
 namespace HalvexGUIToolkit {
 
-using CAction = QAction;
 using CCheckBox = QCheckBox;
-using CLineEdit = QLineEdit;
-using CMenu = QMenu;
 using CPushButton = QPushButton;
-using CRadioButton = QRadioButton;
 using CScrollArea = QScrollArea;
 using CTabWidget = QTabWidget;
 
@@ -74,7 +67,7 @@ class CValidateLineEdit : public QLineEdit
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit CValidateLineEdit(QWidget* parent = nullptr);
 
 signals:
     /// The edit was clicked, or the space bar pressed while it is read-only.
@@ -108,6 +101,9 @@ class CDateTimeEdit : public QDateTimeEdit
 
 public:
     explicit CDateTimeEdit(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 /// Starts at today, and always carries the start of its day.

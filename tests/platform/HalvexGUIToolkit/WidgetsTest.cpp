@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 
@@ -44,6 +45,11 @@ TEST_F(Toolkit, EditsKeepTheirLimits)
     notes.SetMaxTextLength(4);
     Type(notes, "a\n𠮷bc");
     EXPECT_EQ(notes.toPlainText(), "a\n𠮷b");
+
+    CDateTimeEdit moment;
+    moment.setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(&moment, "06:15:30");
+    EXPECT_EQ(moment.text(), "2026-03-10 06:15:30");
 
     CYearMonthDayEdit day;
     day.setDateTime(QDateTime::currentDateTime().addDays(1));

@@ -1,5 +1,6 @@
 #include "ui/common/ResultColumns.h"
 
+#include "HalvexGUIToolkit/ItemDataRole.h"
 #include "HalvexGUIToolkit/TextConversion.h"
 #include "logical/StaffDirectory.h"
 
@@ -21,6 +22,11 @@ struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(Rollcall::ResultColumns)
 };
+
+QVariant MarkAsPath(int, int role)
+{
+    return role == HalvexGUIToolkit::PathRole ? QVariant(true) : QVariant();
+}
 
 } // namespace
 
@@ -98,8 +104,9 @@ std::vector<ResultColumn> CCompanyTexts::PersonColumns(ValueOfRow<const std::str
     const auto jobNumber = [this, personID](int row) { return GetPerson(personID(row)).JobNumber; };
     const auto name = [this, personID](int row) { return GetPerson(personID(row)).Name; };
     const auto department = [this, departmentID](int row) { return GetDepartmentPath(departmentID(row)); };
-    return {NumberColumn(Texts::tr("Job Number"), jobNumber), TextColumn(Texts::tr("Name"), name, NameWidth),
-            TextColumn(Texts::tr("Department"), department, DepartmentWidth)};
+    return {NumberColumn(Texts::tr("Job Number"), jobNumber),
+            TextColumn(Texts::tr("Name"), name, NameWidth),
+            {.Header = Texts::tr("Department"), .Text = department, .Data = MarkAsPath, .Width = DepartmentWidth}};
 }
 
 } // namespace Rollcall

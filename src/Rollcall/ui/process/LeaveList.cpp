@@ -45,11 +45,11 @@ public:
 
     static std::vector<ResultColumn> Columns(const std::vector<Record>& records)
     {
-        return {StoredTextColumn(tr("Vacate Type"), FieldOf(records, &Record::VacateType), 110),
-                StoredTextColumn(tr("Vacate Cause"), FieldOf(records, &Record::VacateCause), 120),
+        return {StoredTextColumn(tr("Vacate Type"), FieldOf(records, &Record::VacateType), 130),
+                StoredTextColumn(tr("Vacate Cause"), FieldOf(records, &Record::VacateCause), 130),
                 TimeColumn(tr("Start Time"), FieldOf(records, &Record::StartTime)),
                 TimeColumn(tr("End Time"), FieldOf(records, &Record::EndTime)),
-                StoredTextColumn(tr("Vacate Note"), FieldOf(records, &Record::Remark), 200)};
+                StoredTextColumn(tr("Vacate Note"), FieldOf(records, &Record::Remark), 100)};
     }
 
 private:
