@@ -8,10 +8,10 @@
 #include "Plugin.h"
 #include "QuitOnSignal.h"
 #include "RegisterWatcher.h"
+#include "Restore.h"
 #include "SiteLock.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 #include <iostream>
 
@@ -42,8 +42,9 @@ void OnQtStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString
     std::_Exit(EXIT_FAILURE);
 }
 
-void ShowPage(CPlugin& plugin, CRegisterWatcher& watcher)
+void ShowPage(CRegisterWatcher& watcher)
 {
+    CPlugin plugin;
     HalvexGUIToolkit::ApplyTheme();
     CHostWindow window(plugin.CreatePage());
     const CPublicClientController* controller = CPublicClientController::Instance();
@@ -66,8 +67,6 @@ void Run(const Options& options, char** argv)
     const CSiteLock lock(options.Site.toStdString());
     Fondel::FileUtil::SetCurExeDirUtf8(options.Site.toStdString());
     CRegisterWatcher watcher;
-    if (options.Restore && !QFileInfo(*options.Restore).isFile())
-        throw std::runtime_error(options.Restore->toStdString() + ": no such file");
     if (options.Restore)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -79,11 +78,10 @@ void Run(const Options& options, char** argv)
 
     CPublicClientController::Instance()->SetRights(options.Rights);
     CPublicClientController::Instance()->ApplyRegister(watcher.Accepted());
-    CPlugin plugin;
-    if (options.Restore)
-        plugin.Restore(*options.Restore);
-    else
-        ShowPage(plugin, watcher);
+    if (!options.Restore)
+        ShowPage(watcher);
+    else if (const std::string replaced = Restore(*options.Restore); !replaced.empty())
+        std::cout << "Restored. The former database is kept in " << replaced << '\n';
 }
 
 } // namespace

@@ -52,13 +52,14 @@ corvane::IAbstractWidget* CPlugin::CreatePage()
     return page;
 }
 
-void CPlugin::Restore(const QString& savedDatabase)
+std::string CPlugin::Import(const QString& savedDatabase)
 {
     corvane::IAbstractDBOperation* operation = m_api->GetDBOperation();
     std::vector<std::string> names;
     operation->GetDBNames(names);
     if (!operation->ImportDB(savedDatabase))
         Fail(savedDatabase.toStdString() + ": the name of a saved database ends in \"" + names.at(0) + "\"");
+    return names.at(0);
 }
 
 } // namespace Host

@@ -15,7 +15,8 @@ public:
 
     /// Null when the plug-in has no page to show.
     corvane::IAbstractWidget* CreatePage();
-    void Restore(const QString& savedDatabase);
+    /// Imports a saved database into the one in the program folder, and returns the file name of the latter.
+    std::string Import(const QString& savedDatabase);
 
 private:
     corvane::IClientAppPluginAPI* m_api;

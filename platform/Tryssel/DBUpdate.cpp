@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 
 namespace Tryssel {
 
@@ -197,6 +198,45 @@ void ImportDatabase(const std::string& source, const std::string& target)
     WriteTables(database, inPlace ? UpgradeTable : ImportTable);
 }
 
+/// Closing does the same, but only for the last connection.
+void FoldLogIntoFile(const std::string& path)
+{
+    Connection database;
+    database.Open(path, Connection::OpenMode::ReadWrite);
+    if (Select(database, "PRAGMA wal_checkpoint(TRUNCATE)") != Names{"0"})
+        throw std::runtime_error("the database is in use");
+}
+
+struct Move
+{
+    fs::path From;
+    fs::path To;
+};
+
+/// A database goes together with SQLite's files beside it, which would otherwise be applied to its successor.
+std::vector<Move> MovesInto(const fs::path& folder, const std::string& database)
+{
+    std::vector<Move> moves;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (const fs::path file = database + suffix; fs::exists(fs::symlink_status(file)))
+            moves.push_back({file, folder / file.filename()});
+    }
+    return moves;
+}
+
+void MoveAllOrNone(std::span<const Move> moves)
+{
+    if (moves.empty())
+        return;
+    fs::rename(moves.front().From, moves.front().To);
+    try {
+        MoveAllOrNone(moves.subspan(1));
+    } catch (const fs::filesystem_error&) {
+        fs::rename(moves.front().To, moves.front().From);
+        throw;
+    }
+}
+
 } // namespace
 
 bool CDBUpdate::Create(const std::string& path)
@@ -216,6 +256,25 @@ bool CDBUpdate::ImportData(const std::string& source, const std::string& target)
 {
     return Attempt(source, [&] { CheckSource(source, target); }) &&
            Attempt(target, [&] { ImportDatabase(source, target); });
+}
+
+bool CDBUpdate::Install(const std::string& draft, const std::string& target, const std::string& replacedFolder)
+{
+    const bool installed = Attempt(target, [&] {
+        FoldLogIntoFile(draft);
+        if (fs::is_regular_file(target))
+            fs::permissions(draft, fs::status(target).permissions());
+
+        std::vector<Move> moves = MovesInto(replacedFolder, target);
+        moves.push_back({draft, target});
+        fs::create_directory(replacedFolder);
+        MoveAllOrNone(moves);
+    });
+
+    // This removes the folder only if it is empty.
+    std::error_code ignored;
+    fs::remove(replacedFolder, ignored);
+    return installed;
 }
 
 bool CDBUpdate::Attempt(const std::string& path, const std::function<void()>& work)

@@ -17,6 +17,10 @@ public:
     /// Naming one file twice brings it up to date. A damaged, foreign or newer source is refused.
     [[nodiscard]] bool ImportData(const std::string& source, const std::string& target);
 
+    /// Moves the database `draft`, which nobody writes any more, to `target` on the same file system. Whatever is
+    /// there, sound or not, goes into the new folder `replacedFolder`; with nothing there, no folder is left.
+    [[nodiscard]] bool Install(const std::string& draft, const std::string& target, const std::string& replacedFolder);
+
     const std::string& GetLastErrorMsg() const { return m_lastError; }
 
 private:

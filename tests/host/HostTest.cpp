@@ -24,13 +24,14 @@ protected:
         return RunProgram("rollcall-host", QStringList{"--site", SitePath()} + options);
     }
 
-    /// Everything but the log.
+    /// Everything but the log; a folder counts as an empty file.
     static Files SiteFiles()
     {
         Files files;
-        for (QDirIterator file(SitePath(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        for (QDirIterator file(SitePath(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             file.hasNext();) {
             const QString path = file.next();
-            files[path] = ReadFile(path);
+            files[path] = file.fileInfo().isDir() ? std::string() : ReadFile(path);
         }
         files.erase(SitePath("rollcall.log"));
         return files;
@@ -198,7 +199,13 @@ TEST_F(HostProgram, RunsOnASampleSiteWhichNeverOverwritesAFolder)
     const auto failOnBadLine = [](const Pellucor::CFileError& error) { ADD_FAILURE() << error.what(); };
     EXPECT_GT(Pellucor::ReadSwipes({At("2026-03-01"), At("2026-03-10")}, failOnBadLine).size(), 30U * 9 * 2);
 
+    // A person deleted before the host's very first start.
+    const std::string person = Sql("SELECT PersonGUID FROM AttendanceDetail").at(0);
+    WriteFile(SitePath("persons.csv"),
+              "id,department_id,job_number,name,gender,designation,joined,deleted\n" + person + ",,,,,,,yes\n");
     ASSERT_TRUE(m_host.Start({"--rights", "statistics"})) << m_host.Errors();
+    EXPECT_TRUE(
+        WaitUntil([&] { return Sql("SELECT 1 FROM AttendanceDetail WHERE PersonGUID = '" + person + "'").empty(); }));
     EXPECT_EQ(m_host.Stop().Status, 0);
 }
 
@@ -220,8 +227,6 @@ TEST_F(HostProgram, UpgradesAnOlderDatabaseAndKeepsItsRows)
 
 TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
 {
-    ASSERT_TRUE(m_host.Start());
-    m_host.Stop();
     const QString saved = SitePath("old? 100%/2026-Attendance");
     for (const auto& [content, reason] : BadDatabases()) {
         SCOPED_TRACE(reason);
@@ -244,6 +249,33 @@ TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
     EXPECT_THAT(Sql("SELECT PersonGUID, Remark FROM FillCheck"), testing::UnorderedElementsAre("ann|7", "bob|7"));
     EXPECT_THAT(Sql("SELECT * FROM HolidayConfig"), IsEmpty());
     EXPECT_EQ(ReadFile(saved), older);
+}
+
+TEST_F(HostProgram, RestoresOntoASiteWhoseDatabaseIsMissingOrDamagedAndKeepsWhatWasThere)
+{
+    AddFillChecks(1);
+    const QString saved = SitePath("saved-Attendance");
+    ASSERT_TRUE(QFile::rename(SitePath("Attendance"), saved));
+    WriteFile(SitePath("bad-Attendance"), "a letter");
+    ExpectRefusal({"--restore", SitePath("bad-Attendance")}, "not a database");
+
+    Files expected = SiteFiles();
+    ASSERT_EQ(RunHost({"--restore", saved}).Status, 0);
+    expected[SitePath("Attendance")] = ReadFile(SitePath("Attendance"));
+    EXPECT_TRUE(SiteFiles() == expected) << "the database file alone is added";
+
+    for (const QString folder : {"replaced-1", "replaced-2"}) {
+        WriteFile(SitePath("Attendance"), "damaged");
+        WriteFile(SitePath("Attendance-wal"), "its log");
+        ExpectRefusal({"--restore", SitePath("bad-Attendance")}, "not a database");
+
+        const Outcome outcome = RunHost({"--restore", saved});
+        ASSERT_EQ(outcome.Status, 0) << outcome.Errors;
+        EXPECT_THAT(outcome.Output, HasSubstr(folder.toStdString()));
+        EXPECT_EQ(ReadFile(SitePath(folder + "/Attendance")), "damaged");
+        EXPECT_EQ(ReadFile(SitePath(folder + "/Attendance-wal")), "its log");
+        EXPECT_THAT(Sql("SELECT PersonGUID FROM FillCheck ORDER BY 1"), ElementsAre("ann", "bob"));
+    }
 }
 
 } // namespace

@@ -81,7 +81,9 @@ TEST_F(AttendanceCalculator, LeavesTheDaysBeforeAMoveAlone)
 {
     ASSERT_TRUE(Calc("2026-03-05"));
     m_company.MovePerson("ann", "plant");
+    ASSERT_TRUE(Calc("2026-03-05")) << "a running recalculation, for which the storing of the move waits";
     ASSERT_TRUE(CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime("ann", At("2026-03-06")));
+    m_company.FillStaffList();
 
     ASSERT_TRUE(Calc("2026-03-06"));
     ASSERT_TRUE(Calc("2026-03-05"));

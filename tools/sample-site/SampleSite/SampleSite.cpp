@@ -44,6 +44,8 @@ Plan WriteSampleSite(const std::string& folder, const Options& options)
     MakeProgramFolder(folder);
     Plan plan = InventPlan(options);
     Pellucor::WriteRegisterFiles(plan.Company);
+    // The database will know this company, so edits before the host's first start are changes too.
+    Pellucor::WriteAcceptedRegister(plan.Company);
     CreateDatabase();
     SetUpAttendance(plan);
     WriteSwipes(plan);

@@ -19,18 +19,17 @@ struct DayResults
     std::vector<OvertimeStatisticsParam> Overtime;
 };
 
-void AddPerson(DayResults& results, const std::string& personID, TimeT day, PersonResults rows)
+// The department is the staff list's, whose schedule was applied: the host may be ahead of it with a move.
+void AddPerson(DayResults& results, const StaffRowInfo& person, TimeT day, PersonResults rows)
 {
-    PersonInfo person;
-    CStaffDirectory::Instance()->GetPersonInfo(personID, person);
     const auto file = [&]<class Row>(Row& row, TimeT Row::*date, std::vector<Row>& table) {
-        row.PersonGUID = personID;
-        row.DepartmentGUID = person.DepartmentID;
+        row.PersonGUID = person.PersonGUID;
+        row.DepartmentGUID = person.DepartmentGUID;
         row.*date = day;
         table.push_back(std::move(row));
     };
 
-    results.PersonIDs.push_back(personID);
+    results.PersonIDs.push_back(person.PersonGUID);
     for (AttendanceDetailParam& detail : rows.Details)
         file(detail, &AttendanceDetailParam::AttendenceDate, results.Details);
     for (AbnormalStatisticsParam& anomaly : rows.Anomalies)
@@ -54,7 +53,7 @@ DayResults CalcStaff(const DayInputs& inputs)
             continue;
 
         const PersonRecords records = inputs.RecordsOf(person.PersonGUID);
-        AddPerson(results, person.PersonGUID, day, CalcPersonDay(inputs.Setting, *arrange, records));
+        AddPerson(results, person, day, CalcPersonDay(inputs.Setting, *arrange, records));
     }
     return results;
 }
