@@ -68,20 +68,22 @@ std::string ReadOnlyUri(const std::string& path)
     return uri + (fs::exists(path + "-wal") ? "?mode=ro" : "?immutable=1");
 }
 
-/// Rebuilding a table that has a column of somebody else's would lose that column.
-void CheckTablesAreOurs(Connection& database)
+bool HasTablesOfOurs(Connection& database)
 {
-    bool hasTables = false;
+    return std::ranges::any_of(AttendanceSchema(),
+                               [&](const Table& table) { return !StoredColumns(database, table.Name).empty(); });
+}
+
+/// Rebuilding a table that has a column of somebody else's would lose that column.
+void CheckColumnsAreOurs(Connection& database)
+{
     for (const Table& table : AttendanceSchema()) {
         const Names known = ColumnNames(table);
         for (const std::string& column : StoredColumns(database, table.Name)) {
             if (std::ranges::find(known, column) == known.end())
                 throw std::runtime_error("not an attendance database: unknown column " + table.Name + "." + column);
-            hasTables = true;
         }
     }
-    if (!hasTables)
-        throw std::runtime_error("not an attendance database");
 }
 
 void CheckPages(Connection& database, const std::string& scope)
@@ -107,12 +109,14 @@ void CheckAllButHistory(Connection& database)
 void CheckSource(const std::string& path, const std::string& target)
 {
     if (!fs::is_regular_file(path))
-        throw std::runtime_error("no such file");
+        throw std::runtime_error(fs::exists(path) ? "not a file" : "no such file");
     Connection database;
     database.Open(ReadOnlyUri(path), Connection::OpenMode::ReadOnly);
+    if (!HasTablesOfOurs(database))
+        throw std::runtime_error("not an attendance database");
     if (StoredVersion(database) > SchemaVersion)
         throw std::runtime_error("the database was written by a newer version of this program");
-    CheckTablesAreOurs(database);
+    CheckColumnsAreOurs(database);
 
     constexpr char UpToFirstError[] = "1";
     const bool isRoutineStart = fs::equivalent(path, target) && StoredVersion(database) == SchemaVersion;

@@ -82,7 +82,8 @@ protected:
             {"", "not an attendance database"},
             {sound.substr(0, sound.size() / 2), "malformed"},
             {sound.substr(0, sound.size() - 4096) + std::string(4096, 'x'), "damaged"},
-            {DatabaseAfter(dropAll + "CREATE TABLE Recipes (Name)"), "not an attendance database"},
+            {DatabaseAfter(dropAll + "CREATE TABLE Recipes (Name); PRAGMA user_version = 7"),
+             "not an attendance database"},
             {DatabaseAfter("ALTER TABLE FillCheck ADD COLUMN Stranger"), "FillCheck.Stranger"},
             {DatabaseAfter("PRAGMA user_version = 1000"), "newer version"},
         };
