@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 
+#include <algorithm>
+
 namespace HalvexGUIToolkit {
 
 namespace {
@@ -156,7 +158,9 @@ void ScheduleFrame::UpdateRowVisibility()
 void ScheduleFrame::AttachEditButtons(QAbstractButton* deleteSelected, QAbstractButton* clearAll)
 {
     connect(deleteSelected, &QAbstractButton::clicked, this, &ScheduleFrame::SignalDeleteSelectItem);
-    connect(this, &ScheduleFrame::SignalShiftTimeVisibleChanged, deleteSelected, &QWidget::setEnabled);
+    // Every change of the selection ends by showing or hiding the popup. A day button selects without one.
+    connect(this, &ScheduleFrame::SignalShiftTimeVisibleChanged, deleteSelected,
+            [this, deleteSelected] { deleteSelected->setEnabled(HasSelection()); });
     connect(clearAll, &QAbstractButton::clicked, this, &ScheduleFrame::ClearTimePeriods);
 }
 
@@ -235,6 +239,11 @@ void ScheduleFrame::SelectDay(int index)
 {
     for (int row = 0; row < RowCount; ++row)
         m_rows[row]->SetSelected(row == index);
+}
+
+bool ScheduleFrame::HasSelection() const
+{
+    return std::ranges::any_of(m_rows, [](const CScheduleRow* row) { return !row->Scene().selectedItems().isEmpty(); });
 }
 
 void ScheduleFrame::HidePopup()

@@ -55,7 +55,7 @@ public:
     void SetOptionalRows(const QVector<int>& rows);
     void UpdateRowVisibility();
 
-    /// The first button deletes the selected period and is enabled while its popup shows; the second clears all.
+    /// The first button deletes the selected periods and is enabled while there are any; the second clears all.
     void AttachEditButtons(QAbstractButton* deleteSelected, QAbstractButton* clearAll);
     void SetTimePopupDelBtnVisible(bool visible);
     void SetVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy);
@@ -84,6 +84,7 @@ private:
     void ShowDays(qint64 dayCount, const std::function<QString(int)>& captionOfRow);
     static QString CycleCaption(int templateType, int dayCount, int row);
     void SelectDay(int index);
+    bool HasSelection() const;
     void HidePopup();
 
     void OnBtnClickedDay(int index);

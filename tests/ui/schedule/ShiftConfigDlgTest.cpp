@@ -168,6 +168,12 @@ TEST_F(ShiftConfigDlgTest, AShiftIsBuiltByClickingTimeFramesOntoItsDays)
     EXPECT_FALSE(Find(*m_dialog, "toolButton_deleteSelected").isEnabled());
     ClickDay(*m_dialog, 1, "14:00");
     Press("toolButton_deleteSelected");
+    ClickDay(*m_dialog, 2, "03:00");
+    Press("toolButton_tp1");
+    ClickDay(*m_dialog, 2, "03:00");
+    Click(DayRow(*m_dialog, 2), "DayBtn");
+    Press("toolButton_deleteSelected");
+    EXPECT_FALSE(Find(*m_dialog, "toolButton_deleteSelected").isEnabled());
     Choose(*m_dialog, "comboBox_cycleUnit", "Week");
     Choose(*m_dialog, "comboBox_cycleTimes", "2");
     EXPECT_EQ(Save(), Texts{"Save shift successful."});
