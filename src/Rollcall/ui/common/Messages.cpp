@@ -40,6 +40,13 @@ void ShowSaveFailed(QWidget* parent)
     ShowNotice(QObject::tr("Save failed, the database could not be written."), parent);
 }
 
+bool ReportIfFailed(bool stored, QWidget* parent)
+{
+    if (!stored)
+        ShowSaveFailed(parent);
+    return stored;
+}
+
 void ShowQueryFailed(QWidget* parent)
 {
     ShowNotice(QObject::tr("Query failed, the database could not be read."), parent);

@@ -21,6 +21,8 @@ void ShowHint(QWidget* field, const QString& text);
 [[nodiscard]] bool AskYesNo(const QString& question, QWidget* parent);
 
 void ShowSaveFailed(QWidget* parent = nullptr);
+/// Passes on whether a change was stored, after telling the user if it was not.
+bool ReportIfFailed(bool stored, QWidget* parent);
 void ShowQueryFailed(QWidget* parent = nullptr);
 /// Says why a change was not stored: the save or its recalculation failed. Says nothing when it was stored.
 void ShowFailure(const RecalcOutcome& outcome, QWidget* parent = nullptr);

@@ -70,9 +70,7 @@ void CEntryEditor::ShowRefusal(const QString& text, QWidget* field) const
 
 bool CEntryEditor::Succeeded(bool stored) const
 {
-    if (!stored)
-        ShowSaveFailed(m_dialog);
-    return stored;
+    return ReportIfFailed(stored, m_dialog);
 }
 
 std::string CEntryEditor::CurrentID() const

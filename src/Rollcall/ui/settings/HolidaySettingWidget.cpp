@@ -84,9 +84,8 @@ void HolidaySettingWidget::OnModifyHoliday()
 void HolidaySettingWidget::OnDelHoliday()
 {
     const std::vector<HolidayConfigParam> selected = SelectedHolidays();
-    if (ConfirmDelete(this) &&
-        Save(
-            this, [&] { return Holidays().DeleteHolidayConfigs(selected); }, DaysAffected(selected, {})))
+    const auto remove = [&] { return Holidays().DeleteHolidayConfigs(selected); };
+    if (ConfirmDelete(this) && Save(this, remove, DaysAffected(selected, {})))
         FillTable();
 }
 
@@ -104,12 +103,10 @@ void HolidaySettingWidget::Edit(const std::optional<HolidayConfigParam>& modifie
     CHolidaySettingDialog dialog(modified, this);
     const auto save = [&] {
         const HolidayConfigParam holiday = dialog.GetHoliday();
-        if (!modified)
-            return Save(
-                &dialog, [&] { return Holidays().AddHolidayConfig(holiday); }, DaysAffected({}, {holiday}));
-        return Save(
-            &dialog, [&] { return Holidays().ModifyHolidayConfig(*modified, holiday); },
-            DaysAffected({*modified}, {holiday}));
+        const auto store = [&] {
+            return modified ? Holidays().ModifyHolidayConfig(*modified, holiday) : Holidays().AddHolidayConfig(holiday);
+        };
+        return Save(&dialog, store, modified ? DaysAffected({*modified}, {holiday}) : DaysAffected({}, {holiday}));
     };
     if (!dialog.Run(save))
         return;

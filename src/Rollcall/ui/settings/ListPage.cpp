@@ -1,7 +1,5 @@
 #include "ui/settings/ListPage.h"
 
-#include "ui/common/Messages.h"
-
 #include <QTreeView>
 
 #include <algorithm>
@@ -25,13 +23,6 @@ void FitColumns(QTreeView& list, std::initializer_list<int> leastWidths)
         list.setColumnWidth(column, std::clamp(list.columnWidth(column) + Breathing, least, Widest));
         ++column;
     }
-}
-
-bool ReportIfFailed(bool stored, QWidget* page)
-{
-    if (!stored)
-        ShowSaveFailed(page);
-    return stored;
 }
 
 } // namespace Rollcall

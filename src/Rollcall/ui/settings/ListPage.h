@@ -14,7 +14,4 @@ void EnableForSelection(const QTreeView& list, QWidget* modifyButton, QWidget* d
 /// Gives the leading columns these widths, or more where a text would be cut short.
 void FitColumns(QTreeView& list, std::initializer_list<int> leastWidths);
 
-/// Passes on whether a change was stored, after telling the user if it was not.
-bool ReportIfFailed(bool stored, QWidget* page);
-
 } // namespace Rollcall

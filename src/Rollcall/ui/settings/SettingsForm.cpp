@@ -6,10 +6,8 @@ namespace Rollcall {
 
 bool CSettingsForm::ReportSave(bool stored)
 {
-    if (stored)
+    if (ReportIfFailed(stored, this))
         ShowNotice(tr("Save successful."), this);
-    else
-        ShowSaveFailed(this);
     return stored;
 }
 
