@@ -66,6 +66,15 @@ protected:
         ClickDay(dialog, row, "18:00");
     }
 
+    /// Types over the day of the month, and stays in the field.
+    static void TypeDay(const QWidget& dialog, const QString& name, const QString& day)
+    {
+        auto& edit = Find<QDateEdit>(dialog, name);
+        edit.setFocus();
+        edit.setSelectedSection(QDateEdit::DaySection);
+        QTest::keyClicks(&edit, day);
+    }
+
     static QString Range(const QWidget& dialog)
     {
         return Find<QDateEdit>(dialog, "dateEdit_begin").text() + " " + Find<QDateEdit>(dialog, "dateEdit_end").text();
@@ -78,7 +87,9 @@ TEST_F(TemporarySchedules, EveryPersonGetsEveryDayAndOnlyPastDaysAreCalculated)
 {
     TemporaryArrangeDlg dialog({"ann", "bob"}, nullptr);
     dialog.show();
-    SetTime(dialog, "dateEdit_begin", "2026-03-08");
+    TypeDay(dialog, "dateEdit_begin", "08");
+    PressKey(Find(dialog, "dateEdit_begin"), Qt::Key_Return);
+    ASSERT_THAT(StoredDays("bob"), IsEmpty());
     Place(dialog, EarlyButton, 0);
     Place(dialog, NightButton, 2);
     OnNextDialog([this](QDialog& options) {
@@ -227,17 +238,17 @@ TEST_F(ScheduleDetails, AnEditIsSavedOrDiscardedBeforeLeaving)
 {
     StoreArrangeOfPerson("ann", OnShift("Turns"));
     ArrangeDetailDlg& dialog = Open();
-    SetTime(dialog, "dateEdit_end", "2026-03-05");
+    TypeDay(dialog, "dateEdit_end", "05");
     ExpectQuestion(m_saveQuestion, true);
     PressKey(dialog, Qt::Key_Escape);
     EXPECT_THAT(TakeHints(), ElementsAre("dateEdit_begin: Arrange start date can not earlier than today."));
 
-    SetTime(dialog, "dateEdit_begin", "2026-03-10");
+    SetTime(dialog, "dateEdit_begin", "2026-12-10");
     ExpectQuestion(m_saveQuestion, true);
     ClickTemporaryTab();
     EXPECT_THAT(TakeNotices(), ElementsAre("The end date cannot be earlier than the start date."));
 
-    SetTime(dialog, "dateEdit_end", "2026-03-10");
+    SetTime(dialog, "dateEdit_end", "2026-12-10");
     {
         const CDatabaseFault fault(CDatabaseFault::Commit);
         ClickConfirm(dialog);

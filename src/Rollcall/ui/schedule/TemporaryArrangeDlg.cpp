@@ -8,6 +8,8 @@
 #include "ui/schedule/MonthRange.h"
 #include "ui_TemporaryArrangeDlg.h"
 
+#include <QKeyEvent>
+
 namespace Rollcall {
 
 namespace {
@@ -38,6 +40,14 @@ TemporaryArrangeDlg::TemporaryArrangeDlg(std::vector<std::string> staffIDs, QWid
 }
 
 TemporaryArrangeDlg::~TemporaryArrangeDlg() = default;
+
+// Enter after typing a date shows the days. Confirming as well would store them unseen, as days off.
+void TemporaryArrangeDlg::keyPressEvent(QKeyEvent* event)
+{
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!isEnter || !qobject_cast<QDateEdit*>(focusWidget()))
+        CBaseDialogWithBottom::keyPressEvent(event);
+}
 
 void TemporaryArrangeDlg::OnResetShiftFrame(QDateEdit* changed)
 {

@@ -20,6 +20,9 @@ public:
     TemporaryArrangeDlg(std::vector<std::string> staffIDs, QWidget* parent);
     ~TemporaryArrangeDlg() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void OnResetShiftFrame(QDateEdit* changed);
     void OnConfirmBtnClicked();
