@@ -126,6 +126,8 @@ CScheduleRow::CScheduleRow(QWidget* parent)
     AddBar(this, m_pScene);
     m_pModBtn = AddEditButton(this, "ModBtn", ":/Corvane/Attendance/Images/Attendance/edit.png", ModBtnRect);
     m_pDelBtn = AddEditButton(this, "DelBtn", ":/Corvane/Attendance/Images/Attendance/delete.png", DelBtnRect);
+    m_pModBtn->setToolTip(tr("Modify"));
+    m_pDelBtn->setToolTip(tr("Delete"));
 
     connect(m_pDayBtn, &QAbstractButton::clicked, this, &CScheduleRow::SignalDayBtnClicked);
     connect(m_pModBtn, &QAbstractButton::clicked, this, &CScheduleRow::SignalModBtnClicked);

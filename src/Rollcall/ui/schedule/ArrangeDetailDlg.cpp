@@ -1,5 +1,6 @@
 #include "ui/schedule/ArrangeDetailDlg.h"
 
+#include "HalvexGUIToolkit/GuiUtil.h"
 #include "logical/database/DateHelpers.h"
 #include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/Scheduling.h"
@@ -14,9 +15,14 @@ namespace Rollcall {
 
 namespace {
 
+/// A value too long for the label's share of the line is shortened, and shown whole in the tool tip.
 void AppendValue(QLabel* label, const QString& value)
 {
-    label->setText(label->text() + ": " + value);
+    const QString text = label->text() + ": " + value;
+    label->ensurePolished();
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->minimumWidth()));
+    if (label->text() != text)
+        label->setToolTip(HalvexGUIToolkit::PlainToolTip(value));
 }
 
 } // namespace
@@ -111,10 +117,8 @@ bool ArrangeDetailDlg::SavePersonArrange()
         ShowRefusal(*refusal);
         return false;
     }
-    if (!SchedulePersons(arrange, {m_staffID})) {
-        ShowSaveFailed(this);
+    if (!ReportIfFailed(SchedulePersons(arrange, {m_staffID}), this))
         return false;
-    }
     ShowNotice(tr("Save successful."), parentWidget());
     return true;
 }

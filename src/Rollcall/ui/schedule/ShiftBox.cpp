@@ -4,6 +4,8 @@
 #include "controller/ShownSchedule.h"
 #include "logical/schedule/DepartArrangeManager.h"
 
+#include <QStylePainter>
+
 namespace Rollcall {
 
 namespace {
@@ -40,6 +42,19 @@ ArrangeKind CShiftBox::GetKind() const
 std::string CShiftBox::GetShiftID() const
 {
     return currentData().toString().toStdString();
+}
+
+void CShiftBox::paintEvent(QPaintEvent*)
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void CShiftBox::AddEntry(const QString& text, ArrangeKind kind, const QString& shiftID)

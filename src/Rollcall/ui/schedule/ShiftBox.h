@@ -24,6 +24,10 @@ public:
     /// Empty unless a shift is selected.
     std::string GetShiftID() const;
 
+protected:
+    /// Shortens a name that is too long for the box.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void AddEntry(const QString& text, ArrangeKind kind, const QString& shiftID = {});
     void AddShifts();

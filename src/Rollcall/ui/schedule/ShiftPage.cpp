@@ -48,6 +48,7 @@ void CShiftPage::LoadShiftToForm(const ShiftParam& shift)
 {
     m_loaded = shift.Base;
     m_ui->lineEdit_shiftName->setText(HalvexGUIToolkit::ConvertToUnicode(shift.Base.Name));
+    m_ui->lineEdit_shiftName->setCursorPosition(0);
     SetCycle(shift.Base.PeriodType, shift.Base.PeriodCount);
 
     std::vector<ShiftDetailParam> days = shift.Details;

@@ -37,6 +37,7 @@ void CTimeFramePage::LoadTimePeriodToForm(const TimePeriodParam& period)
 {
     m_loaded = period;
     m_ui->lineEdit_timeFrameName->setText(HalvexGUIToolkit::ConvertToUnicode(period.Name));
+    m_ui->lineEdit_timeFrameName->setCursorPosition(0);
     m_ui->lineEdit_timeRate->setText(QString::number(period.TimeRate, 'g', TimeRateDigits));
     for (const auto& [edit, member] : m_minutes)
         edit->setText(QString::number(period.*member));

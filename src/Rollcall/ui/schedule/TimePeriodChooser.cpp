@@ -3,6 +3,7 @@
 #include "HalvexGUIToolkit/GuiUtil.h"
 #include "controller/ModelMananger.h"
 #include "logical/database/DateHelpers.h"
+#include "schedule/TimePeriodView.h"
 #include "ui_TimePeriodChooser.h"
 
 namespace Rollcall {
@@ -11,9 +12,8 @@ namespace {
 
 QStandardItem* NewItem(TimeT onTime, const TimePeriodItem& period)
 {
-    const auto clock = [](TimeT time) { return ToQTime(time).toString("HH:mm"); };
-    auto* item =
-        new QStandardItem(QString::fromStdString(period.Name) + ' ' + clock(onTime) + '-' + clock(period.OffTime));
+    const QString hours = HalvexGUIToolkit::FormatTimeSpan(ToQTime(onTime), ToQTime(period.OffTime));
+    auto* item = new QStandardItem(QString::fromStdString(period.Name) + ' ' + hours);
     item->setToolTip(HalvexGUIToolkit::PlainToolTip(item->text()));
     item->setData(QString::fromStdString(period.ID), CTimePeriodModel::IDRole);
     return item;
@@ -29,6 +29,9 @@ CTimePeriodChooser::CTimePeriodChooser(QWidget* parent)
     m_chosenModel.setHorizontalHeaderLabels({tr("time periods use possibly")});
     m_ui->treeView_noUse->setModel(&m_poolModel);
     m_ui->treeView_inUse->setModel(&m_chosenModel);
+    // A long name must not hide the hours behind it.
+    for (QTreeView* list : {m_ui->treeView_noUse, m_ui->treeView_inUse})
+        list->setTextElideMode(Qt::ElideMiddle);
 
     CModelMananger::Instance()->GetTimePeriodList(m_periods);
     FillLists();
