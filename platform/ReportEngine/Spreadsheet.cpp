@@ -84,7 +84,8 @@ struct Survey
     void Widen(const Report& report, const Band& band, const QStringList& fields)
     {
         for (const Row& row : band) {
-            const double characterWidth = report.FontSizeOf(row.Style) * (LookOf(row.Style).Bold ? BoldEms : RegularEms);
+            const double characterWidth =
+                report.FontSizeOf(row.Style) * (LookOf(row.Style).Bold ? BoldEms : RegularEms);
             for (const Cell& cell : row.Cells) {
                 if (cell.Span > 1)
                     continue;
@@ -136,32 +137,37 @@ private:
         Close();
     }
 
+    /// The unboxed styles come first: LibreOffice would give them the borders of a style before them.
     void WriteStyles()
     {
-        Open("Styles");
         for (const QRgb colour : m_survey.Colours) {
             for (const Band* band : {&m_report.Header, &m_report.Record, &m_report.Footer}) {
                 for (const Row& row : *band) {
                     for (const Cell& cell : row.Cells)
-                        WriteStyleOnce(FormatOf(row, cell, colour));
+                        m_styleIDs.try_emplace(FormatOf(row, cell, colour), QString("s%1").arg(m_styleIDs.size()));
                 }
+            }
+        }
+
+        Open("Styles");
+        for (const bool boxed : {false, true}) {
+            for (const auto& [format, id] : m_styleIDs) {
+                if (LookOf(format.Style).Boxed == boxed)
+                    WriteStyle(format, id);
             }
         }
         Close();
     }
 
-    /// Names every property, or LibreOffice would take it from the style before.
-    void WriteStyleOnce(const CellFormat& format)
+    /// Names even the usual values, or LibreOffice would take them from the style before.
+    void WriteStyle(const CellFormat& format, const QString& id)
     {
-        const auto [entry, isNew] = m_styleIDs.try_emplace(format, QString("s%1").arg(m_styleIDs.size()));
-        if (!isNew)
-            return;
-
         const Look look = LookOf(format.Style);
-        Open("Style", {{"ss:ID", entry->second}});
+        Open("Style", {{"ss:ID", id}});
         Empty("Alignment",
               {{"ss:Horizontal", AlignmentName(format.Alignment)}, {"ss:Vertical", "Center"}, {"ss:WrapText", "1"}});
-        WriteBorders(look.Boxed);
+        if (look.Boxed)
+            WriteBorders();
         Empty("Font", {{"ss:FontName", "Arial"},
                        {"ss:Size", QString::number(qRound(m_report.FontSizeOf(format.Style)))},
                        {"ss:Color", QColor(format.Colour).name()},
@@ -170,12 +176,12 @@ private:
         Close();
     }
 
-    void WriteBorders(bool boxed)
+    void WriteBorders()
     {
         Open("Borders");
         for (const char* side : {"Bottom", "Left", "Right", "Top"}) {
             Empty("Border", {{"ss:Position", side},
-                             {"ss:LineStyle", boxed ? "Continuous" : "None"},
+                             {"ss:LineStyle", "Continuous"},
                              {"ss:Weight", "1"},
                              {"ss:Color", GridColour.name()}});
         }

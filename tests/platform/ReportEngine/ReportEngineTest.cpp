@@ -74,6 +74,20 @@ TEST_F(ReportEngineTest, WorkbookKeepsFieldsAsTypedPlainText)
                                                                "<b>Smith, \"J\"</b> |=1+1|#1.5", "Name {3} & Days|"));
 }
 
+TEST_F(ReportEngineTest, RecordsBeyondASheetsLastRowGoOnToTheNextSheet)
+{
+    // With 1,024 rows to a record, 1,023 records fit between the header and the footer of a sheet.
+    const QString record = R"({"firstField": 1})";
+    const QString tall = QString(Template).replace(record, record + QString(", {}").repeated(1023));
+    ASSERT_TRUE(Engine(Records(1024), tall.toStdString()).runReportToExcelHtml(SitePath("out.xls")));
+
+    const std::vector<std::string> rows = ReadWorkbook(SitePath("out.xls"));
+    ASSERT_EQ(rows.size(), 1024 + 2 * 3);
+    EXPECT_THAT(std::vector(rows.end() - 6, rows.end()),
+                ElementsAre("Person 1022|#1|#8", "Name {3} & Days|", "Staff", "Name {3}|Days|Hours",
+                            "Person 1023|#1|#8", "Name {3} & Days|"));
+}
+
 TEST_F(ReportEngineTest, FaultyTemplateIsRefusedWithTheReason)
 {
     const struct

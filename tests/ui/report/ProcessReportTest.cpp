@@ -8,7 +8,11 @@
 #include "ui/report/ListReport.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
+
+#include <filesystem>
 
 using namespace Rollcall;
 using namespace Testing;
@@ -24,9 +28,29 @@ protected:
     static QString Daily(const QString& name = {}) { return SitePath("ExcelReports/DailyReport/" + name); }
     static QString DailyFiles() { return QDir(Daily()).entryList(QDir::Files, QDir::Name).join('|'); }
 
+    void ExpectFailure(const char* reason)
+    {
+        SCOPED_TRACE(reason);
+        EXPECT_EQ(TakeNotices(), Texts{"Generate report failed."});
+        EXPECT_THAT(ReadFile(SitePath("rollcall.log")), HasSubstr(reason));
+        EXPECT_THAT(m_opened.Take(), IsEmpty());
+        EXPECT_THAT(TakePreview(m_page), IsEmpty());
+    }
+
     QWidget m_page;
     COpenedFiles m_opened;
 };
+
+/// Runs the current test again as a program that has no templates beside it, and returns its exit status.
+int RunAgainWithoutTemplates()
+{
+    const QTemporaryDir folder(QCoreApplication::applicationDirPath() + "-XXXXXX");
+    const QString program = folder.filePath("test");
+    std::filesystem::create_hard_link(QCoreApplication::applicationFilePath().toStdString(), program.toStdString());
+
+    const TestInfo& test = *UnitTest::GetInstance()->current_test_info();
+    return QProcess::execute(program, {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+}
 
 } // namespace
 
@@ -63,11 +87,27 @@ TEST_F(ProcessReportTest, AFailedWriteIsReportedAndKeepsTheEarlierWorkbook)
     WriteFile(Daily("Daily Report.xls"), "old");
     ASSERT_TRUE(QDir(Daily()).mkdir("Daily Report.new"));
     Run(ReportType::Daily);
-
-    EXPECT_EQ(TakeNotices(), Texts{"Generate report failed."});
-    EXPECT_THAT(ReadFile(SitePath("rollcall.log")), HasSubstr("Daily Report.new: "));
+    ExpectFailure("Daily Report.new: ");
     EXPECT_EQ(ReadFile(Daily("Daily Report.xls")), "old");
-    EXPECT_THAT(m_opened.Take(), IsEmpty());
+
+    WriteFile(SitePath("ExcelReports/PunchReport"), "not a folder");
+    Run(ReportType::Punch);
+    ExpectFailure("cannot create ");
+}
+
+TEST_F(ProcessReportTest, AMissingTemplateIsReportedAndKeepsTheEarlierWorkbook)
+{
+    if (QFile::exists(QCoreApplication::applicationDirPath() + "/Report")) {
+        EXPECT_EQ(RunAgainWithoutTemplates(), 0);
+        return;
+    }
+    Run(ReportType::Leave);
+    ExpectFailure("/Report/LeaveInfo.ncr: ");
+
+    WriteFile(Daily("Daily Report.xls"), "old");
+    Run(ReportType::Daily);
+    ExpectFailure("/Report/DailyReport.ncr: ");
+    EXPECT_EQ(ReadFile(Daily("Daily Report.xls")), "old");
 }
 
 TEST_F(ProcessReportTest, AListIsShortenedPaddedAndColoured)

@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <boost/algorithm/string/join.hpp>
+
 using namespace Rollcall;
 using namespace Testing;
 using namespace testing;
@@ -160,8 +162,10 @@ protected:
         Generate(form);
         const Lines rows = ReadWorkbook(m_opened.Take().at(0));
         EXPECT_EQ(Lines(rows.begin(), rows.begin() + 3), (Lines{"Acme, Inc.", form.toStdString(), range}));
-        EXPECT_THAT(rows.back(), MatchesRegex("Checked By: _+\\|Approved By: _+\\|Date/Time: 31/03/2026 09:0."));
-        return {rows.begin() + 3, rows.end() - 1};
+        const auto signatures = std::ranges::find_if(rows, Matches(StartsWith("Checked By")));
+        EXPECT_THAT(boost::join(Lines(signatures, rows.end()), "|"),
+                    MatchesRegex("Checked By: _+\\|Approved By: _+\\|Date/Time: 31/03/2026 09:0."));
+        return {rows.begin() + 3, signatures};
     }
 
     CCompany m_company{Staff()};
@@ -209,21 +213,24 @@ TEST_F(StatisticalForms, AsksForTheCriteriaOfTheChosenForm)
 
 TEST_F(StatisticalForms, MonthOvertimeListsEverybodyUnderTheirPresentDepartment)
 {
+    const std::string overtimeHeaders = "Weekday Overtime|Weekend Overtime|Holiday Overtime|Total Overtime";
     Pick({"Acme"});
     EXPECT_THAT(
         Preview("Month's Overtime Statistics Form"),
-        ElementsAre(StartsWith("Month's Overtime Statistics Form|Unit: times|2026-03-24 - 2026-04-23|Job Number|"),
+        ElementsAre("Month's Overtime Statistics Form|Unit: times|2026-03-24 - 2026-04-23|Job Number|Name|Department|" +
+                        overtimeHeaders,
                     "E50|Eve|Office|0|0|0|0", "9|Bob|Plant|0|0|0|0", "10|Archer, Ann|Office|2|0|0|2",
                     "011|Cat|Plant|0|0|1|1", "12|Dan|Night Crew|0|1|0|1"));
 
     const std::string april(24, '|');
-    EXPECT_THAT(Preview("Month's Overtime Detail Form"),
-                ElementsAre(AllOf(HasSubstr("|Name|24|25|26|27|28|29|30|31|1|2|"), EndsWith("|Unit: Hours")),
-                            "E50|Eve|-|-|-|-|-|-|-|-" + april + "0.0|0.0|0.0|0.0",
-                            "9|Bob|-|-|-|-|-|-|-|-" + april + "0.0|0.0|0.0|0.0",
-                            "10|Archer, Ann|0.5|-|-|-|-|-|1.5|-" + april + "2.0|0.0|0.0|2.0",
-                            "011|Cat|-|3.0|-|-|-|-|-|-" + april + "0.0|0.0|3.0|3.0",
-                            "12|Dan|-|-|-|-|25.0|-|-|-" + april + "0.0|25.0|0.0|25.0"));
+    EXPECT_THAT(
+        Preview("Month's Overtime Detail Form"),
+        ElementsAre(AllOf(HasSubstr("|Name|24|25|26|27|28|29|30|31|1|2|"), EndsWith(overtimeHeaders + "|Unit: Hours")),
+                    "E50|Eve|-|-|-|-|-|-|-|-" + april + "0.0|0.0|0.0|0.0",
+                    "9|Bob|-|-|-|-|-|-|-|-" + april + "0.0|0.0|0.0|0.0",
+                    "10|Archer, Ann|0.5|-|-|-|-|-|1.5|-" + april + "2.0|0.0|0.0|2.0",
+                    "011|Cat|-|3.0|-|-|-|-|-|-" + april + "0.0|0.0|3.0|3.0",
+                    "12|Dan|-|-|-|-|25.0|-|-|-" + april + "0.0|25.0|0.0|25.0"));
 }
 
 TEST_F(StatisticalForms, DutySummaryHasASymbolForEachPastDay)
@@ -242,7 +249,8 @@ TEST_F(StatisticalForms, StaffDutyMarksOtherDaysAndWeekends)
     SetDays("28", "30");
     Choose(*m_page, "comboBox_depart", "Plant");
     EXPECT_THAT(Preview("Staff's On-Off Duty Form"),
-                ElementsAre(StartsWith("Staff's On-Off Duty Form|2026-03-28 - 2026-03-30|Department|Name|Date|Shift|"),
+                ElementsAre("Staff's On-Off Duty Form|2026-03-28 - 2026-03-30|Department|Name|Date|Shift|TimePeriod|"
+                            "Check In Time|Check Out Time",
                             "Night Crew|Dan|2026-03-28|N|Night|22:00:00|06:00:00(+1)|#0000FF",
                             "Night Crew|Dan|2026-03-29|N|Night|22:00:00|00:00:00(+1)|#0000FF",
                             "Night Crew|Dan|2026-03-30|N||23:50:00(-1)|-|#000000",
@@ -253,7 +261,8 @@ TEST_F(StatisticalForms, StaffDutyMarksOtherDaysAndWeekends)
 TEST_F(StatisticalForms, DepartmentSummaryAddsUpTheSummaryOfItsPersons)
 {
     EXPECT_THAT(Preview("Department Attendance Summary Form"),
-                ElementsAre(EndsWith("|Due|Actual|Late|Early|Absent|Overtime|Trip|Sick|N/A|N/A|N/A|N/A|N/A|N/A"),
+                ElementsAre("Department Attendance Summary Form|2026-03-25 - 2026-03-30|Department|Number of People|"
+                            "Due|Actual|Late|Early|Absent|Overtime|Trip|Sick|N/A|N/A|N/A|N/A|N/A|N/A",
                             "Night Crew|1|2|2|0|0|0|1|0|0", "Office|2|6|4|2|1|2|1|0|0", "Plant|2|6|3|0|2|3|1|0|1"));
 
     SummaryMap summary;

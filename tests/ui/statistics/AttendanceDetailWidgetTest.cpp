@@ -78,7 +78,9 @@ TEST_F(DetailPage, ShowsEveryFieldAndMarksWhatNeedsAttention)
     EXPECT_EQ(dot(1, EndStatusColumn), QPixmap(images + "GreenPoint.png").toImage());
     EXPECT_TRUE(dot(1, StartStatusColumn).isNull());
 
-    EXPECT_THAT(Report().at(1).toStdString(), testing::EndsWith("|5 min|6 min|#000000"));
+    const Texts report = Report();
+    EXPECT_THAT(report.at(0).toStdString(), testing::Not(testing::HasSubstr("…")));
+    EXPECT_THAT(report.at(1).toStdString(), testing::EndsWith("|5 min|6 min|#000000"));
 }
 
 TEST_F(DetailPage, TheStatusFilterLastsOverSearchesAndGovernsTheExport)

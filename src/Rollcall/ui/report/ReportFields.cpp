@@ -9,7 +9,12 @@ namespace Rollcall {
 
 QString Elide(const QString& text, int width)
 {
-    return QFontMetrics(QFont()).elidedText(text, Qt::ElideRight, width);
+    // A preview shrinks a text to about this size to make it fit. The screen's size would cut texts that do fit,
+    // the reports' own headings among them.
+    constexpr int SmallestPrintPixels = 8;
+    QFont font;
+    font.setPixelSize(SmallestPrintPixels);
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
 }
 
 QString CElider::operator()(const QString& text)

@@ -8,7 +8,7 @@ namespace Rollcall {
 
 struct BaseConfigParam;
 
-/// Shortens a text on the right to a width in pixels of the application font.
+/// Shortens a text on the right to a width in pixels, measured in the small print of a report.
 QString Elide(const QString& text, int width);
 
 /// Does the same for the cells of one column. Measuring is slow and a column repeats itself, so it remembers.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/report/ReportDataBuilder.h"
+#include "ui/report/builders/ReportDataBuilder.h"
 
 #include <QWidget>
 

@@ -196,7 +196,7 @@ ListReport AttendanceDetailWidget::Report() const
                                   {Name, 140, 185},
                                   {Department, 145, 180, true},
                                   {Date, 64},
-                                  {Shift, 87, 125},
+                                  {Shift, 87}, // whole: the shift's name comes last
                                   {Period, 87, 125},
                                   {StartStatus, 116, 155},
                                   {EndStatus, 110, 155},

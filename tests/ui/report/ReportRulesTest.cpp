@@ -1,6 +1,6 @@
 #include "logical/config/HolidayConfigManager.h"
-#include "logical/report/ReportDataBuilder.h"
 #include "support/SiteTest.h"
+#include "ui/report/builders/ReportDataBuilder.h"
 
 using namespace Rollcall;
 using namespace Testing;

@@ -1,5 +1,5 @@
 #include "logical/AttendanceStatistics/StatisticsSummaryCalculator.h"
-#include "logical/report/ReportSources.h"
+#include "ui/report/builders/ReportSources.h"
 
 namespace Rollcall {
 

@@ -1,6 +1,6 @@
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
-#include "logical/report/ReportSources.h"
 #include "logical/schedule/TimePeriodManager.h"
+#include "ui/report/builders/ReportSources.h"
 
 namespace Rollcall {
 

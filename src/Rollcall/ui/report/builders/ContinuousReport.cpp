@@ -1,4 +1,4 @@
-#include "logical/report/ReportSources.h"
+#include "ui/report/builders/ReportSources.h"
 
 namespace Rollcall {
 

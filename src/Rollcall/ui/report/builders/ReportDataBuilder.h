@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/report/ReportRows.h"
+#include "ui/report/builders/ReportRows.h"
 
 namespace Rollcall {
 

@@ -1,5 +1,5 @@
-#include "logical/report/DayStatus.h"
-#include "logical/report/ReportSources.h"
+#include "ui/report/builders/DayStatus.h"
+#include "ui/report/builders/ReportSources.h"
 
 namespace Rollcall {
 

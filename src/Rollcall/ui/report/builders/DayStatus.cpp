@@ -1,8 +1,8 @@
-#include "logical/report/DayStatus.h"
+#include "ui/report/builders/DayStatus.h"
 
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/config/HolidayConfigManager.h"
-#include "logical/report/ReportDataBuilder.h"
+#include "ui/report/builders/ReportDataBuilder.h"
 
 #include <algorithm>
 

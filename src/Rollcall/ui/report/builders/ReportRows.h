@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logical/AttendanceStatistics/ResultRecords.h"
-#include "logical/report/DayRange.h"
+#include "ui/report/builders/DayRange.h"
 
 #include <array>
 #include <map>

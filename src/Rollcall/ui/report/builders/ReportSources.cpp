@@ -1,4 +1,4 @@
-#include "logical/report/ReportSources.h"
+#include "ui/report/builders/ReportSources.h"
 
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 #include "logical/AttendanceStatistics/OriginalRecordManager.h"

@@ -1,4 +1,4 @@
-#include "logical/report/DayRange.h"
+#include "ui/report/builders/DayRange.h"
 
 namespace Rollcall {
 

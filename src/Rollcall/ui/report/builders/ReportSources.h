@@ -1,8 +1,8 @@
 #pragma once
 
 #include "logical/StaffDirectory.h"
-#include "logical/report/ReportDataBuilder.h"
 #include "logical/schedule/ScheduleParams.h"
+#include "ui/report/builders/ReportDataBuilder.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "logical/AttendanceStatistics/OvertimeStatisticsManager.h"
-#include "logical/report/ReportSources.h"
+#include "ui/report/builders/ReportSources.h"
 
 namespace Rollcall {
 
