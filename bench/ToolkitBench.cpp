@@ -34,7 +34,7 @@ Figures MeasureTable(const SampleSite::Plan& plan, int share)
     table.show();
     const double sort = Seconds([&] { table.SetSortingEnabled(true, 1); });
     const double turn = BestSeconds([&] {
-        table.ShowPage(table.GetPage() + 1);
+        table.ShowPlace({table.GetPlace().Page + 1});
         Require(!table.grab().isNull());
     });
     return {{"megabytes", megabytes}, {"sort", sort}, {"turn", turn}};

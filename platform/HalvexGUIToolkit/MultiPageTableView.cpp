@@ -46,10 +46,7 @@ CMultiPageTableView::CMultiPageTableView(QWidget* parent)
     m_pendingChanges.setInterval(GatheringTime);
     connect(&m_pendingChanges, &QTimer::timeout, this, &CMultiPageTableView::DoPaging);
     connect(m_pView->header(), &QHeaderView::sortIndicatorChanged, this, &CMultiPageTableView::Restart);
-    connect(m_pBar, &CPageBar::SignalPageRequested, this, [this](int page) {
-        ShowPage(page);
-        m_pView->scrollToTop();
-    });
+    connect(m_pBar, &CPageBar::SignalPageRequested, this, [this](int page) { ShowPlace({page}); });
 }
 
 void CMultiPageTableView::SetModel(QAbstractItemModel* model)
@@ -83,8 +80,7 @@ void CMultiPageTableView::SetFilter(Filter filter)
 {
     m_filter = std::move(filter);
     ListRows();
-    ShowPage(0);
-    m_pView->scrollToTop();
+    ShowPlace({});
 }
 
 void CMultiPageTableView::DoPaging()
@@ -104,6 +100,18 @@ void CMultiPageTableView::DoPaging()
     m_pView->selectionModel()->setCurrentIndex(ViewIndexOf(current), QItemSelectionModel::NoUpdate);
     m_pView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_pView->verticalScrollBar()->setValue(scrolled);
+}
+
+CMultiPageTableView::Place CMultiPageTableView::GetPlace() const
+{
+    return {m_page, m_pView->verticalScrollBar()->value()};
+}
+
+void CMultiPageTableView::ShowPlace(Place place)
+{
+    ShowPage(place.Page);
+    m_pView->doItemsLayout(); // gives the scroll bar its range
+    m_pView->verticalScrollBar()->setValue(place.Scrolled);
 }
 
 const std::vector<int>& CMultiPageTableView::GetListedRows()
@@ -173,8 +181,7 @@ void CMultiPageTableView::Restart()
 {
     m_sortedRows.reset();
     ListRows();
-    ShowPage(0);
-    m_pView->verticalScrollBar()->setValue(0);
+    ShowPlace({});
 }
 
 void CMultiPageTableView::ListRows()

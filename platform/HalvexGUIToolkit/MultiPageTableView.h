@@ -28,6 +28,13 @@ public:
 
     using Filter = std::function<bool(int row)>;
 
+    /// Where in the list the user is looking.
+    struct Place
+    {
+        int Page = 0; ///< counts from 0
+        int Scrolled = 0;
+    };
+
     explicit CMultiPageTableView(QWidget* parent = nullptr);
 
     /// The model stays the caller's, and may be destroyed before the table.
@@ -41,9 +48,9 @@ public:
     /// Applies the filter again and shows pending changes now.
     void DoPaging();
 
-    /// Pages count from 0; a number beyond the last shows the last.
-    void ShowPage(int page);
-    int GetPage() const { return m_page; }
+    Place GetPlace() const;
+    /// A place beyond the end shows the end.
+    void ShowPlace(Place place);
 
     /// The rows of all pages, in the order shown.
     const std::vector<int>& GetListedRows();
@@ -64,6 +71,7 @@ private:
     void OnRowsChanged();
     void Restart();
     void ListRows();
+    void ShowPage(int page);
     void ShowPendingChanges();
     QModelIndex ViewIndexOf(int row) const;
     int SortColumn() const;

@@ -4,7 +4,6 @@
 #include "HalvexGUIToolkit/ItemDataRole.h"
 
 #include <QCollator>
-#include <QDateTime>
 
 #include <algorithm>
 #include <numeric>
@@ -23,9 +22,7 @@ struct SortKey
     };
 
     Kind kind = Kind::Empty;
-    // A whole number is kept apart from its fraction, because a double cannot hold 64 bits.
-    qint64 whole = 0;
-    double fraction = 0;
+    qint64 value = 0;
 
     auto operator<=>(const SortKey&) const = default;
 };
@@ -80,14 +77,6 @@ SortKey KeyOf(const QVariant& value, CTextRanking& texts)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
         return {Kind::Number, value.toLongLong()};
-    case QMetaType::Float:
-    case QMetaType::Double: {
-        const auto whole = static_cast<qint64>(value.toDouble());
-        return {Kind::Number, whole, value.toDouble() - static_cast<double>(whole)};
-    }
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return {Kind::Number, value.toDateTime().toMSecsSinceEpoch()};
     default:
         const QString text = value.toString();
         return text.isEmpty() ? SortKey() : SortKey{Kind::Text, texts.Add(text)};
@@ -107,7 +96,7 @@ std::vector<SortKey> KeysOf(const QAbstractItemModel& model, int column)
     const std::vector<int> ranks = texts.Ranks();
     for (SortKey& key : keys) {
         if (key.kind == SortKey::Kind::Text)
-            key.whole = ranks[key.whole];
+            key.value = ranks[key.value];
     }
     return keys;
 }

@@ -9,6 +9,22 @@
 
 namespace HalvexGUIToolkit {
 
+namespace {
+
+constexpr int TextMargin = 8;
+
+/// Drops whole levels from the front of a path until it fits, but never the last.
+QString ShortenPath(const QString& path, const QFontMetrics& metrics, int width)
+{
+    QString shown = path;
+    for (int cut = path.indexOf('/'); cut >= 0 && metrics.horizontalAdvance(shown) > width;
+         cut = path.indexOf('/', cut + 1))
+        shown = "…" + path.mid(cut);
+    return shown;
+}
+
+} // namespace
+
 QString CTableDelegate::displayText(const QVariant& value, const QLocale&) const
 {
     // As it is exported: a job number gets no thousands separators.
@@ -19,7 +35,6 @@ void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
 {
     QStyledItemDelegate::paint(painter, option, index);
 
-    constexpr int TextMargin = 8;
     if (const auto picture = index.data(PixmapRole).value<QPixmap>(); !picture.isNull())
         option.widget->style()->drawItemPixmap(painter, option.rect.adjusted(TextMargin, 0, 0, 0),
                                                Qt::AlignLeft | Qt::AlignVCenter, picture);
@@ -32,7 +47,9 @@ bool CTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const
         return QStyledItemDelegate::helpEvent(event, view, option, index);
 
     QString text = index.data(Qt::ToolTipRole).toString();
-    if (text.isEmpty() && sizeHint(option, index).width() > option.rect.width())
+    QStyleOptionViewItem uncut = option;
+    uncut.rect = {};
+    if (text.isEmpty() && sizeHint(uncut, index).width() > option.rect.width())
         text = index.data().toString();
     QToolTip::showText(event->globalPos(), PlainToolTip(text), view->viewport(), option.rect);
     return true;
@@ -42,8 +59,8 @@ void CTableDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
 {
     QStyledItemDelegate::initStyleOption(option, index);
 
-    if (index.data(PathRole).toBool())
-        option->textElideMode = Qt::ElideLeft;
+    if (index.data(PathRole).toBool() && option->rect.isValid())
+        option->text = ShortenPath(option->text, option->fontMetrics, option->rect.width() - 2 * TextMargin);
     if (index.data(HyperlinkRole).toBool()) {
         option->font.setUnderline(true);
         for (const auto group : {QPalette::Active, QPalette::Inactive})

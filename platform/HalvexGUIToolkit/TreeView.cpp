@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace HalvexGUIToolkit {
 
 namespace {
@@ -82,6 +84,30 @@ CTableView::CTableView(QWidget* parent) : CTreeView(parent)
     setItemsExpandable(false);
     setAlternatingRowColors(true);
     header()->setSectionsMovable(false);
+}
+
+void CTableView::LetColumnGrow(int column, int maximumWidth)
+{
+    const int width = columnWidth(column);
+    m_growing = {column, width, std::max(width, maximumWidth), width};
+    FitGrowingColumn();
+}
+
+void CTableView::resizeEvent(QResizeEvent* event)
+{
+    CTreeView::resizeEvent(event);
+    if (m_growing && columnWidth(m_growing->Column) == m_growing->GivenWidth)
+        FitGrowingColumn();
+}
+
+void CTableView::FitGrowingColumn()
+{
+    // While it is stretched, the last column hides the room that is left.
+    header()->setStretchLastSection(false);
+    const int room = viewport()->width() - header()->length() + m_growing->GivenWidth;
+    m_growing->GivenWidth = std::clamp(room, m_growing->MinimumWidth, m_growing->MaximumWidth);
+    setColumnWidth(m_growing->Column, m_growing->GivenWidth);
+    header()->setStretchLastSection(true);
 }
 
 } // namespace HalvexGUIToolkit

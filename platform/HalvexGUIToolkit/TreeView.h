@@ -4,6 +4,8 @@
 
 #include <QTreeView>
 
+#include <optional>
+
 namespace HalvexGUIToolkit {
 
 /// A read-only tree or list.
@@ -42,6 +44,25 @@ class CTableView : public CTreeView
 
 public:
     explicit CTableView(QWidget* parent = nullptr);
+
+    /// The column grows from its present width into the room that the others leave, until the user sizes it.
+    void LetColumnGrow(int column, int maximumWidth);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct GrowingColumn
+    {
+        int Column;
+        int MinimumWidth;
+        int MaximumWidth;
+        int GivenWidth;
+    };
+
+    void FitGrowingColumn();
+
+    std::optional<GrowingColumn> m_growing;
 };
 
 } // namespace HalvexGUIToolkit

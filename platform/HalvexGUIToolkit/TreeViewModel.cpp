@@ -104,11 +104,6 @@ void CTreeViewModel::SetItems(Items items)
     endResetModel();
 }
 
-void CTreeViewModel::Clear()
-{
-    SetItems({});
-}
-
 CTreeViewItem* CTreeViewModel::GetItem(int row) const
 {
     return row >= 0 && row < std::ssize(m_items) ? m_items[row].get() : nullptr;

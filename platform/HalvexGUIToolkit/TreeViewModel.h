@@ -61,7 +61,6 @@ public:
     void AppendRow(std::unique_ptr<CTreeViewItem> item);
     /// Replaces all rows in one step.
     void SetItems(Items items);
-    void Clear();
 
     /// Null when there is no such row.
     CTreeViewItem* GetItem(int row) const;

@@ -4,7 +4,7 @@
 #include "HalvexGUIToolkit/Validators.h"
 
 #include <QKeyEvent>
-#include <QPainter>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 namespace HalvexGUIToolkit {
@@ -14,6 +14,18 @@ namespace {
 bool IsClick(const QMouseEvent& release, const QWidget& widget)
 {
     return release.button() == Qt::LeftButton && widget.rect().contains(release.pos());
+}
+
+/// Lets a date be typed straight through. False for a key that the edit must not get.
+bool PrepareForKey(QDateTimeEdit& edit, const QLineEdit& line, const QString& typed)
+{
+    // Qt refuses a digit that would replace the whole text.
+    if (!typed.isEmpty() && typed[0].isDigit() && line.selectedText() == line.text())
+        edit.setSelectedSection(edit.sectionAt(0));
+
+    // A complete number moves on to the next section by itself; the separator after it would skip that section.
+    const bool isSeparator = typed == "-" || typed == " " || typed == ":";
+    return !isSeparator || !line.hasSelectedText();
 }
 
 } // namespace
@@ -64,6 +76,16 @@ void CLabel::keyPressEvent(QKeyEvent* event)
 CToolPushButton::CToolPushButton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(true);
+}
+
+void CToolPushButton::paintEvent(QPaintEvent*)
+{
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    // The style leaves room for two blanks, but puts it behind the text, which then touches the icon.
+    if (option.toolButtonStyle == Qt::ToolButtonTextBesideIcon && !icon().isNull())
+        option.text.prepend("  ");
+    QStylePainter(this).drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 CComboBox::CComboBox(QWidget* parent) : QComboBox(parent)
@@ -134,8 +156,7 @@ CDateTimeEdit::CDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
 
 void CDateTimeEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Two digits move on to the minutes by themselves; the colon typed after them would skip the minutes.
-    if (event->text() != ":" || !lineEdit()->hasSelectedText())
+    if (PrepareForKey(*this, *lineEdit(), event->text()))
         QDateTimeEdit::keyPressEvent(event);
 }
 
@@ -148,6 +169,12 @@ CYearMonthDayEdit::CYearMonthDayEdit(QWidget* parent) : QDateEdit(QDate::current
         if (value != dayStart)
             setDateTime(dayStart);
     });
+}
+
+void CYearMonthDayEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (PrepareForKey(*this, *lineEdit(), event->text()))
+        QDateEdit::keyPressEvent(event);
 }
 
 CTimeEdit::CTimeEdit(QWidget* parent) : QTimeEdit(parent)

@@ -50,6 +50,9 @@ class CToolPushButton : public QToolButton
 
 public:
     explicit CToolPushButton(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class CComboBox : public QComboBox
@@ -113,6 +116,9 @@ class CYearMonthDayEdit : public QDateEdit
 
 public:
     explicit CYearMonthDayEdit(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class CTimeEdit : public QTimeEdit

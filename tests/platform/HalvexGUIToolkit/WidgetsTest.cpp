@@ -46,14 +46,33 @@ TEST_F(Toolkit, EditsKeepTheirLimits)
     Type(notes, "a\n𠮷bc");
     EXPECT_EQ(notes.toPlainText(), "a\n𠮷b");
 
-    CDateTimeEdit moment;
-    moment.setSelectedSection(QDateTimeEdit::HourSection);
-    QTest::keyClicks(&moment, "06:15:30");
-    EXPECT_EQ(moment.text(), "2026-03-10 06:15:30");
-
     CYearMonthDayEdit day;
     day.setDateTime(QDateTime::currentDateTime().addDays(1));
     EXPECT_EQ(day.dateTime().toString(Qt::ISODate).left(19), "2026-03-11T00:00:00");
+}
+
+TEST_F(Toolkit, DatesCanBeTypedStraightThrough)
+{
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"2025-11-24 06:15:30", "2025-11-24 06:15:30"},
+        {"20251124061530", "2025-11-24 06:15:30"},
+        {"2026-1-2 3:4:5", "2026-01-02 03:04:05"},
+        {"2026-02-14 23:59:59", "2026-02-14 23:59:59"},
+    };
+    const auto type = [](QDateTimeEdit&& edit, const QString& keys) {
+        edit.setDate({2026, 3, 31});
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&edit, keys);
+        edit.interpretText();
+        return edit.dateTime().toString(edit.displayFormat());
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(type(CDateTimeEdit(), each.typed), each.shown) << each.typed;
+    EXPECT_EQ(type(CYearMonthDayEdit(), "2025-11-24"), "2025-11-24");
 }
 
 TEST_F(Toolkit, TreeBoxOffersSelectableItemsAndFollowsTheChosenOne)

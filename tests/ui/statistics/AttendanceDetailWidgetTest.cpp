@@ -8,6 +8,7 @@
 #include "support/Attendance.h"
 #include "support/Schedules.h"
 
+#include <QScrollBar>
 #include <QTreeView>
 
 using namespace Rollcall;
@@ -124,6 +125,20 @@ TEST_F(DetailPage, AFillCheckChangesItsRowOrNothingAtAll)
     EXPECT_THAT(StoredFillChecks(), ElementsAre("bob|0|2026-03-09 09:00:00"));
     EXPECT_THAT(Column(List(), StartStatusColumn), ElementsAre("      Fill Check In", "      Absence"));
     EXPECT_FALSE(button.isEnabled());
+}
+
+TEST_F(DetailPage, AFillCheckKeepsThePlaceInALongList)
+{
+    ShowDetails(std::vector<AttendanceDetailParam>(250, {"ann", "office", At("2026-03-10"), "Daily", "day"}));
+    Click(List(), "NextPage");
+    SelectRows(List(), {60});
+    QScrollBar& scrollBar = *Find<QTreeView>(List()).verticalScrollBar();
+    scrollBar.setValue(55);
+
+    FillChecks({"checkBox_in"});
+    EXPECT_EQ(StoredFillChecks().size(), 1U);
+    EXPECT_EQ(Find(List(), "pageNumber").property("value"), 2);
+    EXPECT_EQ(scrollBar.value(), 55);
 }
 
 TEST_F(DetailPage, FillChecksTakeTheTimesThatThePeriodHadOnItsDay)

@@ -13,10 +13,11 @@ using HalvexGUIToolkit::ConvertToUnicode;
 
 namespace {
 
-constexpr int NameWidth = 140;
-constexpr int DepartmentWidth = 230;
+constexpr int NameWidth = 130;
+constexpr int DepartmentWidth = 180;
+constexpr int WideDepartmentWidth = 340;
 constexpr int DateWidth = 90;
-constexpr int TimeWidth = 150;
+constexpr int TimeWidth = 135;
 
 struct Texts
 {
@@ -106,7 +107,11 @@ std::vector<ResultColumn> CCompanyTexts::PersonColumns(ValueOfRow<const std::str
     const auto department = [this, departmentID](int row) { return GetDepartmentPath(departmentID(row)); };
     return {NumberColumn(Texts::tr("Job Number"), jobNumber),
             TextColumn(Texts::tr("Name"), name, NameWidth),
-            {.Header = Texts::tr("Department"), .Text = department, .Data = MarkAsPath, .Width = DepartmentWidth}};
+            {.Header = Texts::tr("Department"),
+             .Text = department,
+             .Data = MarkAsPath,
+             .Width = DepartmentWidth,
+             .MaximumWidth = WideDepartmentWidth}};
 }
 
 } // namespace Rollcall

@@ -31,14 +31,6 @@ ResultColumn TimeColumn(const QString& header, ValueOfRow<Fondel::TimeT> time);
 class CCompanyTexts
 {
 public:
-    struct Person
-    {
-        qint64 JobNumber = 0;
-        QString Name;
-    };
-
-    const Person& GetPerson(const std::string& personID);
-    const QString& GetDepartmentPath(const std::string& departmentID);
     void Forget();
 
     /// "Job Number", "Name" and "Department", with which every list begins. This object must outlive them.
@@ -49,6 +41,14 @@ public:
     }
 
 private:
+    struct Person
+    {
+        qint64 JobNumber = 0;
+        QString Name;
+    };
+
+    const Person& GetPerson(const std::string& personID);
+    const QString& GetDepartmentPath(const std::string& departmentID);
     std::vector<ResultColumn> PersonColumns(ValueOfRow<const std::string&> personID,
                                             ValueOfRow<const std::string&> departmentID);
 

@@ -1,6 +1,6 @@
 #include "ui/common/ResultListModel.h"
 
-#include "HalvexGUIToolkit/ItemDataRole.h"
+#include "HalvexGUIToolkit/TreeView.h"
 
 #include <QHeaderView>
 
@@ -14,11 +14,16 @@ void CResultListModel::SetColumns(std::vector<ResultColumn> columns)
     endResetModel();
 }
 
-void CResultListModel::SizeColumns(QHeaderView* header) const
+void CResultListModel::SizeColumns(HalvexGUIToolkit::CTableView* view) const
 {
+    QHeaderView* header = view->header();
     header->ensurePolished();
     for (int section = 0; section < columnCount(); ++section)
         header->resizeSection(section, std::max(m_columns[section].Width, header->sectionSizeHint(section)));
+
+    const auto growing = std::ranges::find_if(m_columns, &ResultColumn::MaximumWidth);
+    if (growing != m_columns.end())
+        view->LetColumnGrow(static_cast<int>(growing - m_columns.begin()), growing->MaximumWidth);
 }
 
 void CResultListModel::SetRowCount(std::size_t count)

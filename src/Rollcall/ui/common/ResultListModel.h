@@ -5,7 +5,9 @@
 #include <functional>
 #include <vector>
 
-class QHeaderView;
+namespace HalvexGUIToolkit {
+class CTableView;
+}
 
 namespace Rollcall {
 
@@ -20,6 +22,8 @@ struct ResultColumn
     std::function<QVariant(int row, int role)> Data;
     /// In pixels; a column is never narrower than its header.
     int Width = 0;
+    /// One column of a list may grow up to this width where there is room.
+    int MaximumWidth = 0;
 };
 
 /// A list of records that stay with their owner. Cells are made when they are asked for, so rows cost no memory.
@@ -32,8 +36,8 @@ public:
 
     /// Empties the list.
     void SetColumns(std::vector<ResultColumn> columns);
-    /// Gives the columns their widths in the header of a view of this list.
-    void SizeColumns(QHeaderView* header) const;
+    /// Gives the columns their widths in a view of this list.
+    void SizeColumns(HalvexGUIToolkit::CTableView* view) const;
     /// The owner sets the count to 0 before it changes its records, and before a view outlives them.
     void SetRowCount(std::size_t count);
 

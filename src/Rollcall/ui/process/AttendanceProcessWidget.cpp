@@ -29,6 +29,7 @@ CAttendanceProcessWidget::CAttendanceProcessWidget(Ui_AttendanceMainFrame* form,
 
     connect(m_ui->m_pProcessListView->GetTableView()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CAttendanceProcessWidget::UpdateButtonState);
+    connect(m_ui->m_pLineEditName, &QLineEdit::returnPressed, this, &CAttendanceProcessWidget::OnSearchClicked);
     connect(m_ui->m_pListWidgetProcess, &CNavigationList::SignalCurrentChanged, this,
             &CAttendanceProcessWidget::OnSelectionChanged);
     m_ui->m_pListWidgetProcess->SetCurrentRow(0);
@@ -144,7 +145,7 @@ void CAttendanceProcessWidget::SwitchListPage(Kind& kind)
     m_pShown = &kind;
     m_ui->m_pProcessListView->SetModel(&kind.List->Model());
     m_ui->m_pProcessListView->GetTableView()->sortByColumn(kind.SortColumn, kind.SortOrder);
-    kind.List->Model().SizeColumns(m_ui->m_pProcessListView->GetTableView()->header());
+    kind.List->Model().SizeColumns(m_ui->m_pProcessListView->GetTableView());
 
     // A list that is shown for the first time takes over the other's department and times.
     if (kind.Criteria)

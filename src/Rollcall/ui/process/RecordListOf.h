@@ -74,9 +74,9 @@ public:
         const Records selected = Selected();
         if (selected.empty() || !ConfirmDeleting(selected))
             return;
-        const int page = m_pTable->GetPage();
+        const auto place = m_pTable->GetPlace();
         if (Save(selected, {}, [&] { return Kind::Delete(selected); }))
-            m_pTable->ShowPage(page);
+            m_pTable->ShowPlace(place);
     }
 
 private:

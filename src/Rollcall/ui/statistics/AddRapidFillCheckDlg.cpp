@@ -2,11 +2,13 @@
 
 namespace Rollcall {
 
+constexpr QSize DialogSize(260, 220);
+
 AddRapidFillCheckDlg::AddRapidFillCheckDlg(QWidget* parent) : CBaseDialogWithBottom(parent)
 {
     m_ui.setupUi(GetSetUpUiWidget());
     SetTitle(tr("Fill check"));
-    setFixedSize(260, 220);
+    setFixedSize(DialogSize);
 }
 
 FillCheckChoice AddRapidFillCheckDlg::GetFillCheckType() const

@@ -38,8 +38,8 @@ enum Column
 
 constexpr int DurationCount = 6;
 constexpr int ShiftWidth = 240;
-constexpr int PeriodWidth = 110;
-constexpr int StatusBoxSpacing = 12;
+constexpr int PeriodWidth = 100;
+constexpr int StatusBoxSpacing = 8;
 
 ShownStatus StartStatusOf(const Detail& detail)
 {
@@ -170,8 +170,12 @@ void AttendanceDetailWidget::OnFillcheckClicked()
         return;
     }
     const auto store = [&fill] { return CFillCheckManager::AddFillCheck(fill.Records); };
-    if (!fill.Records.empty() && SaveBehindWaitDialog(this, store, RecalculableDays(fill.Days)))
-        OnSearchClicked();
+    if (fill.Records.empty() || !SaveBehindWaitDialog(this, store, RecalculableDays(fill.Days)))
+        return;
+
+    const auto place = List().GetPlace();
+    OnSearchClicked();
+    List().ShowPlace(place);
 }
 
 void AttendanceDetailWidget::OnResetClicked()

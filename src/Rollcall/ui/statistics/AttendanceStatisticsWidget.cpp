@@ -21,7 +21,7 @@ CAttendanceStatisticsWidget::CAttendanceStatisticsWidget(Ui_AttendanceMainFrame*
     AddPage(tr("Statistical Form"), "graph.png", new StatisticsReportWidget);
     AddPage(tr("Manual Calculate Attendance"), "manual_calc.png", new ManualCalcWidget);
 
-    connect(form->treeView_Count->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(form->treeView_Count, &CNavigationList::SignalCurrentChanged, this,
             &CAttendanceStatisticsWidget::OnSelectionChanged);
     form->treeView_Count->SetCurrentRow(0);
 }

@@ -7,8 +7,6 @@
 #include "ui/common/Waiting.h"
 #include "ui_QueryPage.h"
 
-#include <QHeaderView>
-
 namespace Rollcall {
 
 CQueryPage::CQueryPage(Setup setup, QWidget* parent)
@@ -93,10 +91,8 @@ void CQueryPage::SetColumns(std::vector<ResultColumn> columns)
 {
     m_pModel->SetColumns(std::move(columns));
     List().SetSortingEnabled(true, m_setup.SortColumn);
-
-    QHeaderView* header = List().GetTableView()->header();
-    header->setSortIndicator(m_setup.SortColumn, m_setup.SortOrder);
-    m_pModel->SizeColumns(header);
+    List().GetTableView()->sortByColumn(m_setup.SortColumn, m_setup.SortOrder);
+    m_pModel->SizeColumns(List().GetTableView());
 }
 
 void CQueryPage::ResetWindow()
