@@ -42,7 +42,7 @@ bool CHolidayConfigManager::AddHolidayConfig(const HolidayConfigParam& holiday)
 bool CHolidayConfigManager::ModifyHolidayConfig(const HolidayConfigParam& stored, const HolidayConfigParam& changed)
 {
     return m_holidays.Change([&] {
-        return Database().Exec(
+        return Database().UpdateExisting(
             "UPDATE HolidayConfig SET HolidayName = ?, StartDate = ?, EndDate = ? WHERE StartDate = ? AND EndDate = ?",
             {changed.HolidayName, TimeT2StrDatetime(changed.StartDate), TimeT2StrDatetime(changed.EndDate),
              TimeT2StrDatetime(stored.StartDate), TimeT2StrDatetime(stored.EndDate)});

@@ -36,6 +36,17 @@ bool CDatabaseConnection::Exec(std::string_view statement, const Vandro::SqlValu
     return RunOnWriter(statement, values, {});
 }
 
+bool CDatabaseConnection::UpdateExisting(std::string_view statement, const Vandro::SqlValues& values)
+{
+    const KRT_Guard lock(m_writerMutex);
+    bool found = false;
+    if (!RunOnWriter(std::string(statement) + " RETURNING 1", values, [&found](const auto&) { found = true; }))
+        return false;
+    if (!found)
+        Fondel::Log().Error("Database", "no such row: " + std::string(statement));
+    return found;
+}
+
 bool CDatabaseConnection::Query(std::string_view statement, const Vandro::SqlValues& values,
                                 const Vandro::RowHandler& onRow)
 {

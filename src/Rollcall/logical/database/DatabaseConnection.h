@@ -26,6 +26,9 @@ public:
 
     [[nodiscard]] bool Exec(std::string_view statement, const Vandro::SqlValues& values = {});
 
+    /// As Exec, for an UPDATE that has failed unless it finds a row: what a page lists may have been purged since.
+    [[nodiscard]] bool UpdateExisting(std::string_view statement, const Vandro::SqlValues& values);
+
     /// Hands each row to the handler. After a failure the rows handed over so far are not the whole result.
     [[nodiscard]] bool Query(std::string_view statement, const Vandro::SqlValues& values,
                              const Vandro::RowHandler& onRow);

@@ -46,7 +46,7 @@ bool CFillCheckManager::AddFillCheck(const std::vector<FillCheckRecord>& records
 
 bool CFillCheckManager::ModifyFillCheck(const FillCheckRecord& stored, const FillCheckRecord& changed)
 {
-    return Database().Exec(
+    return Database().UpdateExisting(
         "UPDATE FillCheck"
         " SET PersonGUID = ?, DepartmentGUID = ?, FillCheckType = ?, FillCheckDateTime = ?, Remark = ?"
         " WHERE PersonGUID = ? AND FillCheckType = ? AND FillCheckDateTime = ?",

@@ -59,10 +59,11 @@ bool CVacateInfoManager::AddVacateInfo(const std::vector<VacateInfoRecord>& reco
 
 bool CVacateInfoManager::ModifyVacateInfo(const VacateInfoRecord& stored, const VacateInfoRecord& changed)
 {
-    return Database().Exec("UPDATE VacateInfo SET PersonGUID = ?, DepartmentGUID = ?, VacateType = ?, VacateCause = ?,"
-                           " StartTime = ?, EndTime = ?, Remark = ?"
-                           " WHERE PersonGUID = ? AND StartTime = ? AND EndTime = ?",
-                           Concatenate(ColumnsOf(changed), KeyOf(stored)));
+    return Database().UpdateExisting(
+        "UPDATE VacateInfo SET PersonGUID = ?, DepartmentGUID = ?, VacateType = ?, VacateCause = ?,"
+        " StartTime = ?, EndTime = ?, Remark = ?"
+        " WHERE PersonGUID = ? AND StartTime = ? AND EndTime = ?",
+        Concatenate(ColumnsOf(changed), KeyOf(stored)));
 }
 
 bool CVacateInfoManager::DeleteVacateInfo(const std::vector<VacateInfoRecord>& records)
