@@ -14,6 +14,8 @@ namespace ReportEngine {
 namespace {
 
 constexpr double DefaultFontSize = 8;
+/// Far beyond any real layout; a larger number would exhaust the memory or overflow.
+constexpr int LargestNumber = 1000;
 
 const QHash<QString, QPageLayout::Orientation> Orientations = {{"portrait", QPageLayout::Portrait},
                                                                {"landscape", QPageLayout::Landscape}};
@@ -38,6 +40,16 @@ T Choice(const QJsonObject& object, const QString& key, const QHash<QString, T>&
     return choices[name];
 }
 
+void CheckNumbers(const QJsonValue& value)
+{
+    const double number = value.toDouble();
+    Require(number >= 0 && number <= LargestNumber, QString("the number %1 is out of range").arg(number));
+    for (const QJsonValue entry : value.toArray())
+        CheckNumbers(entry);
+    for (const QJsonValue member : value.toObject())
+        CheckNumbers(member);
+}
+
 QJsonObject ReadJson(const QString& path)
 {
     QFile file(path);
@@ -47,6 +59,7 @@ QJsonObject ReadJson(const QString& path)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     Require(error.error == QJsonParseError::NoError, error.errorString());
+    CheckNumbers(document.object());
     return document.object();
 }
 
