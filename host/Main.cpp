@@ -1,15 +1,13 @@
-#include "Fondel/FileUtil.h"
 #include "Fondel/Log.h"
 #include "Fondel/TimeUtil.h"
 #include "HalvexGUIToolkit/Theme.h"
-#include "HostWindow.h"
-#include "Options.h"
+#include "Host/Options.h"
+#include "Host/Plugin.h"
+#include "Host/QuitOnSignal.h"
+#include "Host/Restore.h"
+#include "Host/ShownPage.h"
+#include "Host/Site.h"
 #include "Pellucor/PublicClientController.h"
-#include "Plugin.h"
-#include "QuitOnSignal.h"
-#include "RegisterWatcher.h"
-#include "Restore.h"
-#include "SiteLock.h"
 
 #include <QApplication>
 
@@ -46,27 +44,14 @@ void ShowPage(CRegisterWatcher& watcher)
 {
     CPlugin plugin;
     HalvexGUIToolkit::ApplyTheme();
-    CHostWindow window(plugin.CreatePage());
-    const CPublicClientController* controller = CPublicClientController::Instance();
-    QObject::connect(controller, &CPublicClientController::SignalProblem, &window, &CHostWindow::ShowProblem);
-    QObject::connect(controller, &CPublicClientController::SignalProblem, &window, PrintLine);
-    window.show();
-
-    // Only now are all who follow the register listening.
-    watcher.Start();
-    Fondel::Log().Info("Host", "Started");
+    QObject::connect(CPublicClientController::Instance(), &CPublicClientController::SignalProblem, qApp, PrintLine);
+    const CShownPage page(plugin, watcher);
     QApplication::exec();
-
-    // What has been announced must reach the plug-in, for it is not announced again.
-    watcher.EndThread();
-    QApplication::sendPostedEvents();
 }
 
 void Run(const Options& options, char** argv)
 {
-    const CSiteLock lock(options.Site.toStdString());
-    Fondel::FileUtil::SetCurExeDirUtf8(options.Site.toStdString());
-    CRegisterWatcher watcher;
+    CSite site(options.Site.toStdString());
     if (options.Restore)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -76,10 +61,9 @@ void Run(const Options& options, char** argv)
     qInstallMessageHandler(OnQtMessage);
     QuitOnSignal();
 
-    CPublicClientController::Instance()->SetRights(options.Rights);
-    CPublicClientController::Instance()->ApplyRegister(watcher.Accepted());
+    site.Open(options.Rights);
     if (!options.Restore)
-        ShowPage(watcher);
+        ShowPage(site.Watcher());
     else if (const std::string replaced = Restore(*options.Restore); !replaced.empty())
         std::cout << "Restored. The former database is kept in " << replaced << '\n';
 }

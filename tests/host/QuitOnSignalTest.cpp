@@ -1,4 +1,4 @@
-#include "QuitOnSignal.h"
+#include "Host/QuitOnSignal.h"
 
 #include <QApplication>
 #include <QDialog>

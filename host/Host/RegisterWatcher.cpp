@@ -1,4 +1,4 @@
-#include "RegisterWatcher.h"
+#include "Host/RegisterWatcher.h"
 
 #include "Fondel/FileUtil.h"
 #include "Pellucor/CsvFile.h"

@@ -1,4 +1,4 @@
-#include "Plugin.h"
+#include "Host/Plugin.h"
 
 #include "Pellucor/DBFramework.h"
 #include "Pellucor/PublicClientController.h"

@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "Host/Options.h"
 
 #include "Pellucor/PublicClientController.h"
 

@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "Host/HostWindow.h"
 
 #include "HalvexGUIToolkit/GuiUtil.h"
 

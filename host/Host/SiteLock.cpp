@@ -1,4 +1,4 @@
-#include "SiteLock.h"
+#include "Host/SiteLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

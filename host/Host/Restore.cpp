@@ -1,7 +1,7 @@
-#include "Restore.h"
+#include "Host/Restore.h"
 
 #include "Fondel/FileUtil.h"
-#include "Plugin.h"
+#include "Host/Plugin.h"
 #include "Tryssel/DBUpdate.h"
 
 #include <QTemporaryDir>
