@@ -44,7 +44,8 @@ void RestartUnderTestClock(char** argv)
     // Without these two, timed waits hang or return at once.
     setenv("FAKETIME_DONT_FAKE_MONOTONIC", "1", true);
     setenv("FAKETIME_FORCE_MONOTONIC_FIX", "0", true);
-    setenv("ASAN_OPTIONS", "verify_asan_link_order=0", false);
+    // log4cxx deletes its rolling policy with the wrong size, and no suppression can name that report.
+    setenv("ASAN_OPTIONS", "verify_asan_link_order=0:new_delete_type_mismatch=0", false);
     setenv("LSAN_OPTIONS", "print_suppressions=0:suppressions='" LEAK_SUPPRESSIONS "'", false);
     SetZone("Europe/Berlin");
     SetClock("2026-03-10 09:00:00");
