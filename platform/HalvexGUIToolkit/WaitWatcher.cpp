@@ -4,10 +4,11 @@
 #include "HalvexGUIToolkit/Widgets.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QMovie>
-#include <QtConcurrentRun>
+#include <QThreadPool>
+
+#include <future>
 
 namespace HalvexGUIToolkit {
 
@@ -57,15 +58,21 @@ bool CWaitWatcher::RunWithChaseDialog(const std::function<void()>& work, QWidget
                                       const QString& text)
 {
     CChaseDialog dialog(parent, animation, text);
-    QFutureWatcher<bool> watcher;
-    connect(&watcher, &QFutureWatcherBase::finished, &dialog, &CChaseDialog::OnStopChaseByAccept);
-    watcher.setFuture(QtConcurrent::run([&work] { return RunLoggingFailure(work); }));
-    dialog.exec();
+    // Shared, because the pool's thread may still be inside set_value when this function returns.
+    const auto outcome = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = outcome->get_future();
+    QThreadPool::globalInstance()->start([&work, &dialog, outcome] {
+        const bool ended = RunLoggingFailure(work);
+        QMetaObject::invokeMethod(&dialog, &CChaseDialog::OnStopChaseByAccept, Qt::QueuedConnection);
+        outcome->set_value(ended);
+    });
 
     // Quitting the application ends every event loop, but the work still uses its caller's data.
-    while (!watcher.future().isFinished())
+    if (dialog.exec() != QDialog::Accepted)
+        emit SignalQuitting();
+    while (dialog.result() != QDialog::Accepted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
-    return watcher.result();
+    return result.get();
 }
 
 } // namespace HalvexGUIToolkit

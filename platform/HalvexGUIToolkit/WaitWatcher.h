@@ -30,6 +30,10 @@ public:
     /// a widget or a model that is shown.
     [[nodiscard]] bool RunWithChaseDialog(const std::function<void()>& work, QWidget* parent, const QString& animation,
                                           const QString& text);
+
+signals:
+    /// The application was told to quit behind the wait dialog, and waits for the work to end.
+    void SignalQuitting();
 };
 
 } // namespace HalvexGUIToolkit

@@ -44,10 +44,11 @@ void CPersonelManager::Update(const PersonInfo& before, const PersonInfo& person
 
     PersonInfo onlyMoved = before;
     onlyMoved.DepartmentID = person.DepartmentID;
-    if (person != onlyMoved)
-        notify(IPersonelObserver::Operation::RecordChanged);
+    // The move first: whoever reads the record again must have heard why its department differs.
     if (before != onlyMoved)
         notify(IPersonelObserver::Operation::DepartmentChanged);
+    if (person != onlyMoved)
+        notify(IPersonelObserver::Operation::RecordChanged);
 }
 
 void CPersonelManager::Add(const Persons& persons)

@@ -37,3 +37,33 @@ TEST_F(NightlyRun, AnUnattendedHostPurgesAtMidnightAndCalculatesAtOne)
                 ElementsAre("bob|2026-03-09|Absentee", "ann|2026-03-10|Late", "bob|2026-03-10|Absentee"));
     EXPECT_THAT(Sql("SELECT * FROM OvertimeStatistics"), ElementsAre("ann|office|2026-03-10 00:00:00|45|0"));
 }
+
+TEST_F(NightlyRun, AHostStoppedInTheMiddleOfASearchAndOfStaffChangesEndsCleanly)
+{
+    const auto leavers = [] { return Sql("SELECT count(*) FROM FillCheck").at(0); };
+    Pellucor::Register company = SmallCompany();
+    for (int number = 0; number < 40; ++number) {
+        company.Persons.push_back(Person(std::to_string(number), "plant", "Leaver"));
+        Sql("INSERT INTO FillCheck (PersonGUID) VALUES ('" + std::to_string(number) + "')");
+    }
+    Pellucor::WriteRegisterFiles(company);
+    StoreSwipe("ann", "2026-03-10 09:00");
+    WriteFile(SitePath("swipes/2026-03-10.csv"), "never,answered\n");
+
+    SetClock("2026-03-11 00:30:00");
+    CHostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Errors();
+    SetClock("2026-03-11 01:00:00");
+    ASSERT_TRUE(WaitUntil([&] { return !host.Errors().empty(); }));
+
+    std::string persons = "id,department_id,job_number,name,gender,designation,joined,deleted\n";
+    for (int number = 0; number < 40; ++number)
+        persons += std::to_string(number) + ",,,,,,,yes\n";
+    WriteFile(SitePath("persons.csv"), persons);
+    ASSERT_TRUE(WaitUntil([&] { return leavers() != "40"; }));
+
+    EXPECT_EQ(host.Stop().Status, 0);
+    EXPECT_EQ(leavers(), "0");
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
+    EXPECT_THAT(StoredStatuses(), testing::IsEmpty());
+}

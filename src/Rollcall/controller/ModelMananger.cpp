@@ -3,10 +3,8 @@
 #include "Pellucor/PublicClientController.h"
 #include "logical/database/DateHelpers.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
-#include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/Scheduling.h"
 #include "logical/schedule/ShiftManager.h"
-#include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 
 #include <QCoreApplication>
@@ -28,7 +26,7 @@ CModelMananger::CModelMananger()
     InitTimePeriodModel();
     InitShiftModel();
     connect(CDepartObserverControl::Instance(), &CDepartObserverControl::DepartChanged, this,
-            &CModelMananger::OnDepartChanged);
+            &CModelMananger::OnDepartChanged, Qt::DirectConnection);
     if (m_pPersonelManager) {
         // Observing first: a person added meanwhile is then announced as well as listed, rather than neither.
         m_pPersonelManager->AddObserver(this);
@@ -150,7 +148,8 @@ void CModelMananger::OnUpdatePersonelMgrState(const RegisterChange& change)
         m_persons.Follow(change.Key);
         ShowPerson(change.Key);
     } else if (change.Code == RegisterOperation::Deleted) {
-        ForgetPerson(change.Key);
+        m_persons.Drop(change.Key);
+        m_staffModel.RemovePerson(change.Key);
     }
 }
 
@@ -160,7 +159,7 @@ void CModelMananger::OnDepartChanged(const DepartNotifyParam& change)
     if (change.Type == DepartChange::Added)
         std::ignore = InheritParentSchedule(change.Key);
     else if (change.Type == DepartChange::Renamed || change.Type == DepartChange::Moved)
-        m_staffModel.RefreshDepartmentName(change.Key);
+        QMetaObject::invokeMethod(this, [this, key = change.Key] { m_staffModel.RefreshDepartmentName(key); });
 }
 
 // A person whom the host no longer knows has been deleted since; that news is on its way.
@@ -168,19 +167,6 @@ void CModelMananger::ShowPerson(const std::string& personID)
 {
     if (PersonInfo person; m_pPersonelManager->GetPersonInfo(person, personID))
         m_staffModel.PutPerson(person);
-}
-
-void CModelMananger::ForgetPerson(const std::string& personID)
-{
-    m_persons.Drop(personID);
-    if (!m_staffModel.HasPerson(personID))
-        return;
-    // A failure is logged. The person has left all the same, and schedules without a row are never calculated.
-    std::ignore = InTransaction([&] {
-        return CPersonArrangeManager::Instance()->DeletePersonArrange(personID) &&
-               CTempArrangeManager::Instance()->DeleteTempArrangeByPerson(personID);
-    });
-    m_staffModel.RemovePerson(personID);
 }
 
 } // namespace Rollcall

@@ -48,8 +48,7 @@ public:
     void GetSubDepartmentIDs(const std::string& departmentID, std::vector<std::string>& out) const;
 
 signals:
-    // Around the changes of one bulk import. Both come on the GUI thread, with no turn of the event loop between
-    // them, so a receiver may hold a transaction from one to the other.
+    // Around the changes of one bulk import. Both come on the GUI thread, with no turn of the event loop between them.
     void SignalPersonelBatchStart();
     void SignalPersonelBatchEnd();
 
@@ -60,15 +59,14 @@ private:
     void InitShiftModel();
     void InitStaffModel();
 
-    // Called on the host's thread.
+    // Called on the host's thread. They do the writing there, so that the window never waits for a calculation.
     void OnPersonelManagerNotify(const RegisterChange& change) override;
     void OnPersonelNotify(const corvane::IPersonelObserver::Param& change) override;
+    void OnDepartChanged(const DepartNotifyParam& change);
 
     void OnPersonelBatch(const std::vector<RegisterChange>& changes);
     void OnUpdatePersonelMgrState(const RegisterChange& change);
-    void OnDepartChanged(const DepartNotifyParam& change);
     void ShowPerson(const std::string& personID);
-    void ForgetPerson(const std::string& personID);
 
     corvane::IOrgnizationManagerEx* const m_pOrgnizationExManager;
     corvane::IPersonelManager* const m_pPersonelManager;

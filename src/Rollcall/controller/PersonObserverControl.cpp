@@ -8,6 +8,8 @@
 #include "logical/StaffDirectory.h"
 #include "logical/records/FillCheckManager.h"
 #include "logical/records/VacateInfoManager.h"
+#include "logical/schedule/PersonArrangeManager.h"
+#include "logical/schedule/TempArrangeManager.h"
 
 namespace Rollcall {
 
@@ -40,6 +42,10 @@ void CPersonObserverControl::OnPersonelManagerNotify(const Param& param)
 
     // The staff model hears of it later; a calculation that starts before then must not write new results.
     CStaffDirectory::Instance()->RemoveStaffRow(param.Key);
+    std::ignore = InTransaction([&] {
+        return CPersonArrangeManager::Instance()->DeletePersonArrange(param.Key) &&
+               CTempArrangeManager::Instance()->DeleteTempArrangeByPerson(param.Key);
+    });
 
     // A table that cannot be cleared is logged, and does not keep the others from being cleared.
     for (const auto deleteByPerson :

@@ -5,7 +5,7 @@
 
 namespace Rollcall {
 
-/// Deletes the records and results of a person whom the host deletes, on the host's thread.
+/// Deletes the schedules, records and results of a person whom the host deletes, on the host's thread.
 class CPersonObserverControl : public Fondel::CSingleton<CPersonObserverControl>,
                                private corvane::IPersonelManagerObserver
 {

@@ -49,6 +49,9 @@ std::vector<StaffRowInfo> CStaffDirectory::GetStaffRows() const
 void CStaffDirectory::PutStaffRow(const StaffRowInfo& row)
 {
     const std::lock_guard lock(m_rowsMutex);
+    // The staff model hears of a deletion late, and must not put that person back meanwhile.
+    if (!m_rowOfPerson.contains(row.PersonGUID) && GetPersonelManager() && !HasPerson(row.PersonGUID))
+        return;
     const auto [entry, isNew] = m_rowOfPerson.try_emplace(row.PersonGUID);
     if (isNew)
         entry->second = m_rows.emplace(m_rows.end());

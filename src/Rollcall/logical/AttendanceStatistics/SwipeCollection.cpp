@@ -52,12 +52,14 @@ Answer TakeAnswer(corvane::IPersonelManager& host)
     return answer;
 }
 
-bool ReplaceDay(TimeT day, const std::vector<CardLogRecord>& records)
+// The answer is taken inside the transaction, so that a person deleted meanwhile gets no swipes back.
+bool ReplaceDay(TimeT day, corvane::IPersonelManager& host, Answer& answer)
 {
     const std::string date = Fondel::TimeUtil::TimeT2StrDate(day);
     const bool stored = InTransaction([&] {
+        answer = TakeAnswer(host);
         return COriginalRecordManager::DeleteOriginalRecordByDate({}, date, "=") &&
-               COriginalRecordManager::InsertOriginalRecords(records);
+               COriginalRecordManager::InsertOriginalRecords(answer.Records);
     });
     if (!stored)
         Fondel::Log().Error(LogTag, "The swipes of " + date + " could not be stored.");
@@ -88,8 +90,8 @@ bool COriginalRecordManager::RecieveSwipCardRecord()
     const std::lock_guard lock(m_intakeMutex);
     bool received = false;
     while (const std::optional<corvane::CardLogSearch> search = host->GetFinishedCardLogSearch()) {
-        const Answer answer = TakeAnswer(*host);
-        const bool stored = ReplaceDay(search->Param.Start, answer.Records);
+        Answer answer;
+        const bool stored = ReplaceDay(search->Param.Start, *host, answer);
         m_outcomes[search->Ticket] = stored;
         received = stored && answer.LastBatchHeldRecords;
     }

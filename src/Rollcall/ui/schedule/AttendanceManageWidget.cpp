@@ -79,7 +79,6 @@ void CAttendanceManageWidget::FollowHost()
 {
     using Page = CAttendanceManageWidget;
     const CModelMananger* models = CModelMananger::Instance();
-    connect(models, &CModelMananger::SignalPersonelBatchStart, this, &Page::OnPersonelBatchStart);
     connect(models, &CModelMananger::SignalPersonelBatchEnd, this, &Page::OnPersonelBatchEnd);
 
     const COrgnizationExModel* organisation = models->GetOrgnizationModel();
@@ -162,15 +161,8 @@ void CAttendanceManageWidget::OnBatchAddOrgFinished()
     ShowOrganisation();
 }
 
-void CAttendanceManageWidget::OnPersonelBatchStart()
-{
-    BeginNestedTransaction();
-}
-
 void CAttendanceManageWidget::OnPersonelBatchEnd()
 {
-    if (!CommitNestedTransaction())
-        ShowSaveFailed(Window());
     m_pUi->frame_staffList->DoPaging();
 }
 

@@ -36,7 +36,6 @@ private:
 
     void OnSelectionChanged();
     void OnDepartmentChanged(const DepartNotifyParam& change);
-    void OnPersonelBatchStart();
     void OnPersonelBatchEnd();
     void OnBatchAddOrgStarted();
     void OnBatchAddOrgFinished();
