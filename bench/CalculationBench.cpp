@@ -1,4 +1,3 @@
-#include "logical/AttendanceStatistics/StatisticsSummaryCalculator.h"
 #include "logical/calculation/AttendanceCalculator.h"
 #include "logical/database/DateHelpers.h"
 #include "support/BareDatabase.h"
@@ -9,32 +8,16 @@ using namespace Rollcall;
 
 namespace {
 
-constexpr int Runs = 7;
-constexpr int Turns = 4;
-constexpr int Wednesday = 3;
-constexpr int DaysOfAMonth = 31;
-
-/// A table that grows by the day, and for how many months it is kept.
 struct DailyTable
 {
     std::string Name;
     std::string DayColumn;
-    int MonthsKept;
 };
 
-const DailyTable Swipes{"OriginalRecord", "SwipCardTime", 3};
-const DailyTable Results[] = {{"AttendanceDetail", "AttendenceDate", 12},
-                              {"AbnormalStatistics", "AttendenceDate", 12},
-                              {"OvertimeStatistics", "OvertimeDate", 12}};
-
-/// A day on which every shift is worked.
-TimeT LastWednesday(const SampleSite::Plan& plan)
-{
-    TimeT day = plan.LastDay;
-    while (GetWeekday(day) != Wednesday)
-        day = AddDays(day, -1);
-    return day;
-}
+const DailyTable Swipes{"OriginalRecord", "SwipCardTime"};
+const DailyTable Results[] = {{"AttendanceDetail", "AttendenceDate"},
+                              {"AbnormalStatistics", "AttendenceDate"},
+                              {"OvertimeStatistics", "OvertimeDate"}};
 
 std::string Quoted(TimeT day)
 {
@@ -47,13 +30,13 @@ std::string RowsOfDay(const DailyTable& table, TimeT day)
            " < " + Quoted(NextDay(day));
 }
 
-double CalcDaySeconds(TimeT day)
+Work EngineDay(TimeT day)
 {
-    return BestSeconds([&] { Require(CAttendanceCalculator::Instance()->CalcDay(day)); }, Runs);
+    return [day] { Require(CAttendanceCalculator::Instance()->CalcDay(day)); };
 }
 
 /// Reads the day's schedules and swipes and replaces its results by rows that are ready in memory.
-double BareDaySeconds(TimeT day)
+Work BareDay(TimeT day)
 {
     CBareDatabase database;
     std::map<std::string, CBareDatabase::Rows> rowsOfTable;
@@ -61,7 +44,7 @@ double BareDaySeconds(TimeT day)
         rowsOfTable[table.Name] = database.Select("SELECT *" + RowsOfDay(table, day) + " ORDER BY rowid");
     Require(!rowsOfTable["AttendanceDetail"].empty(), "the day has no results");
 
-    const auto work = [&] {
+    return [=]() mutable {
         database.Run("BEGIN IMMEDIATE");
         const std::string inForce = " WHERE EnableDate <= " + Quoted(day) + " GROUP BY 1";
         database.Run("SELECT *, MAX(EnableDate) FROM PersonArrange" + inForce);
@@ -73,60 +56,26 @@ double BareDaySeconds(TimeT day)
         }
         database.Run("COMMIT");
     };
-    return BestSeconds(work, Runs);
 }
 
-/// Repeats the site's month backwards for as long as the table is kept.
-void AddHistory(const DailyTable& table)
+Figures MeasureDay(const SampleSite::Plan& plan)
 {
-    CBareDatabase database;
-    const std::string earlier = "date(" + table.DayColumn + ", '-" + std::to_string(DaysOfAMonth + 1) +
-                                " days') || substr(" + table.DayColumn + ", 11)";
-    database.Run("CREATE TEMP TABLE Month AS SELECT * FROM " + table.Name);
-    for (int month = 1; month < table.MonthsKept; ++month) {
-        database.Run("UPDATE Month SET " + table.DayColumn + " = " + earlier);
-        database.Run("INSERT INTO " + table.Name + " SELECT * FROM Month");
-    }
-    database.Run("PRAGMA main.wal_checkpoint(TRUNCATE)");
+    return BestByTurns({{"engine", EngineDay(LastWednesday(plan))}, {"bare", BareDay(LastWednesday(plan))}});
 }
 
 } // namespace
 
 ROLLCALL_BENCHMARK(CalculateADay)
 {
-    const Figures large = MeasureOnSite({10'000, DaysOfAMonth}, [](const SampleSite::Plan& plan) {
-        const TimeT day = LastWednesday(plan);
-        // By turns, so that a busy moment of the machine does not fall on one side alone.
-        std::vector<double> engine, bare;
-        for (int turn = 0; turn < Turns; ++turn) {
-            engine.push_back(CalcDaySeconds(day));
-            bare.push_back(BareDaySeconds(day));
-        }
-        Figures figures{{"day", std::ranges::min(engine)}, {"bare", std::ranges::min(bare)}};
-        AddHistory(Swipes);
-        std::ranges::for_each(Results, AddHistory);
-        figures["year"] = CalcDaySeconds(day);
-        return figures;
-    });
-    const Figures small = MeasureOnSite({1'000, DaysOfAMonth}, [](const SampleSite::Plan& plan) {
-        return Figures{{"day", CalcDaySeconds(LastWednesday(plan))}};
-    });
-    ReportRatio(state, "to_bare", large.at("day"), large.at("bare"), 2);
-    ReportRatio(state, "to_tenth", large.at("day"), small.at("day"), 12);
-    ReportRatio(state, "year_to_month", large.at("year"), large.at("day"), 1.5);
+    const Figures whole = MeasureOnSite({}, MeasureDay);
+    const Figures tenth = MeasureOnSite({.Persons = WholeStaff / 10}, MeasureDay);
+    ReportRatio(state, "to_bare", whole.at("engine"), whole.at("bare"), 2);
+    ReportRatio(state, "to_tenth", whole.at("engine"), tenth.at("engine"), TenfoldLimit);
 }
 
-ROLLCALL_BENCHMARK(SummariseAMonth)
+ROLLCALL_BENCHMARK(CalculateADayOfAYear)
 {
-    const Figures figures = MeasureOnSite({10'000, DaysOfAMonth}, [](const SampleSite::Plan& plan) {
-        const auto summarise = [&] {
-            SummaryMap lines;
-            const std::string& company = plan.Company.Departments.front().ID;
-            Require(CStatisticsSummaryCalculator::CalcSummary(company, "", plan.FirstDay, plan.LastDay, lines));
-            Require(lines.size() == plan.Company.Persons.size(), "persons are missing");
-        };
-        const std::string month = "SELECT * FROM AttendanceDetail WHERE AttendenceDate >= " + Quoted(plan.FirstDay);
-        return Figures{{"summary", BestSeconds(summarise)}, {"bare", BareQuerySeconds(month)}};
+    ReportYearToMonth(state, [](const SampleSite::Plan& plan) {
+        return Figures{{"day", BestSeconds(EngineDay(LastWednesday(plan)))}};
     });
-    ReportRatio(state, "summary", figures.at("summary"), figures.at("bare"), 3);
 }

@@ -1,4 +1,5 @@
 #include "ReportEngine/ReportEngine.h"
+#include "support/BareDatabase.h"
 #include "support/Bench.h"
 #include "ui/report/FormLayout.h"
 
@@ -10,17 +11,15 @@ using namespace Rollcall;
 
 namespace {
 
-PersonSet Everybody(const SampleSite::Plan& plan)
+PersonSet WholeCompany(const SampleSite::Plan& plan)
 {
-    PersonSet persons;
-    for (const auto& person : plan.Company.Persons)
-        persons.insert(person.ID);
-    return persons;
+    const std::vector<std::string> personIDs = Everybody(plan);
+    return {personIDs.begin(), personIDs.end()};
 }
 
 DayRange LastDays(const SampleSite::Plan& plan, int count)
 {
-    return {AddDays(plan.LastDay, 1 - count), plan.LastDay};
+    return {FirstOfLastDays(plan, count), plan.LastDay};
 }
 
 /// Everything from the stored rows up to the engine's run.
@@ -43,8 +42,8 @@ CReportEngine Prepare(const QString& templateName, const DayRange& days, const P
 
 ROLLCALL_BENCHMARK(ExcelForms)
 {
-    const auto measure = [](const SampleSite::Plan& plan) {
-        const PersonSet persons = Everybody(plan);
+    ReportTenfoldStaff(state, [](const SampleSite::Plan& plan) {
+        const PersonSet persons = WholeCompany(plan);
         const QTemporaryDir folder;
         const auto daily = [&] {
             Require(Prepare("DailyReport.ncr", LastDays(plan, 7), persons, CReportDataBuilder::BuildDailyReportRows,
@@ -56,15 +55,14 @@ ROLLCALL_BENCHMARK(ExcelForms)
                             CReportDataBuilder::BuildMonthlyPerformanceRows, CFormLayout::MonthlyPerformance)
                         .runReportToExcelHtml(folder.filePath("performance.xls")));
         };
-        return Figures{{"daily", BestSeconds(daily, 2)}, {"performance", BestSeconds(performance, 2)}};
-    };
-    ReportGrowth(state, MeasureOnSite({.Persons = 10'000}, measure), MeasureOnSite({.Persons = 1'000}, measure), 12);
+        return Figures{{"daily", BestSeconds(daily)}, {"performance", BestSeconds(performance)}};
+    });
 }
 
 ROLLCALL_BENCHMARK(MonthDutySummary)
 {
-    Figures figures = MeasureOnSite({.Persons = 10'000}, [](const SampleSite::Plan& plan) {
-        const PersonSet persons = Everybody(plan);
+    Figures figures = MeasureOnSite({}, [](const SampleSite::Plan& plan) {
+        const PersonSet persons = WholeCompany(plan);
         const auto showFirstPage = [&] {
             QWidget page;
             QWidget* preview = Prepare("MonthDutySummary.ncr", LastDays(plan, MaxDaysOfMonth), persons,
@@ -72,8 +70,9 @@ ROLLCALL_BENCHMARK(MonthDutySummary)
                                    .runReportToShowPreview(&page);
             Require(preview && !preview->grab().isNull());
         };
-        return Figures{{"form", BestSeconds(showFirstPage)},
-                       {"bare", BareQuerySeconds("SELECT * FROM AttendanceDetail")}};
+        CBareDatabase bare;
+        const auto read = [&] { bare.ReadDetailsSince(FirstOfLastDays(plan, MaxDaysOfMonth)); };
+        return BestByTurns({{"form", showFirstPage}, {"bare", read}});
     });
     ReportRatio(state, "form", figures["form"], figures["bare"], 5);
 }

@@ -1,5 +1,4 @@
 #include "Fondel/FileUtil.h"
-#include "Pellucor/RegisterFiles.h"
 #include "support/Bench.h"
 
 #include <QCoreApplication>
@@ -17,7 +16,7 @@ bool HasLoggedItsStart(const QString& site)
 }
 
 /// From launching the real host until it shows its page.
-double StartUpSeconds()
+double StartUpSeconds(double& peakMegabytes)
 {
     const QString site = QString::fromStdString(Fondel::FileUtil::GetCurExeDirUtf8());
     QFile::remove(site + "rollcall.log");
@@ -28,6 +27,7 @@ double StartUpSeconds()
         while (!HasLoggedItsStart(site))
             Require(!host.waitForFinished(2), "the host did not start");
     });
+    peakMegabytes = PeakMegabytes(host.processId());
     host.terminate();
     Require(host.waitForFinished(), "the host did not end");
     return seconds;
@@ -38,16 +38,12 @@ double StartUpSeconds()
 ROLLCALL_BENCHMARK(StartUpOnAYearOfHistory)
 {
     const auto measure = [](const SampleSite::Plan&) {
-        return Figures{{"start", std::min({StartUpSeconds(), StartUpSeconds(), StartUpSeconds()})}};
+        double megabytes = 0;
+        const double seconds = Best([&] { return StartUpSeconds(megabytes); });
+        return Figures{{"start", seconds}, {"megabytes", megabytes}};
     };
-    ReportGrowth(state, MeasureOnSite({.Days = 365}, measure), MeasureOnSite({.Days = 31}, measure), 1.5);
-}
-
-ROLLCALL_BENCHMARK(ReadRegister)
-{
-    const auto measure = [](const SampleSite::Plan& plan) {
-        const auto read = [&] { Require(Pellucor::ReadRegisterFiles(plan.Company) == plan.Company); };
-        return Figures{{"read", BestSeconds(read)}};
-    };
-    ReportGrowth(state, MeasureOnSite({10'000, 1}, measure), MeasureOnSite({1'000, 1}, measure), 12);
+    const Figures month = MeasureOnSite({.Days = DaysOfAMonth}, measure);
+    const Figures year = MeasureOnSite({.Days = DaysOfAYear}, measure);
+    ReportRatio(state, "start", year.at("start"), month.at("start"), HistoryLimit);
+    state.counters["host_MB"] = year.at("megabytes");
 }

@@ -1,12 +1,14 @@
 #include "HalvexGUIToolkit/MultiPageTableView.h"
-#include "logical/database/DateHelpers.h"
+#include "support/BareDatabase.h"
 #include "support/Bench.h"
+#include "support/Pages.h"
+#include "ui/statistics/AbnormalStatisticsWidget.h"
 #include "ui/statistics/AttendanceDetailWidget.h"
+#include "ui/statistics/OriginalRecordWidget.h"
+#include "ui/statistics/OvertimeQueryWidget.h"
 #include "ui/statistics/StatisticalSummaryWidget.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,13 +23,17 @@ constexpr int NameColumn = 1;
 constexpr int AttendanceDurationColumn = 12;
 constexpr double MegabyteLimit = 400;
 
-/// From the click to the painted first page.
-void SearchAllDays(QWidget& page, const SampleSite::Plan& plan)
+std::size_t SearchLastMonth(QWidget& page, const SampleSite::Plan& plan)
 {
-    page.findChild<QDateTimeEdit*>("dateTimeEdit_begin")->setDate(ToQDate(plan.FirstDay));
-    page.findChild<QAbstractButton*>("pushButton_searchProcess")->click();
-    page.repaint();
-    Require(!page.findChild<CMultiPageTableView*>()->GetListedRows().empty(), "the search found nothing");
+    return Search(page, FirstOfLastDays(plan, DaysOfAMonth), plan.LastDay);
+}
+
+template <class Page>
+double OneDaySeconds(const SampleSite::Plan& plan)
+{
+    Page page;
+    page.show();
+    return BestSeconds([&page, day = LastWednesday(plan)] { Search(page, day, day); });
 }
 
 void Export(QWidget& page, const QString& path)
@@ -37,8 +43,8 @@ void Export(QWidget& page, const QString& path)
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();
     });
-    page.findChild<QAbstractButton*>("toolButton_exportProcess")->click();
-    Require(QFileInfo(path).size() > 0, "nothing was exported");
+    Click(page, "toolButton_exportProcess");
+    Require(QFileInfo(path).size() > 0 && QFile::remove(path), "nothing was exported");
 }
 
 Figures MeasureSearches(const SampleSite::Plan& plan)
@@ -47,17 +53,22 @@ Figures MeasureSearches(const SampleSite::Plan& plan)
     StatisticalSummaryWidget summary;
     details.show();
     summary.show();
-    return {{"megabytes", AddedMegabytes([&] { SearchAllDays(details, plan); })},
-            {"read", BareQuerySeconds("SELECT * FROM AttendanceDetail")},
-            {"details", BestSeconds([&] { SearchAllDays(details, plan); })},
-            {"summary", BestSeconds([&] { SearchAllDays(summary, plan); })}};
+    std::size_t rows = 0;
+    const double megabytes = AddedMegabytes([&] { rows = SearchLastMonth(details, plan); });
+
+    CBareDatabase bare;
+    Figures figures = BestByTurns({{"read", [&] { bare.ReadDetailsSince(FirstOfLastDays(plan, DaysOfAMonth)); }},
+                                   {"details", [&] { SearchLastMonth(details, plan); }},
+                                   {"summary", [&] { SearchLastMonth(summary, plan); }}});
+    figures.insert({{"megabytes", megabytes}, {"rows", rows}});
+    return figures;
 }
 
 Figures MeasureList(const SampleSite::Plan& plan)
 {
     AttendanceDetailWidget page;
     page.show();
-    SearchAllDays(page, plan);
+    SearchLastMonth(page, plan);
 
     const auto resort = [&page] {
         for (const int column : {NameColumn, AttendanceDurationColumn})
@@ -65,7 +76,7 @@ Figures MeasureList(const SampleSite::Plan& plan)
     };
     const QTemporaryDir folder;
     return {{"resort", BestSeconds(resort)},
-            {"export", Seconds([&] { Export(page, folder.filePath("details.csv")); })}};
+            {"export", BestSeconds([&] { Export(page, folder.filePath("details.csv")); })}};
 }
 
 } // namespace
@@ -75,13 +86,22 @@ ROLLCALL_BENCHMARK(SearchAMonth)
     const Figures figures = MeasureOnSite({}, MeasureSearches);
     ReportRatio(state, "details", figures.at("details"), figures.at("read"), 5);
     ReportRatio(state, "summary", figures.at("summary"), figures.at("read"), 3);
-    state.counters["details_MB"] = figures.at("megabytes");
-    if (figures.at("megabytes") > MegabyteLimit)
-        state.SetLabel("over the memory limit");
+    ReportLimited(state, "details_MB", figures.at("megabytes"), MegabyteLimit);
+    state.counters["details_rows"] = figures.at("rows");
+}
+
+ROLLCALL_BENCHMARK(SearchADayOfAYear)
+{
+    ReportYearToMonth(state, [](const SampleSite::Plan& plan) {
+        return Figures{{"summary", OneDaySeconds<StatisticalSummaryWidget>(plan)},
+                       {"details", OneDaySeconds<AttendanceDetailWidget>(plan)},
+                       {"anomalies", OneDaySeconds<AbnormalStatisticsWidget>(plan)},
+                       {"overtime", OneDaySeconds<OvertimeQueryWidget>(plan)},
+                       {"swipes", OneDaySeconds<OriginalRecordWidget>(plan)}};
+    });
 }
 
 ROLLCALL_BENCHMARK(ResortAndExportDetails)
 {
-    ReportGrowth(state, MeasureOnSite({.Persons = 10'000}, MeasureList), MeasureOnSite({.Persons = 1'000}, MeasureList),
-                 12);
+    ReportTenfoldStaff(state, MeasureList);
 }

@@ -18,11 +18,6 @@ using SampleSite::Plan;
 
 namespace {
 
-void ReportTenfoldStaff(benchmark::State& state, const Measurement& measure)
-{
-    ReportGrowth(state, MeasureOnSite({10'000, 1}, measure), MeasureOnSite({1'000, 1}, measure), 12);
-}
-
 /// A schedule that no row shows yet.
 ArrangeParam NewSchedule()
 {
@@ -64,10 +59,14 @@ double BuildModelsSeconds(const Plan& plan)
 double ChooseRootSeconds(const CSchedulePage& page, const Plan& plan)
 {
     auto* tree = page.findChild<QTreeView*>("treeView_Arrange");
-    return BestSeconds([&] {
-        tree->setCurrentIndex({});
-        tree->setCurrentIndex(tree->model()->index(0, 0));
-        Require(page.Settle() == plan.Company.Persons.size());
+    const QModelIndex root = tree->model()->index(0, 0);
+    return Best([&] {
+        tree->setCurrentIndex(tree->model()->index(0, 0, root));
+        Require(page.Settle() < plan.Company.Persons.size());
+        return Seconds([&] {
+            tree->setCurrentIndex(root);
+            Require(page.Settle() == plan.Company.Persons.size());
+        });
     });
 }
 
@@ -80,18 +79,22 @@ double ScheduleTreeSeconds(const CSchedulePage& page, const Plan& plan)
     });
 }
 
-/// Doubles the staff.
+/// Adds as many persons as the company had at first.
 double ImportSeconds(const CSchedulePage& page, const Plan& plan)
 {
     Pellucor::Register company = plan.Company;
-    for (PersonInfo person : plan.Company.Persons) {
-        person.ID += "-new";
-        company.Persons.push_back(person);
-    }
-    return Seconds([&] {
-        std::jthread([&] { CPublicClientController::Instance()->ApplyRegister(company); }).join();
-        Require(page.Settle() == company.Persons.size());
-    });
+    const auto import = [&] {
+        const std::string suffix = "-" + std::to_string(company.Persons.size());
+        for (PersonInfo person : plan.Company.Persons) {
+            person.ID += suffix;
+            company.Persons.push_back(person);
+        }
+        return Seconds([&] {
+            std::jthread([&] { CPublicClientController::Instance()->ApplyRegister(company); }).join();
+            Require(page.Settle() == company.Persons.size());
+        });
+    };
+    return std::min({import(), import(), import()});
 }
 
 } // namespace
@@ -99,12 +102,9 @@ double ImportSeconds(const CSchedulePage& page, const Plan& plan)
 ROLLCALL_BENCHMARK(StaffModel)
 {
     ReportTenfoldStaff(state, [](const Plan& plan) {
-        std::vector<std::string> personIDs;
-        for (const PersonInfo& person : plan.Company.Persons)
-            personIDs.push_back(person.ID);
-
+        const std::vector<std::string> personIDs = Everybody(plan);
         const auto scheduleAll = [&] { Require(SchedulePersons(NewSchedule(), personIDs)); };
-        return Figures{{"build", BuildModelsSeconds(plan)}, {"schedule_all", BestSeconds(scheduleAll)}};
+        return Figures{{"schedule_all", BestSeconds(scheduleAll)}, {"build", BuildModelsSeconds(plan)}};
     });
 }
 

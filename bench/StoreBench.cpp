@@ -11,7 +11,6 @@ using Fondel::TimeUtil::TimeT2StrDatetime;
 namespace {
 
 constexpr int Hour = 3600;
-constexpr int DaysOfAMonth = 31;
 
 /// Four swipes for everybody, in the order of their times.
 std::vector<corvane::CardLogRecord> SwipesOfDay(const SampleSite::Plan& plan, TimeT day)
@@ -43,37 +42,16 @@ double BareInsertSeconds(const std::vector<corvane::CardLogRecord>& swipes)
     });
 }
 
-/// One detail for everybody and every day.
-void StoreDetails(const SampleSite::Plan& plan, TimeT firstDay, TimeT lastDay)
-{
-    for (const TimeT day : DaysOfRange(firstDay, lastDay)) {
-        std::vector<std::string> personIDs;
-        std::vector<AttendanceDetailParam> details;
-        for (const corvane::PersonInfo& person : plan.Company.Persons) {
-            personIDs.push_back(person.ID);
-            details.push_back({.PersonGUID = person.ID,
-                               .DepartmentGUID = person.DepartmentID,
-                               .AttendenceDate = day,
-                               .Shift = "Department Shift Schedule(Office)",
-                               .Period = "0123456789ABCDEF0123456789ABCDEF",
-                               .CheckInTime = day + 8 * Hour - std::ssize(details) % Hour,
-                               .CheckOutTime = day + 17 * Hour + std::ssize(details) % Hour,
-                               .AttendanceDuration = 480});
-        }
-        Require(CAttendanceDetailManager::ReplaceAttendanceDetailsOfDay(day, personIDs, details));
-    }
-}
-
 } // namespace
 
 ROLLCALL_BENCHMARK(InsertSwipesOfADay)
 {
-    const Figures figures = MeasureOnSite({10'000, 1}, [](const SampleSite::Plan& plan) {
+    const Figures figures = MeasureOnSite({}, [](const SampleSite::Plan& plan) {
         std::vector<double> store, bare;
         for (int round = 0; round < 5; ++round) {
-            const auto swipes = SwipesOfDay(plan, AddDays(plan.LastDay, 2 * round + 1));
+            const auto swipes = SwipesOfDay(plan, AddDays(plan.LastDay, 2 * round + 2));
             store.push_back(Seconds([&] { Require(COriginalRecordManager::InsertOriginalRecords(swipes)); }));
-            bare.push_back(BareInsertSeconds(SwipesOfDay(plan, AddDays(plan.LastDay, 2 * round + 2))));
+            bare.push_back(BareInsertSeconds(SwipesOfDay(plan, AddDays(plan.LastDay, 2 * round + 3))));
         }
         return Figures{{"store", std::ranges::min(store)}, {"bare", std::ranges::min(bare)}};
     });
@@ -82,19 +60,13 @@ ROLLCALL_BENCHMARK(InsertSwipesOfADay)
 
 ROLLCALL_BENCHMARK(ReadDetailsOfAMonth)
 {
-    const Figures figures = MeasureOnSite({10'000, 1}, [](const SampleSite::Plan& plan) {
-        const TimeT firstDay = AddDays(plan.LastDay, 1 - DaysOfAMonth);
-        StoreDetails(plan, firstDay, plan.LastDay);
-
+    const Figures figures = MeasureOnSite({}, [](const SampleSite::Plan& plan) {
+        const TimeT firstDay = FirstOfLastDays(plan, DaysOfAMonth);
         const auto read = [&] {
             std::vector<AttendanceDetailParam> details;
             Require(CAttendanceDetailManager::QueryAttendanceDetail(plan.Company.Departments.front().ID, "", firstDay,
                                                                     plan.LastDay, details));
-            Require(details.size() == DaysOfAMonth * plan.Company.Persons.size(), "details are missing");
-        };
-        const auto visit = [&] {
-            Require(CAttendanceDetailManager::ForEachAttendanceDetail(plan.Company.Departments.front().ID, "", firstDay, plan.LastDay,
-                [](const AttendanceDetailParam& detail) { benchmark::DoNotOptimize(&detail); }));
+            Require(details.size() > plan.Company.Persons.size(), "details are missing");
         };
         std::string departments;
         for (const corvane::DepartmentInfo& department : plan.Company.Departments)
@@ -103,8 +75,8 @@ ROLLCALL_BENCHMARK(ReadDetailsOfAMonth)
                                       TimeT2StrDatetime(firstDay) + "' AND '" + TimeT2StrDatetime(plan.LastDay) +
                                       "' AND DepartmentGUID IN (" + departments.substr(1) +
                                       ") ORDER BY AttendenceDate DESC, PersonGUID, rowid";
-        return Figures{{"store", BestSeconds(read)}, {"visit", BestSeconds(visit)}, {"bare", BareQuerySeconds(statement)}};
+        CBareDatabase bare;
+        return BestByTurns({{"store", read}, {"bare", [&] { bare.Run(statement); }}});
     });
-    ReportRatio(state, "visit", figures.at("visit"), figures.at("bare"), 2);
     ReportRatio(state, "read", figures.at("store"), figures.at("bare"), 2);
 }

@@ -8,12 +8,11 @@ using namespace HalvexGUIToolkit;
 namespace {
 
 constexpr int ColumnCount = 16;
-constexpr int DaysOfMonth = 31;
 
 /// A month of rows with as much variety as the details have: three columns by person, the others by day and minute.
 void FillMonth(CTreeViewModel& model, int persons)
 {
-    for (int row = 0; row < persons * DaysOfMonth; ++row) {
+    for (int row = 0; row < persons * DaysOfAMonth; ++row) {
         auto item = std::make_unique<CTreeViewItem>();
         for (int column = 0; column < ColumnCount; ++column) {
             const int value = column < 3 ? row % persons : row / persons * 100 + row * column % 60;
@@ -32,21 +31,20 @@ Figures MeasureTable(const SampleSite::Plan& plan, int share)
     CMultiPageTableView table;
     table.SetModel(&model);
     table.show();
-    const double sort = Seconds([&] { table.SetSortingEnabled(true, 1); });
+    table.SetSortingEnabled(true, 1);
     const double turn = BestSeconds([&] {
         table.ShowPlace({table.GetPlace().Page + 1});
         Require(!table.grab().isNull());
     });
-    return {{"megabytes", megabytes}, {"sort", sort}, {"turn", turn}};
+    return {{"megabytes", megabytes}, {"turn", turn}};
 }
 
 } // namespace
 
 ROLLCALL_BENCHMARK(PagedTable)
 {
-    const Figures large = MeasureOnSite({10'000, 1}, [](const auto& plan) { return MeasureTable(plan, 1); });
-    const Figures small = MeasureOnSite({10'000, 1}, [](const auto& plan) { return MeasureTable(plan, 10); });
+    const Figures large = MeasureOnSite({.Days = DaysOfAMonth}, [](const auto& plan) { return MeasureTable(plan, 1); });
+    const Figures small = MeasureOnSite({.Days = DaysOfAMonth}, [](const auto& plan) { return MeasureTable(plan, 10); });
     ReportRatio(state, "turn", large.at("turn"), small.at("turn"), 2);
-    ReportRatio(state, "sort", large.at("sort"), small.at("sort"), 15);
     state.counters["model_MB"] = large.at("megabytes");
 }

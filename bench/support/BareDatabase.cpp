@@ -28,16 +28,23 @@ bool Step(sqlite3_stmt* statement)
     return result == SQLITE_ROW;
 }
 
-/// Hands over each column of the current row as a text or as a number.
+/// Runs a query and hands over each column of each row, as a text or as a number. The first row tells which.
 template <class Visitor>
-void VisitColumns(sqlite3_stmt* statement, Visitor visit)
+void VisitCells(sqlite3_stmt* statement, Visitor visit)
 {
-    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        if (sqlite3_column_type(statement, column) == SQLITE_TEXT)
-            visit(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
-        else
-            visit(std::int64_t{sqlite3_column_int64(statement, column)});
-    }
+    if (!Step(statement))
+        return;
+    std::vector<int> types;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        types.push_back(sqlite3_column_type(statement, column));
+    do {
+        for (int column = 0; column < std::ssize(types); ++column) {
+            if (types[column] == SQLITE_TEXT)
+                visit(column, reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+            else
+                visit(column, std::int64_t{sqlite3_column_int64(statement, column)});
+        }
+    } while (Step(statement));
 }
 
 } // namespace
@@ -53,16 +60,20 @@ CBareDatabase::CBareDatabase()
 
 void CBareDatabase::Run(const std::string& statement)
 {
-    for (const Statement query = Prepare(m_database.get(), statement); Step(query.get());)
-        VisitColumns(query.get(), [](auto value) { benchmark::DoNotOptimize(value); });
+    VisitCells(Prepare(m_database.get(), statement).get(), [](int, auto value) { benchmark::DoNotOptimize(value); });
 }
 
 CBareDatabase::Rows CBareDatabase::Select(const std::string& statement)
 {
     Rows rows;
-    for (const Statement query = Prepare(m_database.get(), statement); Step(query.get());)
-        VisitColumns(query.get(), [&row = rows.emplace_back()](auto value) { row.emplace_back(value); });
+    VisitCells(Prepare(m_database.get(), statement).get(),
+               [&](int column, auto value) { (column == 0 ? rows.emplace_back() : rows.back()).emplace_back(value); });
     return rows;
+}
+
+void CBareDatabase::ReadDetailsSince(Fondel::TimeT day)
+{
+    Run("SELECT * FROM AttendanceDetail WHERE AttendenceDate >= '" + Fondel::TimeUtil::TimeT2StrDate(day) + "'");
 }
 
 void CBareDatabase::Insert(const std::string& table, const Rows& rows)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Fondel/TimeUtil.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +25,8 @@ public:
     /// Runs a statement and fetches every column of every row.
     void Run(const std::string& statement);
     Rows Select(const std::string& statement);
+    /// Fetches the details without choosing departments or ordering them.
+    void ReadDetailsSince(Fondel::TimeT day);
     /// With one prepared statement, and without copying a value.
     void Insert(const std::string& table, const Rows& rows);
 

@@ -1,6 +1,9 @@
 #include "support/Bench.h"
 #include "support/Sites.h"
 
+#include <iostream>
+#include <span>
+
 namespace Bench {
 
 namespace {
@@ -20,7 +23,34 @@ void RunOnce(benchmark::State& state, void (*body)(benchmark::State&))
             break;
         }
     }
+    state.counters["peak_MB"] = TakePeakMegabytes();
     state.SetLabel(misses);
+}
+
+void PrintUsage()
+{
+    std::cout << "rollcall-bench [--year] [--small] [--sites=DIR]\n"
+                 "  --year       on twelve months of results and three of swipes, not one month\n"
+                 "  --small      on tiny sites, only to show that every benchmark runs\n"
+                 "  --sites=DIR  keeps the generated sites there for further runs on the same day\n";
+    benchmark::PrintDefaultHelp();
+}
+
+std::optional<SiteOptions> ParseOptions(std::span<char*> arguments)
+{
+    constexpr std::string_view KeptIn = "--sites=";
+    SiteOptions options;
+    for (const std::string_view argument : arguments) {
+        if (argument == "--small")
+            options.Small = true;
+        else if (argument == "--year")
+            options.Year = true;
+        else if (argument.starts_with(KeptIn))
+            options.KeptIn = argument.substr(KeptIn.size());
+        else
+            return std::nullopt;
+    }
+    return options;
 }
 
 } // namespace
@@ -30,18 +60,31 @@ bool Register(const char* name, void (*body)(benchmark::State&))
     return benchmark::RegisterBenchmark(name, RunOnce, body)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
-void ReportRatio(benchmark::State& state, const std::string& name, double measured, double base, double limit)
+void ReportLimited(benchmark::State& state, const std::string& name, double value, double limit)
 {
-    state.counters[name + "_s"] = measured;
-    state.counters[name + "_x"] = measured / base;
-    if (measured > base * limit)
+    state.counters[name] = value;
+    if (value > limit)
         misses += "OVER THE LIMIT: " + name + " ";
 }
 
-void ReportGrowth(benchmark::State& state, const Figures& larger, const Figures& smaller, double limit)
+void ReportRatio(benchmark::State& state, const std::string& name, double measured, double base, double limit)
 {
-    for (const auto& [name, value] : larger)
-        ReportRatio(state, name, value, smaller.at(name), limit);
+    state.counters[name + "_s"] = measured;
+    ReportLimited(state, name + "_x", measured / base, limit);
+}
+
+void ReportTenfoldStaff(benchmark::State& state, const Measurement& measurement)
+{
+    const Figures tenth = MeasureOnSite({.Persons = WholeStaff / 10}, measurement);
+    for (const auto& [name, seconds] : MeasureOnSite({}, measurement))
+        ReportRatio(state, name, seconds, tenth.at(name), TenfoldLimit);
+}
+
+void ReportYearToMonth(benchmark::State& state, const Measurement& measurement)
+{
+    const Figures month = MeasureOnSite({.Days = DaysOfAMonth}, measurement);
+    for (const auto& [name, seconds] : MeasureOnSite({.Days = DaysOfAYear}, measurement))
+        ReportRatio(state, name, seconds, month.at(name), HistoryLimit);
 }
 
 } // namespace Bench
@@ -49,11 +92,13 @@ void ReportGrowth(benchmark::State& state, const Figures& larger, const Figures&
 int main(int argc, char** argv)
 {
     Fondel::TimeUtil::PinZone();
-    benchmark::Initialize(&argc, argv);
-    if (argc == 2 && std::string_view(argv[1]) == "--small")
-        Bench::UseSmallSites();
-    else if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    benchmark::Initialize(&argc, argv, Bench::PrintUsage);
+    const std::optional<Bench::SiteOptions> options = Bench::ParseOptions({argv + 1, argv + argc});
+    if (!options) {
+        Bench::PrintUsage();
         return EXIT_FAILURE;
+    }
+    Bench::SetSiteOptions(*options);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,8 +1,9 @@
-#include "support/BareDatabase.h"
 #include "support/Bench.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -10,9 +11,20 @@ namespace Bench {
 
 namespace {
 
-double StatusMegabytes(const std::string& field)
+constexpr int FewestRuns = 3;
+constexpr int MostRuns = 15;
+constexpr std::chrono::seconds PatienceForMoreRuns{2};
+
+void Repeat(const Work& run)
 {
-    std::ifstream status("/proc/self/status");
+    const auto end = std::chrono::steady_clock::now() + PatienceForMoreRuns;
+    for (int done = 0; done < FewestRuns || (done < MostRuns && std::chrono::steady_clock::now() < end); ++done)
+        run();
+}
+
+double StatusMegabytes(std::int64_t processID, const std::string& field)
+{
+    std::ifstream status("/proc/" + std::to_string(processID) + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with(field))
             return std::stod(line.substr(field.size())) / 1024;
@@ -22,35 +34,50 @@ double StatusMegabytes(const std::string& field)
 
 } // namespace
 
-double Seconds(const std::function<void()>& work)
+double Seconds(const Work& work)
 {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double BestSeconds(const std::function<void()>& work, int runs)
+double Best(const std::function<double()>& timing)
 {
-    double best = Seconds(work);
-    for (int run = 1; run < runs; ++run)
-        best = std::min(best, Seconds(work));
+    std::vector<double> timings;
+    Repeat([&] { timings.push_back(timing()); });
+    return std::ranges::min(timings);
+}
+
+double BestSeconds(const Work& work)
+{
+    return Best([&] { return Seconds(work); });
+}
+
+Figures BestByTurns(const std::map<std::string, Work>& works)
+{
+    Figures best;
+    Repeat([&] {
+        for (const auto& [name, work] : works) {
+            const double seconds = Seconds(work);
+            best[name] = best.contains(name) ? std::min(best[name], seconds) : seconds;
+        }
+    });
     return best;
 }
 
-double BareQuerySeconds(const std::string& statement)
+double PeakMegabytes(std::int64_t processID)
 {
-    CBareDatabase database;
-    return BestSeconds([&] { database.Run(statement); });
+    return StatusMegabytes(processID, "VmHWM:");
 }
 
-double AddedMegabytes(const std::function<void()>& work)
+double AddedMegabytes(const Work& work)
 {
     constexpr char ResetPeak[] = "5";
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << ResetPeak;
-    const double before = StatusMegabytes("VmRSS:");
+    const double before = StatusMegabytes(getpid(), "VmRSS:");
     work();
-    return StatusMegabytes("VmHWM:") - before;
+    return PeakMegabytes(getpid()) - before;
 }
 
 void Require(bool succeeded, const std::string& what)

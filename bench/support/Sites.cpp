@@ -4,14 +4,17 @@
 #include "HalvexGUIToolkit/Theme.h"
 #include "Pellucor/PublicClientController.h"
 #include "SampleSite/SampleSite.h"
+#include "controller/AttendanceManagerDelegate.h"
 #include "controller/AttendanceTimedTaskManager.h"
 #include "controller/DepartObserverControl.h"
 #include "controller/ModelMananger.h"
 #include "controller/PersonObserverControl.h"
 #include "logical/Store.h"
+#include "logical/database/DatabaseConnection.h"
 #include "support/Bench.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,13 +30,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool smallSites = false;
+constexpr char PeakFigure[] = "peak megabytes";
+
+SiteOptions siteOptions;
+double peakMegabytes = 0;
 
 SampleSite::Options OptionsFor(const SiteSize& size)
 {
-    if (smallSites)
-        return {.Persons = std::max(size.Persons / 250, 20), .Days = std::min(size.Days, 8)};
-    return {.Persons = size.Persons, .Days = size.Days};
+    const int days = size.Days.value_or(siteOptions.Year ? DaysOfAYear : DaysOfAMonth);
+    if (siteOptions.Small)
+        return {.Persons = std::max(size.Persons / 100, 20), .Days = std::min(days, 8)};
+    return {.Persons = size.Persons, .Days = days};
 }
 
 fs::path WorkFolder()
@@ -70,13 +77,28 @@ void InChildProcess(const std::function<void()>& work)
     Require(child > 0 && waitpid(child, &status, 0) == child && status == 0, "the child process failed");
 }
 
-/// Each size is written once.
+/// Each size is written once. Its days are counted back from today.
 fs::path PristineSite(const SampleSite::Options& options)
 {
-    const fs::path folder = WorkFolder() / (std::to_string(options.Persons) + "x" + std::to_string(options.Days));
-    if (!fs::exists(folder))
-        InChildProcess([&] { SampleSite::WriteSampleSite(folder, options); });
+    const std::string name = std::to_string(options.Persons) + "x" + std::to_string(options.Days) + "-" +
+                             Fondel::TimeUtil::TimeT2StrDate(Fondel::TimeUtil::Now());
+    const fs::path folder = (siteOptions.KeptIn.empty() ? WorkFolder() : siteOptions.KeptIn) / name;
+    if (!fs::exists(folder)) {
+        const fs::path draft = folder.string() + ".draft";
+        fs::remove_all(draft);
+        InChildProcess([&] { SampleSite::WriteSampleSite(draft, options); });
+        fs::rename(draft, folder);
+    }
     return folder;
+}
+
+/// The database is on the disk afterwards, or the first measured commit would wait for all of it.
+void CopySite(const fs::path& from, const fs::path& to)
+{
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+    QFile database(QString::fromStdString(to / Rollcall::DatabaseName));
+    Require(database.open(QIODevice::ReadOnly) && fsync(database.handle()) == 0, "the site was not copied");
 }
 
 void StartSite(const fs::path& folder, const SampleSite::Plan& plan)
@@ -90,6 +112,8 @@ void StartSite(const fs::path& folder, const SampleSite::Plan& plan)
     CAttendanceTimedTaskManager::Instance();
     CPersonObserverControl::Instance()->Register();
     CDepartObserverControl::Instance()->Register();
+    static CAttendanceManagerDelegate service;
+    CPublicClientController::Instance()->SetAttendanceManager(&service);
 }
 
 void WriteFigures(const fs::path& path, const Figures& figures)
@@ -110,24 +134,32 @@ Figures ReadFigures(const fs::path& path)
 
 } // namespace
 
-void UseSmallSites()
+void SetSiteOptions(const SiteOptions& options)
 {
-    smallSites = true;
+    siteOptions = options;
+}
+
+double TakePeakMegabytes()
+{
+    return std::exchange(peakMegabytes, 0);
 }
 
 Figures MeasureOnSite(const SiteSize& size, const Measurement& measurement)
 {
     const SampleSite::Options options = OptionsFor(size);
     const fs::path folder = WorkFolder() / "site";
-    fs::remove_all(folder);
-    fs::copy(PristineSite(options), folder, fs::copy_options::recursive);
+    CopySite(PristineSite(options), folder);
 
     InChildProcess([&] {
         const SampleSite::Plan plan = SampleSite::InventPlan(options);
         StartSite(folder, plan);
-        WriteFigures(folder / "figures", measurement(plan));
+        Figures figures = measurement(plan);
+        figures[PeakFigure] = PeakMegabytes(getpid());
+        WriteFigures(folder / "figures", figures);
     });
-    return ReadFigures(folder / "figures");
+    Figures figures = ReadFigures(folder / "figures");
+    peakMegabytes = std::max(peakMegabytes, figures.extract(PeakFigure).mapped());
+    return figures;
 }
 
 } // namespace Bench
