@@ -104,7 +104,7 @@ ROLLCALL_BENCHMARK(StaffModel)
     ReportTenfoldStaff(state, [](const Plan& plan) {
         const std::vector<std::string> personIDs = Everybody(plan);
         const auto scheduleAll = [&] { Require(SchedulePersons(NewSchedule(), personIDs)); };
-        return Figures{{"schedule_all", BestSeconds(scheduleAll)}, {"build", BuildModelsSeconds(plan)}};
+        return Figures{{"build", BuildModelsSeconds(plan)}, {"schedule_all", BestSeconds(scheduleAll)}};
     });
 }
 

@@ -1,4 +1,5 @@
 #include "support/Bench.h"
+#include "support/Sites.h"
 
 #include <malloc.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@ constexpr std::chrono::seconds PatienceForMoreRuns{2};
 
 void Repeat(const Work& run)
 {
+    if (AreSitesSmall())
+        return run();
     const auto end = std::chrono::steady_clock::now() + PatienceForMoreRuns;
     for (int done = 0; done < FewestRuns || (done < MostRuns && std::chrono::steady_clock::now() < end); ++done)
         run();

@@ -52,6 +52,7 @@ fs::path WorkFolder()
 [[noreturn]] void RunChild(const std::function<void()>& work)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false"); // the offscreen platform has one for every window
     qputenv("XDG_RUNTIME_DIR", WorkFolder().c_str());
     int argc = 1;
     char* argv[] = {program_invocation_name, nullptr};
@@ -137,6 +138,11 @@ Figures ReadFigures(const fs::path& path)
 void SetSiteOptions(const SiteOptions& options)
 {
     siteOptions = options;
+}
+
+bool AreSitesSmall()
+{
+    return siteOptions.Small;
 }
 
 double TakePeakMegabytes()

@@ -12,6 +12,7 @@ struct SiteOptions
 };
 
 void SetSiteOptions(const SiteOptions& options);
+bool AreSitesSmall();
 
 /// The most resident memory that a measuring process has had since the last call.
 double TakePeakMegabytes();

@@ -110,9 +110,12 @@ std::vector<int> SortRows(const QAbstractItemModel& model, int column, Qt::SortO
         return rows;
 
     const std::vector<SortKey> keys = KeysOf(model, column);
-    std::ranges::stable_sort(rows, [&](int left, int right) {
+    const auto precedes = [&](int left, int right) {
         return order == Qt::AscendingOrder ? keys[left] < keys[right] : keys[right] < keys[left];
-    });
+    };
+    // The longest lists come from the store in the order in which they are first shown.
+    if (!std::ranges::is_sorted(rows, precedes))
+        std::ranges::stable_sort(rows, precedes);
     return rows;
 }
 

@@ -112,16 +112,17 @@ void COrgnizationManager::GetSubDepartments(Departments& out, const std::string&
 void COrgnizationManager::GetDepartmentPersons(std::vector<PersonInfo>& out, const std::string& key,
                                                bool withSubDepartments) const
 {
-    out = m_persons.HeldBy(key);
+    std::vector<std::string> departments{key};
     if (withSubDepartments && !key.empty())
-        AppendPersonsBelow(out, key);
+        AppendDepartmentsBelow(departments, key);
+    out = m_persons.HeldByAny(departments);
 }
 
-void COrgnizationManager::AppendPersonsBelow(std::vector<PersonInfo>& out, const std::string& key) const
+void COrgnizationManager::AppendDepartmentsBelow(std::vector<std::string>& out, const std::string& key) const
 {
     for (const DepartmentInfo& child : m_table.HeldBy(key)) {
-        std::ranges::move(m_persons.HeldBy(child.ID), std::back_inserter(out));
-        AppendPersonsBelow(out, child.ID);
+        out.push_back(child.ID);
+        AppendDepartmentsBelow(out, child.ID);
     }
 }
 

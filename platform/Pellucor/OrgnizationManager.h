@@ -45,7 +45,7 @@ public:
 private:
     void Add(const Departments& departments);
     void Update(const DepartmentInfo& department);
-    void AppendPersonsBelow(std::vector<corvane::PersonInfo>& out, const std::string& key) const;
+    void AppendDepartmentsBelow(std::vector<std::string>& out, const std::string& key) const;
     void Notify(Observer::Operation code, const std::string& key);
 
     CRegisterTable<DepartmentInfo, &DepartmentInfo::ParentID, corvane::IOrgnizationEx, corvane::IOrgnizationExObserver>

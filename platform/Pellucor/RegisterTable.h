@@ -44,8 +44,9 @@ public:
         return found != m_byID.end();
     }
 
-    std::vector<Record> HeldBy(const std::string& departmentID) const { return Select(m_byHolder, departmentID); }
-    std::vector<Record> Named(const std::string& name) const { return Select(m_byName, name); }
+    std::vector<Record> HeldBy(const std::string& departmentID) const { return HeldByAny({departmentID}); }
+    std::vector<Record> HeldByAny(const std::vector<std::string>& ids) const { return Select(m_byHolder, ids); }
+    std::vector<Record> Named(const std::string& name) const { return Select(m_byName, {name}); }
 
     std::vector<Record> All() const
     {
@@ -87,14 +88,20 @@ public:
 private:
     using Index = std::unordered_map<std::string, std::map<std::size_t, const Record*>>;
 
-    std::vector<Record> Select(const Index& index, const std::string& key) const
+    std::vector<Record> Select(const Index& index, const std::vector<std::string>& keys) const
     {
         const std::shared_lock lock(m_mutex);
-        std::vector<Record> records;
-        if (const auto found = index.find(key); found != index.end()) {
-            for (const Record* record : std::views::values(found->second))
-                records.push_back(*record);
+        std::vector<std::pair<std::size_t, const Record*>> bySerial;
+        for (const std::string& key : keys) {
+            if (const auto found = index.find(key); found != index.end())
+                bySerial.insert(bySerial.end(), found->second.begin(), found->second.end());
         }
+        std::ranges::sort(bySerial);
+
+        std::vector<Record> records;
+        records.reserve(bySerial.size());
+        for (const Record* record : std::views::values(bySerial))
+            records.push_back(*record);
         return records;
     }
 
