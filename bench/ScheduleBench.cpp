@@ -99,12 +99,16 @@ double ImportSeconds(const CSchedulePage& page, const Plan& plan)
 
 } // namespace
 
-ROLLCALL_BENCHMARK(StaffModel)
+ROLLCALL_BENCHMARK(BuildStaffModel)
+{
+    ReportTenfoldStaff(state, [](const Plan& plan) { return Figures{{"build", BuildModelsSeconds(plan)}}; });
+}
+
+ROLLCALL_BENCHMARK(ScheduleEveryPerson)
 {
     ReportTenfoldStaff(state, [](const Plan& plan) {
         const std::vector<std::string> personIDs = Everybody(plan);
-        const auto scheduleAll = [&] { Require(SchedulePersons(NewSchedule(), personIDs)); };
-        return Figures{{"build", BuildModelsSeconds(plan)}, {"schedule_all", BestSeconds(scheduleAll)}};
+        return Figures{{"save", BestSeconds([&] { Require(SchedulePersons(NewSchedule(), personIDs)); })}};
     });
 }
 

@@ -97,7 +97,7 @@ TEST_F(Register, AReorganisationReachesOtherThreadsInASoundOrder)
     EXPECT_THAT(m_heard, ElementsAre("opened /Acme/Admin", "opened /Acme/Admin/Desk", "moved /Acme/Night Crew",
                                      "renamed /Acme/Night Crew/Works", "moved /Acme/Night Crew/Works", "deleted bob",
                                      "transferred ann", "edited cat", "hired eve", "closed office"));
-    EXPECT_THAT(PersonsOf("acme", true), ElementsAre("dan", "cat", "ann", "eve"));
+    EXPECT_THAT(PersonsOf("acme", true), ElementsAre("ann", "cat", "dan", "eve"));
     EXPECT_THAT(PersonsOf("night", false), ElementsAre("dan"));
 
     std::string text;
