@@ -135,7 +135,9 @@ void CToolTip::ShowText(const QPoint& globalPosition, const QString& text, QWidg
 bool CToolTip::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    const bool userCarriesOn = type == QEvent::KeyPress || type == QEvent::MouseButtonPress;
+    // New input arrives at a window. The key that caused this hint may still be passing from widget to widget.
+    const bool userCarriesOn =
+        watched->isWindowType() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress);
     const bool fieldLeaves =
         (type == QEvent::Hide && watched == m_pField) || (type == QEvent::Move && watched == parent());
     if (userCarriesOn || fieldLeaves)

@@ -135,6 +135,21 @@ TEST_F(Toolkit, NoticesStackWrapAndGoAway)
     EXPECT_TRUE(WaitUntil([&] { return !older || !older->isVisible(); }));
 }
 
+TEST_F(Toolkit, AHintOutlastsTheKeyThatCausedItButNotTheNext)
+{
+    QWidget page;
+    QLineEdit name(&page);
+    page.show();
+    QLineEdit::connect(&name, &QLineEdit::returnPressed, [&] { CToolTip::ShowText({}, "No such person.", &name); });
+
+    PressKey(name, Qt::Key_Return);
+    const auto* hint = page.findChild<CToolTip*>();
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->isVisible());
+    QTest::keyClick(page.windowHandle(), Qt::Key_A);
+    EXPECT_FALSE(hint->isVisible());
+}
+
 TEST_F(Toolkit, WaitDialogStaysUntilTheWorkEndsAndReportsAnException)
 {
     std::promise<void> triedToDismiss;
