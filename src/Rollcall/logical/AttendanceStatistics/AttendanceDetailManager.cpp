@@ -1,5 +1,6 @@
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 
+#include "logical/AttendanceStatistics/StoredMinutes.h"
 #include "logical/database/PersonTable.h"
 
 #include <sys/mman.h>
@@ -32,13 +33,13 @@ AttendanceDetailParam ReadDetail(const Vandro::CSQLite3Recordset& row)
             .EndWorkStatus = static_cast<WorkStatus>(row.GetInt(6)),
             .CheckInTime = ReadPunch(row, 7),
             .CheckOutTime = ReadPunch(row, 8),
-            .LateDuration = row.GetInt(9),
-            .EarlyDuration = row.GetInt(10),
-            .AttendanceDuration = row.GetInt(11),
-            .AbsenceDuration = row.GetInt(12),
-            .VacateDuration = row.GetInt(13),
-            .OvertimeDuration = row.GetInt(14),
-            .LackOfTime = row.GetInt(15)};
+            .LateDuration = ReadMinutes(row, 9),
+            .EarlyDuration = ReadMinutes(row, 10),
+            .AttendanceDuration = ReadMinutes(row, 11),
+            .AbsenceDuration = ReadMinutes(row, 12),
+            .VacateDuration = ReadMinutes(row, 13),
+            .OvertimeDuration = ReadMinutes(row, 14),
+            .LackOfTime = ReadMinutes(row, 15)};
 }
 
 /// Faulting a month's rows in by small pages can take longer than the query. It is only advice to the system.

@@ -1,5 +1,6 @@
 #include "logical/AttendanceStatistics/OvertimeStatisticsManager.h"
 
+#include "logical/AttendanceStatistics/StoredMinutes.h"
 #include "logical/database/PersonTable.h"
 
 namespace Rollcall {
@@ -15,7 +16,7 @@ constexpr PersonTable Table{.name = "OvertimeStatistics",
 
 OvertimeStatisticsParam ReadOvertime(const Vandro::CSQLite3Recordset& row)
 {
-    return {row.GetString(0), row.GetString(1), row.GetDateTime(2), row.GetInt(3),
+    return {row.GetString(0), row.GetString(1), row.GetDateTime(2), ReadMinutes(row, 3),
             static_cast<OvertimeType>(row.GetInt(4))};
 }
 

@@ -7,6 +7,9 @@ namespace Rollcall {
 
 namespace {
 
+/// The most that can be entered; a damaged rate must not overflow the minutes worked.
+constexpr double LargestTimeRate = 10;
+
 using namespace Fondel::TimeUtil;
 
 const CVersionTable Table("TimePeriod", "ID", CVersionTable::Deletion::AsInvalidVersion);
@@ -67,7 +70,7 @@ TimePeriodParam FromRow(const Vandro::CSQLite3Recordset& row)
             .EnableHourlyPay = row.GetInt(16) != 0,
             .LeastOnMinutes = minutes(15),
             .RoundingUnit = minutes(18),
-            .TimeRate = static_cast<float>(row.GetDouble(17))};
+            .TimeRate = static_cast<float>(std::clamp(row.GetDouble(17), 0.0, LargestTimeRate))};
 }
 
 } // namespace
