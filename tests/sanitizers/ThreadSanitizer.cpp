@@ -1,25 +1,36 @@
 // Qt is not built with the thread sanitizer, which therefore cannot see that Qt hands calls from one thread to another
 // under a lock. This file stands in front of the two ways in which we do that, and tells it.
 
-#include <QEvent>
 #include <QThreadPool>
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
 
 namespace {
 
-char eventQueue;
 char poolQueue;
 
-bool OnEventDelivery(void** arguments)
+/// Orders the making of a posted call, the call itself and its deletion, which falls to either thread.
+class CPostedCall : public QtPrivate::QSlotObjectBase
 {
-    if (static_cast<const QEvent*>(arguments[1])->type() == QEvent::MetaCall)
-        __tsan_acquire(&eventQueue);
-    return false;
-}
+public:
+    explicit CPostedCall(QSlotObjectBase* call) : QSlotObjectBase(&Dispatch), m_call(call) { __tsan_release(this); }
 
-[[maybe_unused]] const bool watchesEvents =
-    QInternal::registerCallback(QInternal::EventNotifyCallback, OnEventDelivery);
+private:
+    static void Dispatch(int operation, QSlotObjectBase* base, QObject* receiver, void** arguments, bool*)
+    {
+        auto* self = static_cast<CPostedCall*>(base);
+        __tsan_acquire(self);
+        if (operation == Call) {
+            self->m_call->call(receiver, arguments);
+            __tsan_release(self);
+        } else if (operation == Destroy) {
+            self->m_call->destroyIfLastRef();
+            delete self;
+        }
+    }
+
+    QSlotObjectBase* const m_call;
+};
 
 } // namespace
 
@@ -29,8 +40,7 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
     const auto original = reinterpret_cast<decltype(&invokeMethodImpl)>(
         dlsym(RTLD_NEXT,
               "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv"));
-    __tsan_release(&eventQueue);
-    return original(object, call, type, result);
+    return original(object, new CPostedCall(call), type, result);
 }
 
 void QThreadPool::start(std::function<void()> work, int priority)
