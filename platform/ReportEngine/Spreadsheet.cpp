@@ -2,6 +2,7 @@
 
 #include "ReportEngine/Fields.h"
 
+#include <QIODevice>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -99,7 +100,7 @@ struct Survey
 class CWorkbookWriter
 {
 public:
-    CWorkbookWriter(const Report& report, QIODevice& device) : m_report(report), m_survey(report), m_xml(&device) {}
+    CWorkbookWriter(const Report& report, QIODevice& device) : m_report(report), m_survey(report), m_device(device) {}
 
     bool Write()
     {
@@ -116,11 +117,20 @@ public:
                        m_report.Records.mid(sheet * recordsPerSheet, recordsPerSheet));
 
         m_xml.writeEndDocument();
-        return !m_xml.hasError();
+        Flush();
+        return m_allWritten;
     }
 
 private:
     using Attributes = std::initializer_list<std::pair<QString, QString>>;
+
+    /// Given the device itself, the XML writer would encode and write every token singly.
+    void Flush()
+    {
+        const QByteArray bytes = m_pending.toUtf8();
+        m_allWritten &= m_device.write(bytes) == bytes.size();
+        m_pending.resize(0);
+    }
 
     void Open(const QString& name, Attributes attributes = {})
     {
@@ -203,6 +213,7 @@ private:
         for (const QString& line : records) {
             const QStringList record = SplitFields(line);
             WriteBand(m_report.Record, record, m_report.TextColourOf(record));
+            Flush();
         }
         WriteBand(m_report.Footer, m_report.Heading, Qt::black);
         Close();
@@ -271,7 +282,10 @@ private:
 
     const Report& m_report;
     const Survey m_survey;
-    QXmlStreamWriter m_xml;
+    QIODevice& m_device;
+    bool m_allWritten = true;
+    QString m_pending;
+    QXmlStreamWriter m_xml{&m_pending};
     std::map<CellFormat, QString> m_styleIDs;
 };
 

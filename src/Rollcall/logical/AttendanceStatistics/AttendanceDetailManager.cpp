@@ -98,9 +98,11 @@ bool CAttendanceDetailManager::DeleteAttendanceDetailByPerson(const std::string&
 bool CAttendanceDetailManager::QueryAttendanceDetail(const std::string& departmentID, const std::string& personID,
                                                      TimeT start, TimeT end, std::vector<AttendanceDetailParam>& out)
 {
+    out.clear();
+    out.shrink_to_fit(); // or a page would keep the room of its widest search for good
+
     // Growing step by step to a month's rows would take longer than reading them. Room that stays unused is never
     // touched, so an upper bound will do.
-    out.clear();
     std::size_t atMost = 0;
     if (personID.empty() && !Table.Count(start, end, atMost))
         return false;

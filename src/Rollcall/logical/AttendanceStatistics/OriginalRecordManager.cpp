@@ -53,6 +53,7 @@ bool COriginalRecordManager::QueryOriginalRecord(const std::string& departmentID
                                                  TimeT start, TimeT end, std::vector<OriginalRecordParam>& out)
 {
     out.clear();
+    out.shrink_to_fit(); // or a page would keep the room of its widest search for good
     if (ForEachOriginalRecord(departmentID, personID, start, end, [&](const auto& swipe) { out.push_back(swipe); }))
         return true;
     out.clear();
@@ -78,15 +79,15 @@ bool COriginalRecordManager::GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPe
 {
     out.clear();
     std::string personID;
-    return Database().Query(
-        "SELECT PersonGUID, SwipCardTime, CheckPointType FROM OriginalRecord"
-        " WHERE SwipCardTime BETWEEN ? AND ? ORDER BY SwipCardTime",
-        {TimeT2StrDatetime(start), TimeT2StrDatetime(end)}, [&](const Vandro::CSQLite3Recordset& row) {
-            personID = row.GetStringView(0);
-            std::vector<Swipe>& swipes = out[personID];
-            swipes.reserve(UsualSwipesPerSpan);
-            swipes.push_back({row.GetDateTime(1), static_cast<CheckPointType>(row.GetInt(2))});
-        });
+    return Database().Query("SELECT PersonGUID, SwipCardTime, CheckPointType FROM OriginalRecord"
+                            " WHERE SwipCardTime BETWEEN ? AND ? ORDER BY SwipCardTime",
+                            {TimeT2StrDatetime(start), TimeT2StrDatetime(end)},
+                            [&](const Vandro::CSQLite3Recordset& row) {
+                                personID = row.GetStringView(0);
+                                std::vector<Swipe>& swipes = out[personID];
+                                swipes.reserve(UsualSwipesPerSpan);
+                                swipes.push_back({row.GetDateTime(1), static_cast<CheckPointType>(row.GetInt(2))});
+                            });
 }
 
 } // namespace Rollcall
