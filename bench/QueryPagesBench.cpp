@@ -69,10 +69,13 @@ Figures MeasureList(const SampleSite::Plan& plan)
     AttendanceDetailWidget page;
     page.show();
     SearchLastMonth(page, plan);
+    QCoreApplication::processEvents();
 
     const auto resort = [&page] {
-        for (const int column : {NameColumn, AttendanceDurationColumn})
+        for (const int column : {NameColumn, AttendanceDurationColumn}) {
             page.findChild<CMultiPageTableView*>()->GetTableView()->sortByColumn(column, Qt::AscendingOrder);
+            page.repaint();
+        }
     };
     const QTemporaryDir folder;
     return {{"resort", BestSeconds(resort)},
