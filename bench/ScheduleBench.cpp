@@ -99,9 +99,15 @@ double ImportSeconds(const CSchedulePage& page, const Plan& plan)
 
 } // namespace
 
+// The program builds it once, with cold caches. Built over and over, a thousand rows stay in the processor's cache.
 ROLLCALL_BENCHMARK(BuildStaffModel)
 {
-    ReportTenfoldStaff(state, [](const Plan& plan) { return Figures{{"build", BuildModelsSeconds(plan)}}; });
+    const auto atStart = [](int persons) {
+        const auto measure = [](const Plan&) { return Figures{{"build", ModelStartSeconds()}}; };
+        return Best([&] { return MeasureOnSite({.Persons = persons}, measure).at("build"); });
+    };
+    ReportRatio(state, "at_start", atStart(WholeStaff), atStart(WholeStaff / 10), TenfoldLimit);
+    ReportTenfoldStaff(state, [](const Plan& plan) { return Figures{{"repeated", BuildModelsSeconds(plan)}}; });
 }
 
 ROLLCALL_BENCHMARK(ScheduleEveryPerson)

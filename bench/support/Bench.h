@@ -43,6 +43,8 @@ using Work = std::function<void()>;
 /// a sample site as the program folder and the register, store, models and observers started as in the plug-in.
 /// With --small the site is much smaller than asked for: take sizes and days from the plan.
 Figures MeasureOnSite(const SiteSize& size, const Measurement& measurement);
+/// For a measurement: how long its process took to build the models as it started.
+double ModelStartSeconds();
 
 /// The first of the plan's last `count` days, or of all if it has fewer.
 Fondel::TimeT FirstOfLastDays(const SampleSite::Plan& plan, int count);
@@ -52,7 +54,7 @@ std::vector<std::string> Everybody(const SampleSite::Plan& plan);
 
 /// How long the work takes.
 double Seconds(const Work& work);
-/// The least of several timings: three at least, and more while they are short.
+/// The least of several timings: five at least, and more while they are short.
 double Best(const std::function<double()>& timing);
 /// The best time of work that can be repeated as it is.
 double BestSeconds(const Work& work);

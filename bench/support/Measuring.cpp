@@ -12,7 +12,7 @@ namespace Bench {
 
 namespace {
 
-constexpr int FewestRuns = 3;
+constexpr int FewestRuns = 5;
 constexpr int MostRuns = 15;
 constexpr std::chrono::seconds PatienceForMoreRuns{2};
 

@@ -34,6 +34,7 @@ constexpr char PeakFigure[] = "peak megabytes";
 
 SiteOptions siteOptions;
 double peakMegabytes = 0;
+double modelStartSeconds = 0;
 
 SampleSite::Options OptionsFor(const SiteSize& size)
 {
@@ -109,7 +110,7 @@ void StartSite(const fs::path& folder, const SampleSite::Plan& plan)
     HalvexGUIToolkit::ApplyTheme();
     CPublicClientController::Instance()->ApplyRegister(plan.Company);
     Require(LoadStore(), "the store did not load");
-    CModelMananger::Instance();
+    modelStartSeconds = Seconds([] { CModelMananger::Instance(); });
     CAttendanceTimedTaskManager::Instance();
     CPersonObserverControl::Instance()->Register();
     CDepartObserverControl::Instance()->Register();
@@ -148,6 +149,11 @@ bool AreSitesSmall()
 double TakePeakMegabytes()
 {
     return std::exchange(peakMegabytes, 0);
+}
+
+double ModelStartSeconds()
+{
+    return modelStartSeconds;
 }
 
 Figures MeasureOnSite(const SiteSize& size, const Measurement& measurement)

@@ -19,7 +19,8 @@ constexpr PersonTable Table{.name = "AttendanceDetail",
 /// A missing punch is stored as the local text of moment 0. It must still read as missing in another time zone.
 TimeT ReadPunch(const Vandro::CSQLite3Recordset& row, int column)
 {
-    return row.GetStringView(column) < "1970-01-02" ? 0 : row.GetDateTime(column);
+    const std::string_view text = row.GetStringView(column);
+    return text < "1970-01-02" ? 0 : Fondel::TimeUtil::StrDatetime2TimeT(text);
 }
 
 AttendanceDetailParam ReadDetail(const Vandro::CSQLite3Recordset& row)

@@ -5,6 +5,7 @@
 #include "logical/calculation/PlacedPeriod.h"
 #include "logical/schedule/TimePeriodManager.h"
 
+#include <deque>
 #include <unordered_set>
 
 namespace Rollcall {
@@ -118,7 +119,7 @@ FirstInLastOutRow PeriodDetail::ToRow() const
 
 bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vector<PeriodDetail>& out)
 {
-    std::vector<AttendanceDetailParam> details;
+    std::deque<AttendanceDetailParam> details;
     if (!ForEachDetailOfPersons(days, persons, [&](const AttendanceDetailParam& detail) { details.push_back(detail); }))
         return false;
 
@@ -141,14 +142,15 @@ bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details)
     const TimeT start = std::ranges::min_element(details, {}, &PeriodDetail::WindowOpens)->WindowOpens;
     const TimeT end = std::ranges::max_element(details, {}, &PeriodDetail::WindowCloses)->WindowCloses;
 
-    std::unordered_map<std::string, std::vector<PeriodDetail*>> detailsOfPerson;
+    // With the window beside each, a swipe need not visit details that lie far apart in memory.
+    std::unordered_map<std::string, std::vector<std::pair<Interval, PeriodDetail*>>> detailsOfPerson;
     for (PeriodDetail& detail : details)
-        detailsOfPerson[detail.Detail.PersonGUID].push_back(&detail);
+        detailsOfPerson[detail.Detail.PersonGUID].push_back({{detail.WindowOpens, detail.WindowCloses}, &detail});
 
     CDepartmentTree tree;
     const auto addSwipe = [&](const OriginalRecordParam& swipe) {
-        for (PeriodDetail* detail : detailsOfPerson[swipe.PersonGUID]) {
-            if (detail->WindowOpens <= swipe.SwipCardTime && swipe.SwipCardTime <= detail->WindowCloses &&
+        for (const auto& [window, detail] : detailsOfPerson[swipe.PersonGUID]) {
+            if (window.Contains(swipe.SwipCardTime) &&
                 tree.IsWithin(swipe.DepartmentGUID, detail->Detail.DepartmentGUID))
                 detail->Swipes.insert(swipe.SwipCardTime);
         }
