@@ -78,6 +78,7 @@ TEST_F(ConfigManagers, TheWeekendSignIsRepairedOnce)
         {"NOT SET!", "NOT SET!", "NOT SET!"},
         {"not set", "not set", "not set"},
         {"NEEDC休", "休", "休"},
+        {"NEEDC" + Chinese(4), Chinese(3), Chinese(3)},
         {"a" + Chinese(5), "a" + Chinese(4), "a" + Chinese(5)},
     };
     for (const auto& [stored, read, left] : cases) {

@@ -13,18 +13,24 @@ using BaseRow = CAttendanceConfigManager::BaseRow;
 
 constexpr std::size_t CompanyNameLimit = 256;
 constexpr std::size_t WeekEndSignBytes = 15;
+constexpr std::size_t UnconvertedSignBytes = 10;
 
 constexpr std::string_view UnsetSign = "NOT SET";
 constexpr std::string_view UnconvertedSignPrefix = "NEEDC";
 constexpr char WhiteStar[] = "\u2606";
 
-std::string CutSign(std::string_view sign)
+/// The longest beginning of whole characters that fits into the bytes.
+std::string CutToBytes(std::string_view text, std::size_t bytes)
 {
     std::string cut;
-    for (std::size_t characters = WeekEndSignBytes;
-         (cut = CutToCharacters(sign, characters)).size() > WeekEndSignBytes;)
+    for (std::size_t characters = bytes; (cut = CutToCharacters(text, characters)).size() > bytes;)
         --characters;
     return cut;
+}
+
+std::string CutSign(std::string_view sign)
+{
+    return CutToBytes(sign, WeekEndSignBytes);
 }
 
 BaseConfigParam CutToLimits(BaseConfigParam config)
@@ -40,7 +46,9 @@ std::string RepairSign(const std::string& sign)
     if (sign == UnsetSign)
         return WhiteStar;
     if (sign.starts_with(UnconvertedSignPrefix))
-        return CutSign(QString::fromStdString(sign.substr(UnconvertedSignPrefix.size())).toStdString());
+        return CutSign(
+            QString::fromStdString(CutToBytes(sign.substr(UnconvertedSignPrefix.size()), UnconvertedSignBytes))
+                .toStdString());
     return sign;
 }
 
