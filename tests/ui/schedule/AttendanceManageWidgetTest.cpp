@@ -4,6 +4,7 @@
 #include "support/GuiTest.h"
 #include "support/Schedules.h"
 #include "ui/frame/AttendanceMainFrame.h"
+#include "ui/schedule/ArrangeDetailDlg.h"
 #include "ui/schedule/ArrangeDialog.h"
 
 #include <QLabel>
@@ -88,6 +89,23 @@ TEST_F(SchedulePage, SchedulesReachTheSelectedPersonsAndShowAtOnce)
                             "1003|Cat Cooper|Plant|Department Shift Schedule|No|2026-03-10|2026-03-10|View",
                             "1002|Bob Baker|Office|No Shift Schedule|No|||View",
                             "1001|Ann Archer|Office|Days|No|2026-03-10|2026-03-10|View"));
+}
+
+TEST_F(SchedulePage, ViewOpensTheDetailsOfThePersonInThatRow)
+{
+    // Sorted and filtered, the shown row is no longer the model's row of the same number.
+    ClickItem(Tree(), "Plant");
+    ClickHeader(Table(), Staff::JobNumberColumn);
+    ClickCell(Table(), 0, Staff::NameColumn);
+    ClickCell(Table(), 0, Staff::EndDateColumn);
+
+    QString shown;
+    OnNextDialog<ArrangeDetailDlg>([&](ArrangeDetailDlg& dialog) {
+        for (const char* label : {"label_name", "label_jobNo", "label_depart"})
+            shown += Find<QLabel>(dialog, label).text() + '|';
+    });
+    ClickCell(Table(), 0, Staff::DetailsColumn);
+    EXPECT_EQ(shown, "Name: Dan Dyer|Job number: 1004|Department: Night Crew|");
 }
 
 TEST_F(SchedulePage, ButtonsRefuseWhatCannotBeScheduled)
