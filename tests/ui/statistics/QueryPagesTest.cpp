@@ -187,6 +187,15 @@ TEST_F(QueryPages, TheSummaryHasAColumnForEachLeaveType)
     EXPECT_THAT(Rows(List()), IsEmpty());
     Click(*m_page, "pushButton_searchProcess");
     EXPECT_EQ(Rows(List()).back(), "1002|Bob Baker|Acme/Office|1|0|0|0|0|0|1|1|0|0");
+
+    // A day summed up only for a person whom the host no longer knows has a result, though none is listed.
+    const TimeT later = At("2026-03-11");
+    ASSERT_TRUE(CAttendanceDetailManager::ReplaceAttendanceDetailsOfDay(later, {},
+                                                                        {{"gone", "office", later, "Office", "day"}}));
+    TakeNotices();
+    Search("2026-03-11", "2026-03-11");
+    EXPECT_THAT(Rows(List()), IsEmpty());
+    EXPECT_THAT(TakeNotices(), IsEmpty());
 }
 
 } // namespace

@@ -121,7 +121,7 @@ void CQueryPage::Search(const QueryCriteria& criteria)
     }
 
     m_pModel->SetRowCount(RecordCount());
-    if (RecordCount() == 0)
+    if (FoundNothing())
         ShowNotice(tr("No result."), this);
 }
 

@@ -79,6 +79,8 @@ protected:
     /// Replaces the page's records. It runs on a worker thread, while the list is empty and leaves the records alone.
     [[nodiscard]] virtual bool QueryThread(const QueryCriteria& criteria) = 0;
     virtual std::size_t RecordCount() const = 0;
+    /// Whether the query found nothing at all, which "No result." tells; a page may list fewer records than it found.
+    virtual bool FoundNothing() const { return RecordCount() == 0; }
     virtual ListReport Report() const = 0;
 
 private:

@@ -84,6 +84,7 @@ bool StatisticalSummaryWidget::QueryThread(const QueryCriteria& criteria)
         return false;
 
     m_rows.clear();
+    m_foundNothing = summaries.empty();
     for (auto& [key, summary] : summaries) {
         if (CStaffDirectory::Instance()->HasPerson(summary.PersonGUID))
             m_rows.push_back(std::move(summary));

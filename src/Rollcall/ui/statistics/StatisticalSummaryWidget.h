@@ -22,9 +22,11 @@ private:
 
     bool QueryThread(const QueryCriteria& criteria) override;
     std::size_t RecordCount() const override { return m_rows.size(); }
+    bool FoundNothing() const override { return m_foundNothing; }
     ListReport Report() const override;
 
-    std::vector<StatisticsSummaryParam> m_rows;
+    std::vector<StatisticsSummaryParam> m_rows; ///< of the persons whom the host knows
+    bool m_foundNothing = true;
     std::vector<int> m_mainTypeColumns; ///< the report leaves the sub types out
 };
 
