@@ -15,6 +15,7 @@ CQueryPage::CQueryPage(Setup setup, QWidget* parent)
 {
     m_ui->setupUi(this);
     m_ui->label_7->setText(m_setup.WindowLabel);
+    m_ui->label_6->setText(m_setup.WindowDash);
     AppendColon({m_ui->label_7, m_ui->label_8, m_ui->label_9});
     SetUpNameCriterion(m_ui->lineEdit_name);
     if (m_setup.Kind == Window::Dates) {

@@ -44,8 +44,9 @@ protected:
     {
         Window Kind = Window::Dates;
         QString WindowLabel;
-        int Months = 12;      ///< how far back a search may begin
-        QString TooEarlyText; ///< with %1 for the months
+        QChar WindowDash = u'\u2500'; ///< between the window's two ends
+        int Months = 12;              ///< how far back a search may begin
+        QString TooEarlyText;         ///< with %1 for the months
         ListExport Export;
         int SortColumn = 0;
         Qt::SortOrder SortOrder = Qt::DescendingOrder;

@@ -26,6 +26,7 @@ constexpr int ReportCountWidth = 75;
 
 StatisticalSummaryWidget::StatisticalSummaryWidget(QWidget* parent)
     : CQueryPage({.WindowLabel = tr("Attendance Date"),
+                  .WindowDash = u'\u2014',
                   .TooEarlyText = tr("Only can search attendance statistic data in recent %1 months."),
                   .Export = {.Title = tr("Statistical Summary"), .Caption = tr("Export Statistical Summary")},
                   .SortColumn = JobNumber,
