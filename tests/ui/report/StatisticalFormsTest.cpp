@@ -119,6 +119,17 @@ bool StoreResults()
            CVacateInfoManager::AddVacateInfo({{"cat", "plant", "Sick", "Cold", March("30"), March("30 23:00")}});
 }
 
+/// Early at the start and late at the end, two days running: the runs of late and early days and the duty grid look
+/// only at a late start and an early end.
+bool StoreLateEndsAndEarlyStarts()
+{
+    return std::ranges::all_of(Lines{"26", "27"}, [](const std::string& day) {
+        return CAttendanceDetailManager::AddAttendanceDetail(
+            {"eve", "office", March(day), "S", "Day", EarlyLeave, Late, March(day + " 09:00"), March(day + " 17:00")},
+            false);
+    });
+}
+
 class StatisticalForms : public CGuiTest
 {
 protected:
@@ -235,6 +246,7 @@ TEST_F(StatisticalForms, MonthOvertimeListsEverybodyUnderTheirPresentDepartment)
 
 TEST_F(StatisticalForms, DutySummaryHasASymbolForEachPastDay)
 {
+    ASSERT_TRUE(StoreLateEndsAndEarlyStarts());
     Pick({"Acme"});
     EXPECT_THAT(
         Preview("Month's Duty Summary Form"),
@@ -311,6 +323,7 @@ TEST_F(StatisticalForms, RunsOutlastAClockChangeButNotAMove)
 {
     const std::string range = "from 25/03/2026 to 30/03/2026";
     const std::string headers = "SNO|Employee No.|Employee Name|Department|From Date|To Date|Days";
+    ASSERT_TRUE(StoreLateEndsAndEarlyStarts());
     Pick({"Acme"});
     EXPECT_EQ(Workbook("Continuous Absentee Report", range),
               (Lines{headers, "#1|9|Bob|Office|26/03/2026|27/03/2026|#2", "#2|9|Bob|Plant|28/03/2026|30/03/2026|#3"}));
