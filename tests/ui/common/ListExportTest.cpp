@@ -47,6 +47,7 @@ TEST_F(ListExportTest, CellsReachASpreadsheetAsTheyAreShown)
         {"@home", "'@home"},   {"+1+1", "'+1+1"},
         {"-2 min", "'-2 min"}, {"-", "-"},
         {"-1.5", "-1.5"},      {"+49", "+49"},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\nlines", "\"two\nlines\""},
     };
     AddRow("Ann", "007");
     std::string expected = Header + "Ann,'007\r\n";

@@ -9,6 +9,7 @@
 #include "ui/schedule/ArrangeDetailDlg.h"
 #include "ui/schedule/TemporaryArrangeDlg.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -261,6 +262,17 @@ TEST_F(ScheduleDetails, AnEditIsSavedOrDiscardedBeforeLeaving)
     EXPECT_EQ(Tabs().currentIndex(), 1);
     EXPECT_EQ(Range(dialog), "2026-03-01 2026-12-31");
     EXPECT_EQ(Stored().EndDate, At("2026-12-31"));
+}
+
+TEST_F(ScheduleDetails, AShiftThatNoLongerExistsIsSavedAsNoSchedule)
+{
+    StoreArrangeOfPerson("ann", OnShift("gone"));
+    ArrangeDetailDlg& dialog = Open();
+    EXPECT_EQ(Find<QComboBox>(dialog, "comboBox_shift").currentIndex(), -1);
+    ClickConfirm(dialog);
+    EXPECT_THAT(TakeNotices(), ElementsAre("Save successful."));
+    EXPECT_EQ(Stored().ArrangeType, ArrangeKind::None);
+    EXPECT_EQ(Stored().ShiftID, "");
 }
 
 TEST_F(ScheduleDetails, TemporaryDaysAreListedModifiedAndDeletedWithTheirResults)
