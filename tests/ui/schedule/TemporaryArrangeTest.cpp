@@ -301,5 +301,27 @@ TEST_F(ScheduleDetails, TemporaryDaysAreListedModifiedAndDeletedWithTheirResults
     EXPECT_THAT(ShownDays(frame), testing::SizeIs(3));
 }
 
+TEST_F(ScheduleDetails, AFailedDeletionKeepsTheDayAndItsResults)
+{
+    Store("ann", "2026-03-09", "Night");
+    ArrangeDetailDlg& dialog = Open();
+    ClickTemporaryTab();
+    QWidget& frame = Find(dialog, "frame_tempShift");
+    for (int step = 0;; ++step) {
+        const CDatabaseFault fault(CDatabaseFault::Write, step);
+        ExpectQuestion("Delete this temporary shift schedule?", true);
+        Click(DayRow(frame, 0), "DelBtn");
+        if (!fault.HasStruck())
+            break;
+        EXPECT_THAT(TakeNotices(), ElementsAre(testing::AnyOf("Save failed, the database could not be written.",
+                                                              "Calculate attendance of 2026-03-09 failed.")));
+        EXPECT_THAT(StoredDays("ann"), ElementsAre("2026-03-09 Night"));
+        EXPECT_TRUE(CTempArrangeManager::Instance()->HasTempArrange("ann"));
+        EXPECT_THAT(ShownDays(frame), testing::SizeIs(2));
+    }
+    EXPECT_THAT(StoredDays("ann"), IsEmpty());
+    EXPECT_THAT(ShownDays(frame), IsEmpty());
+}
+
 } // namespace
 } // namespace Testing
