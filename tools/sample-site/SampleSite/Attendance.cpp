@@ -49,6 +49,7 @@ bool StoreSettings(const Plan& plan)
     CAttendanceConfigManager& config = *CAttendanceConfigManager::Instance();
     BaseConfigParam base = config.GetBaseConfig();
     base.CompanyName = plan.Company.Departments.front().Name;
+    base.ReportColor = 0x2E75B6; // weekend rows of the forms in blue
 
     const auto addCheckPoint = [](const auto& reader) {
         return CCheckPointManager::Instance()->AddCheckPoint(
