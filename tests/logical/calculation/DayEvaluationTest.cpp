@@ -266,6 +266,15 @@ TEST(DayEvaluation, RulesMayCountAMissingPunchAsLateOrEarly)
         {"neither, mild check-out",
          {mildOut},
          "none - early - early=60 absent=420; Early 16:00..17:00; Absentee 08:00..16:00"},
+        {"too late to check in, mild check-in",
+         {mildIn, In("08:45"), Out("17:00")},
+         "late 08:45 ok 17:00 worked=435 late=60; Late 08:00..09:00"},
+        {"too late to check in and too early to check out, mild check-in",
+         {mildIn, In("08:45"), Out("16:00")},
+         "late 08:45 none 16:00 worked=375 late=60 absent=60; Late 08:00..09:00; Absentee 16:00..17:00"},
+        {"too early to check out, mild check-out",
+         {mildOut, In("08:00"), Out("16:15")},
+         "ok 08:00 early 16:15 worked=435 early=60; Early 16:00..17:00"},
     });
 }
 
