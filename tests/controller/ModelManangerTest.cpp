@@ -118,8 +118,14 @@ TEST_F(ModelMananger, ChangesFromOtherThreadsReachOnlyTheRowsTheyConcern)
 
 TEST_F(ModelMananger, JobNumbersStayNumbersWhenARecordChanges)
 {
-    const std::pair<const char*, qint64> cases[] = {
-        {"0042", 42}, {"A7", 0}, {"12b", 12}, {"9000000000", 9'000'000'000}};
+    const std::pair<const char*, qint64> cases[] = {{"0042", 42},
+                                                    {"A7", 0},
+                                                    {"12b", 12},
+                                                    {"-12", 0},
+                                                    {" 12", 0},
+                                                    {"", 0},
+                                                    {"99999999999999999999", std::numeric_limits<qint64>::max()},
+                                                    {"9000000000", 9'000'000'000}};
     for (const auto& [text, number] : cases) {
         m_company.PutPerson(Person("ann", "office", "Ann Miller", text));
         const QVariant cell = m_staff.index(0, Staff::JobNumberColumn).data();

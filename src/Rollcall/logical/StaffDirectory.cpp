@@ -1,12 +1,19 @@
 #include "logical/StaffDirectory.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
+#include <limits>
 
 namespace Rollcall {
 
+// Neither a sign nor a leading space is a digit. A number too long for 64 bits sorts after all others.
 std::int64_t JobNumberOf(const PersonInfo& person)
 {
-    return std::strtoll(person.JobNumber.c_str(), nullptr, 10);
+    const std::string& text = person.JobNumber;
+    const auto digitsEnd = std::find_if_not(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::int64_t number = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + (digitsEnd - text.begin()), number);
+    return parsed.ec == std::errc::result_out_of_range ? std::numeric_limits<std::int64_t>::max() : number;
 }
 
 void CStaffDirectory::SetHostManagers(corvane::IOrgnizationManagerEx* organisation,
