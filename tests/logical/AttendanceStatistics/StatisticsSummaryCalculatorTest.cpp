@@ -60,6 +60,8 @@ TEST_F(StatisticsSummary, ClassifiesAPeriodByBothSides)
         {"filled", FilledCheckIn, FilledCheckOut, nullptr, {1, 1, 0, 0, 0, 0}},
         {"filled overtime", Normal, FilledCheckOut, &AttendanceDetailParam::OvertimeDuration, {1, 1, 0, 0, 0, 1}},
         {"rest day", Overtime, Overtime, nullptr, {0, 0, 0, 0, 0, 1}},
+        {"statuses of the other side", EarlyLeave, Late, nullptr, {1, 0, 0, 0, 0, 0}},
+        {"fill checks of the other side", FilledCheckOut, FilledCheckIn, nullptr, {1, 0, 0, 0, 0, 0}},
     };
     for (const auto& [name, start, end, minutes, expected] : cases) {
         AttendanceDetailParam detail = Detail(name, "office", "2026-03-03");

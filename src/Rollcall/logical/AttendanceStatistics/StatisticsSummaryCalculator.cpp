@@ -20,10 +20,20 @@ struct PeriodWithLeave
 
 using PeriodsWithLeaveByDay = std::map<TimeT, std::vector<PeriodWithLeave>>;
 
-bool IsAttended(WorkStatus status, TimeT punch, const AttendanceDetailParam& detail)
+/// A status of the other side, such as a late check-out, says nothing of attendance.
+bool IsAttended(WorkStatus status, TimeT punch, const AttendanceDetailParam& detail, WorkStatus late, WorkStatus filled)
 {
-    const bool needsProof = status == WorkStatus::NoValidPunch || status == WorkStatus::OnLeave;
-    return !needsProof || detail.AttendanceDuration > 0 || punch != 0;
+    if (status == WorkStatus::NoValidPunch || status == WorkStatus::OnLeave)
+        return detail.AttendanceDuration > 0 || punch != 0;
+    return status == WorkStatus::Normal || status == WorkStatus::NotRequired || status == WorkStatus::Overtime ||
+           status == late || status == filled;
+}
+
+bool IsAttended(const AttendanceDetailParam& detail)
+{
+    using enum WorkStatus;
+    return IsAttended(detail.StartWorkStatus, detail.CheckInTime, detail, Late, FilledCheckIn) ||
+           IsAttended(detail.EndWorkStatus, detail.CheckOutTime, detail, EarlyLeave, FilledCheckOut);
 }
 
 void CountPeriod(StatisticsSummaryParam& line, const AttendanceDetailParam& detail)
@@ -33,7 +43,7 @@ void CountPeriod(StatisticsSummaryParam& line, const AttendanceDetailParam& deta
     const bool isRestDay = start == WorkStatus::Overtime;
     if (!isRestDay) {
         ++line.Due;
-        line.Actual += IsAttended(start, detail.CheckInTime, detail) || IsAttended(end, detail.CheckOutTime, detail);
+        line.Actual += IsAttended(detail);
     }
     line.Late += start == WorkStatus::Late;
     line.Early += end == WorkStatus::EarlyLeave;
