@@ -40,10 +40,10 @@ void AttendanceMainFrame::UpdateRights()
     const bool mayManage = holds(Pellucor::AttendanceManageRight);
     const bool mayQuery = holds(Pellucor::AttendanceStatisticsRight);
 
-    m_pSettings->SetOperRight(mayManage, mayQuery);
-    m_pStatistics->SetOperRight(mayQuery);
     m_pManage->SetOperRight(mayManage, mayQuery);
     m_pProcess->SetOperRight(mayManage);
+    m_pSettings->SetOperRight(mayManage, mayQuery);
+    m_pStatistics->SetOperRight(mayQuery);
 }
 
 void AttendanceMainFrame::OnTableChange(int index)
