@@ -33,7 +33,14 @@ QString CTableDelegate::displayText(const QVariant& value, const QLocale&) const
 
 void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
+    // The keyboard's place is the whole current row, not only its first cell.
+    QStyleOptionViewItem cell = option;
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget); view && view->hasFocus()) {
+        const QModelIndex current = view->currentIndex();
+        if (current.row() == index.row() && current.parent() == index.parent())
+            cell.state |= QStyle::State_HasFocus;
+    }
+    QStyledItemDelegate::paint(painter, cell, index);
 
     if (const auto picture = index.data(PixmapRole).value<QPixmap>(); !picture.isNull())
         option.widget->style()->drawItemPixmap(painter, option.rect.adjusted(TextMargin, 0, 0, 0),

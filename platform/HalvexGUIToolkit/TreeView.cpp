@@ -44,7 +44,20 @@ void CTreeView::SetColumnResizeToContents(int column)
 void CTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTreeView::currentChanged(current, previous);
+    viewport()->update(); // the rows that gain and lose the focus mark
     emit SignalCurrentChanged(current, previous);
+}
+
+void CTreeView::focusInEvent(QFocusEvent* event)
+{
+    QTreeView::focusInEvent(event);
+    viewport()->update();
+}
+
+void CTreeView::focusOutEvent(QFocusEvent* event)
+{
+    QTreeView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void CTreeView::keyPressEvent(QKeyEvent* event)
