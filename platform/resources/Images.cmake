@@ -63,6 +63,9 @@ folder(Corvane/Icon/Images/Public/Icon)
 icon(Add                                plus-lg                    16      Accent)
 icon(Config                             gear                       16      Accent)
 
+folder(Corvane/Toolbar/Images/Public/Control/Toolbar)
+icon(Mark                               bookmark                   16      Accent)
+
 folder(Corvane/Tree/Images/Public/Control/Tree)
 background(TreeBgExA)
 background(TableBg)
