@@ -44,7 +44,8 @@ Figures MeasureTable(const SampleSite::Plan& plan, int share)
 ROLLCALL_BENCHMARK(PagedTable)
 {
     const Figures large = MeasureOnSite({.Days = DaysOfAMonth}, [](const auto& plan) { return MeasureTable(plan, 1); });
-    const Figures small = MeasureOnSite({.Days = DaysOfAMonth}, [](const auto& plan) { return MeasureTable(plan, 10); });
+    const Figures small =
+        MeasureOnSite({.Days = DaysOfAMonth}, [](const auto& plan) { return MeasureTable(plan, 10); });
     ReportRatio(state, "turn", large.at("turn"), small.at("turn"), 2);
     state.counters["model_MB"] = large.at("megabytes");
 }

@@ -148,7 +148,8 @@ ROLLCALL_BENCHMARK(StallsOfSearches)
         WatchSearch<AttendanceDetailWidget>(figures, "details", plan.FirstDay, plan.LastDay);
         WatchSearch<AbnormalStatisticsWidget>(figures, "anomalies", plan.FirstDay, plan.LastDay);
         WatchSearch<OvertimeQueryWidget>(figures, "overtime", plan.FirstDay, plan.LastDay);
-        WatchSearch<OriginalRecordWidget>(figures, "swipes", std::max(plan.FirstDay, GetThreeMonthsAgo()), plan.LastDay);
+        WatchSearch<OriginalRecordWidget>(figures, "swipes", std::max(plan.FirstDay, GetThreeMonthsAgo()),
+                                          plan.LastDay);
         return figures;
     });
 }

@@ -88,7 +88,8 @@ void CBareDatabase::Insert(const std::string& table, const Rows& rows)
     for (const Row& row : rows) {
         for (int column = 0; column < std::ssize(row); ++column) {
             if (const std::string* text = std::get_if<std::string>(&row[column]))
-                sqlite3_bind_text(insert.get(), column + 1, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+                sqlite3_bind_text(insert.get(), column + 1, text->data(), static_cast<int>(text->size()),
+                                  SQLITE_STATIC);
             else
                 sqlite3_bind_int64(insert.get(), column + 1, std::get<std::int64_t>(row[column]));
         }

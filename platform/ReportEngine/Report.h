@@ -65,7 +65,7 @@ struct Report
 {
     QString Title;
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
-    QString FontFamily; ///< of the pages; empty for the application's
+    QString FontFamily;  ///< of the pages; empty for the application's
     double FontSize = 0; ///< in points
     std::vector<Column> Columns;
     Band Header; ///< filled from the heading

@@ -42,12 +42,18 @@ protected:
 TEST_F(ListExportTest, CellsReachASpreadsheetAsTheyAreShown)
 {
     const std::pair<QString, std::string> cases[] = {
-        {"  Zoë", "  Zoë"},    {"Smith, John", "\"Smith, John\""},
-        {"=1+1", "'=1+1"},     {"=SUM(1,2)", "\"'=SUM(1,2)\""},
-        {"@home", "'@home"},   {"+1+1", "'+1+1"},
-        {"-2 min", "'-2 min"}, {"-", "-"},
-        {"-1.5", "-1.5"},      {"+49", "+49"},
-        {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\nlines", "\"two\nlines\""},
+        {"  Zoë", "  Zoë"},
+        {"Smith, John", "\"Smith, John\""},
+        {"=1+1", "'=1+1"},
+        {"=SUM(1,2)", "\"'=SUM(1,2)\""},
+        {"@home", "'@home"},
+        {"+1+1", "'+1+1"},
+        {"-2 min", "'-2 min"},
+        {"-", "-"},
+        {"-1.5", "-1.5"},
+        {"+49", "+49"},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
     };
     AddRow("Ann", "007");
     std::string expected = Header + "Ann,'007\r\n";

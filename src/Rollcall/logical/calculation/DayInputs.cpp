@@ -79,7 +79,8 @@ bool LoadFillChecks(TimeT day, RecordsByPerson<Swipe>& out)
         for (const auto& [personID, ofPerson] : fillChecks) {
             for (const FillCheckRecord& fill : ofPerson) {
                 const bool isIn = fill.FillCheckType == FillCheckType::CheckIn;
-                out[personID].push_back({fill.FillCheckDateTime, isIn ? CheckPointType::CheckIn : CheckPointType::CheckOut});
+                out[personID].push_back(
+                    {fill.FillCheckDateTime, isIn ? CheckPointType::CheckIn : CheckPointType::CheckOut});
             }
         }
     }
@@ -112,7 +113,8 @@ const std::vector<Record>& OfPerson(const RecordsByPerson<Record>& records, cons
 
 PersonRecords DayInputs::RecordsOf(const std::string& personID) const
 {
-    return {OfPerson(Swipes, personID), OfPerson(FillChecks, personID), MergeVacateIntervals(OfPerson(Leave, personID))};
+    return {OfPerson(Swipes, personID), OfPerson(FillChecks, personID),
+            MergeVacateIntervals(OfPerson(Leave, personID))};
 }
 
 bool LoadDayInputs(TimeT day, DayInputs& out)

@@ -17,8 +17,8 @@ bool RunBehindWaitDialog(QWidget* parent, const std::function<bool()>& work, Wai
     const QString caption = loading ? CWaitWatcher::tr("Loading...") : QObject::tr("Processing...");
 
     bool succeeded = false;
-    const bool ended =
-        CUiSingleton<CWaitWatcher>::Instance()->RunWithChaseDialog([&] { succeeded = work(); }, parent, animation, caption);
+    const bool ended = CUiSingleton<CWaitWatcher>::Instance()->RunWithChaseDialog([&] { succeeded = work(); }, parent,
+                                                                                  animation, caption);
     return ended && succeeded;
 }
 
