@@ -54,6 +54,8 @@ TEST_F(ListExportTest, CellsReachASpreadsheetAsTheyAreShown)
         {"+49", "+49"},
         {"say \"hi\"", "\"say \"\"hi\"\"\""},
         {"two\nlines", "\"two\nlines\""},
+        {"\t=1+1", "'\t=1+1"},
+        {"\r=1+1", "\"'\r=1+1\""},
     };
     AddRow("Ann", "007");
     std::string expected = Header + "Ann,'007\r\n";

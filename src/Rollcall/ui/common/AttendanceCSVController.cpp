@@ -17,9 +17,10 @@ namespace {
 
 constexpr std::size_t LinesPerBatch = 1000;
 
+/// A spreadsheet program skips a leading tab or carriage return and reads a formula from what follows.
 bool WouldRunAsFormula(const QString& field)
 {
-    static const QString formulaStarts = "=+-@";
+    static const QString formulaStarts = "=+-@\t\r";
     static const QRegularExpression harmless(QRegularExpression::anchoredPattern(R"(-|[+-](\d+\.?\d*|\.\d+))"));
     return !field.isEmpty() && formulaStarts.contains(field[0]) && !harmless.match(field).hasMatch();
 }
