@@ -17,9 +17,16 @@ using namespace Host;
 
 namespace {
 
+/// The text may quote the site's files. A terminal would obey the control characters in it, and a line break
+/// would split the line.
 void PrintLine(const QString& text)
 {
-    std::cerr << "rollcall-host: " + QString(text).replace('\r', ' ').replace('\n', ' ').toStdString() + '\n';
+    QString line = text;
+    for (QChar& character : line) {
+        if (character.category() == QChar::Other_Control)
+            character = u' ';
+    }
+    std::cerr << "rollcall-host: " + line.toStdString() + '\n';
 }
 
 /// Qt's warnings go to the log, so that the error output holds only what the user must act on.

@@ -126,6 +126,11 @@ TEST_F(HostProgram, RefusesWrongOptionsAndBadRegisterFiles)
     ExpectRefusal({"--site", SitePath("nowhere")}, "nowhere: No such file or directory");
     ExpectRefusal({"--restore", SitePath("lost/Attendance")}, "no such file");
 
+    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                       "eve,\x1b]0;owned\x07\xc2\x9b,5,Eve,F,,2024-05-06\n");
+    ExpectRefusal({}, "unknown department \" ]0;owned  \"");
+    Pellucor::WriteRegisterFiles(SmallCompany());
+
     WriteFile(SitePath("readers.csv"), "id,device,name\ngate,Entrance\n");
     ExpectRefusal({}, "readers.csv, line 2: 2 fields where the header has 3");
     QFile::remove(SitePath("persons.csv"));
