@@ -5,6 +5,7 @@
 #include <log4cxx/helpers/loglog.h>
 #include <log4cxx/helpers/pool.h>
 #include <log4cxx/logger.h>
+#include <log4cxx/logmanager.h>
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/rolling/rollingfileappender.h>
 
@@ -43,8 +44,16 @@ private:
         return appender;
     }
 
+    /// Unless told that it is configured, log4cxx reads a configuration file from the working folder, which could
+    /// send every line elsewhere or add a line to any file.
+    static log4cxx::LoggerPtr OwnLogger()
+    {
+        log4cxx::LogManager::getLoggerRepository()->setConfigured(true);
+        return log4cxx::Logger::getLogger("Rollcall");
+    }
+
     std::mutex m_mutex;
-    log4cxx::LoggerPtr m_logger = log4cxx::Logger::getLogger("Rollcall");
+    log4cxx::LoggerPtr m_logger = OwnLogger();
 };
 
 CLog::CLog() : m_file(std::make_unique<CFile>()) {}

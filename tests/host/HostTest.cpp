@@ -140,6 +140,22 @@ TEST_F(HostProgram, RefusesWrongOptionsAndBadRegisterFiles)
     EXPECT_EQ(RunProgram("rollcall-host", {"--help"}).Status, 0);
 }
 
+TEST_F(HostProgram, LogsIntoTheSiteWhateverTheWorkingFolderHolds)
+{
+    const std::string configuration = "log4j.rootLogger=DEBUG, F\n"
+                                      "log4j.appender.F=org.apache.log4j.FileAppender\n"
+                                      "log4j.appender.F.layout=org.apache.log4j.PatternLayout\n"
+                                      "log4j.appender.F.File=";
+    WriteFile(SitePath("log4cxx.properties"), configuration + SitePath("elsewhere.log").toStdString() + '\n');
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(SitePath());
+    const bool started = m_host.Start();
+    QDir::setCurrent(workingFolder);
+    ASSERT_TRUE(started) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    EXPECT_FALSE(QFile::exists(SitePath("elsewhere.log")));
+}
+
 TEST_F(HostProgram, RefusesADatabaseThatIsDamagedForeignOrNewer)
 {
     for (const auto& [content, reason] : BadDatabases()) {
