@@ -6,8 +6,13 @@
 #include "support/GuiTest.h"
 #include "support/Schedules.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QHelpEvent>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace Testing {
 namespace {
@@ -162,6 +167,20 @@ TEST_F(ArrangeDialogTest, AShiftThatNoLongerExistsIsSavedAsNoSchedule)
     EXPECT_THAT(Sql("SELECT ArrangeType, ShiftID FROM PersonArrange WHERE StaffID = 'ann' "
                     "UNION ALL SELECT ArrangeType, ShiftID FROM DepartArrange"),
                 ElementsAre("0|", "0|"));
+}
+
+TEST_F(ArrangeDialogTest, ATimePeriodsToolTipShowsItsNameAsPlainText)
+{
+    EXPECT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("<b>Dusk</b>", "17:00", "23:00")));
+    const QString text = "<b>Dusk</b> 17:00-23:00";
+    auto& list = Find<QAbstractItemView>(Open(Staff, {"ann"}), "treeView_noUse");
+    const QPoint middle = list.visualRect(FindItem(list, text)).center();
+    QHelpEvent hover(QEvent::ToolTip, middle, list.viewport()->mapToGlobal(middle));
+    QCoreApplication::sendEvent(list.viewport(), &hover);
+
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    EXPECT_EQ(shown.toPlainText(), text);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "ui/schedule/TimePeriodChooser.h"
 
-#include "HalvexGUIToolkit/GuiUtil.h"
 #include "controller/ModelMananger.h"
 #include "logical/database/DateHelpers.h"
 #include "schedule/TimePeriodView.h"
@@ -14,7 +13,8 @@ QStandardItem* NewItem(TimeT onTime, const TimePeriodItem& period)
 {
     const QString hours = HalvexGUIToolkit::FormatTimeSpan(ToQTime(onTime), ToQTime(period.OffTime));
     auto* item = new QStandardItem(QString::fromStdString(period.Name) + ' ' + hours);
-    item->setToolTip(HalvexGUIToolkit::PlainToolTip(item->text()));
+    // The lists' delegate shows a tool tip as plain text.
+    item->setToolTip(item->text());
     item->setData(QString::fromStdString(period.ID), CTimePeriodModel::IDRole);
     return item;
 }
