@@ -85,11 +85,6 @@ void CPublicClientController::SetAttendanceManager(corvane::IAbstractAttendanceM
     m_services->Attendance = service;
 }
 
-corvane::IAbstractAttendanceManager* CPublicClientController::GetAttendanceManager() const
-{
-    return m_services->Attendance;
-}
-
 void CPublicClientController::ApplyRegister(const Register& company)
 {
     m_services->Devices.Apply(company.Readers);

@@ -58,7 +58,6 @@ public:
 
     /// Until there is a service to ask, the swipes of every reader count as check-in and check-out.
     void SetAttendanceManager(corvane::IAbstractAttendanceManager* service);
-    corvane::IAbstractAttendanceManager* GetAttendanceManager() const;
 
     // The host's side.
 
