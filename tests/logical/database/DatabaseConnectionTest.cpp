@@ -6,7 +6,6 @@
 
 using namespace Rollcall;
 using namespace Testing;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 

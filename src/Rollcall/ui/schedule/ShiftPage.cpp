@@ -10,8 +10,6 @@
 
 namespace Rollcall {
 
-using HalvexGUIToolkit::ScheduleFrame;
-
 namespace {
 
 int MaxCycleCount(CycleUnit unit)
