@@ -5,8 +5,6 @@
 #include "logical/records/VacateInfoManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 
-#include <algorithm>
-
 namespace Rollcall {
 
 namespace {

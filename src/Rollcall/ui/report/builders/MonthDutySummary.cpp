@@ -1,5 +1,7 @@
 #include "ui/report/builders/ReportSources.h"
 
+#include <tuple>
+
 namespace Rollcall {
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <tuple>
 
 // What the builders of the forms read, and how they order it.
 namespace Rollcall {

@@ -2,6 +2,8 @@
 #include "logical/schedule/TimePeriodManager.h"
 #include "ui/report/builders/ReportSources.h"
 
+#include <tuple>
+
 namespace Rollcall {
 
 bool CReportDataBuilder::BuildStaffDutyRows(const DayRange& days, const std::string& departmentID,
