@@ -12,8 +12,6 @@ namespace Rollcall {
 
 namespace {
 
-constexpr int RecalculableMonths = 3;
-
 struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(ManualRecalculation)

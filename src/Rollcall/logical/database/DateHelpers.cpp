@@ -81,12 +81,12 @@ std::vector<TimeT> DaysOfRange(TimeT first, TimeT last)
 
 TimeT GetThreeMonthsAgo()
 {
-    return MonthsAgo(3);
+    return MonthsAgo(RecalculableMonths);
 }
 
 TimeT GetTwelveMonthsAgo()
 {
-    return MonthsAgo(12);
+    return MonthsAgo(KeptMonths);
 }
 
 int GetWeekday(TimeT day)

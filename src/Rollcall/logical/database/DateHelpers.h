@@ -31,6 +31,11 @@ std::int64_t DaysBetweenDates(std::string_view later, std::string_view earlier);
 /// Every day from the first to the last, both included.
 std::vector<TimeT> DaysOfRange(TimeT first, TimeT last);
 
+/// How many months back swipes are kept and results may be recalculated.
+inline constexpr int RecalculableMonths = 3;
+/// How many months back results, leave and fill checks are kept.
+inline constexpr int KeptMonths = 12;
+
 /// The first day for which swipes are kept and results may be recalculated.
 TimeT GetThreeMonthsAgo();
 /// The first day for which results, leave and fill checks are kept.

@@ -12,12 +12,6 @@
 
 namespace Rollcall {
 
-namespace {
-
-constexpr int SearchableMonths = 12;
-
-} // namespace
-
 CAttendanceProcessWidget::CAttendanceProcessWidget(Ui_AttendanceMainFrame* form, QWidget* frame)
     : m_ui(form), m_pFrame(frame), m_kinds{{{MakeFillCheckList(frame, form->m_pProcessListView)},
                                             {MakeLeaveList(frame, form->m_pProcessListView)}}}
@@ -160,8 +154,8 @@ bool CAttendanceProcessWidget::CheckTimeRange()
     QString refusal;
     if (begin > m_ui->m_pDateTimeEditEnd->dateTime())
         refusal = tr("The start time should be earlier than the end time.");
-    else if (begin.date() < QDate::currentDate().addMonths(-SearchableMonths))
-        refusal = m_pShown->List->Traits().SearchTooOld.arg(SearchableMonths);
+    else if (begin.date() < QDate::currentDate().addMonths(-KeptMonths))
+        refusal = m_pShown->List->Traits().SearchTooOld.arg(KeptMonths);
 
     if (!refusal.isEmpty())
         ShowNotice(refusal, m_pFrame);

@@ -11,10 +11,9 @@ TimeT TimeIn(const QDateTimeEdit* edit)
 
 bool CheckInWindow(TimeT time, QWidget* field, const QString& refusal)
 {
-    constexpr int WindowMonths = 3;
     if (time >= GetThreeMonthsAgo())
         return true;
-    ShowHint(field, refusal.arg(WindowMonths));
+    ShowHint(field, refusal.arg(RecalculableMonths));
     return false;
 }
 

@@ -17,7 +17,6 @@ enum Column
     CardNumber
 };
 
-constexpr int MonthsKept = 3;
 constexpr int CertificateWidth = 160;
 constexpr int CardNumberWidth = 100;
 
@@ -26,7 +25,7 @@ constexpr int CardNumberWidth = 100;
 OriginalRecordWidget::OriginalRecordWidget(QWidget* parent)
     : CQueryPage({.Kind = Window::DatesAndTimes,
                   .WindowLabel = tr("Time"),
-                  .Months = MonthsKept,
+                  .Months = RecalculableMonths,
                   .TooEarlyText = tr("Only can search attendance original record in recent %1 months."),
                   .Export = {.Title = tr("Original Record"),
                              .Caption = tr("Export Original Record"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logical/database/DateHelpers.h"
 #include "ui/common/ListExport.h"
 #include "ui/common/ResultColumns.h"
 #include "ui/report/ListReport.h"
@@ -45,7 +46,7 @@ protected:
         Window Kind = Window::Dates;
         QString WindowLabel;
         QChar WindowDash = u'\u2500'; ///< between the window's two ends
-        int Months = 12;              ///< how far back a search may begin
+        int Months = KeptMonths;      ///< how far back a search may begin
         QString TooEarlyText;         ///< with %1 for the months
         ListExport Export;
         int SortColumn = 0;
