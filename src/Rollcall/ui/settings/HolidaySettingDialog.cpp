@@ -11,7 +11,6 @@ namespace Rollcall {
 namespace {
 
 constexpr int NameLength = 64;
-constexpr int EditableMonths = 3;
 
 } // namespace
 
@@ -49,7 +48,7 @@ bool CHolidaySettingDialog::CheckInput()
     case HolidayFault::StartsTooEarly: {
         const QString reason = m_modified ? tr("Can not modify holiday before recent %1 months.")
                                           : tr("Can not add holiday before recent %1 months.");
-        return Refuse(m_ui->pStartTime, reason.arg(EditableMonths));
+        return Refuse(m_ui->pStartTime, reason.arg(RecalculableMonths));
     }
     case HolidayFault::Overlaps:
         return Refuse(m_ui->pStartTime, tr("The dates are repeated or overlapped."));
