@@ -128,6 +128,11 @@ void CEntryEditor::OnAddBtnClicked()
 
 void CEntryEditor::OnRemoveBtnClicked()
 {
+    if (!m_current.isValid()) {
+        if (!m_kind.NothingChosenText.isEmpty())
+            ShowRefusal(m_kind.NothingChosenText);
+        return;
+    }
     const std::string id = CurrentID();
     if (IsInUse(id))
         return ShowRefusal(m_kind.InUseText);

@@ -53,6 +53,7 @@ protected:
         QString DefaultName;
         QString FullText; ///< with a place for MaxEntries
         QString InUseText;
+        QString NothingChosenText; ///< said when Delete finds no current entry; empty to say nothing
         QString SavedText;
     };
 

@@ -54,6 +54,7 @@ CTimeFrameEditor::CTimeFrameEditor(const Controls& controls, CTimeFramePage* pag
                     .DefaultName = tr("New Time Period"),
                     .FullText = tr("Up to %1 numbers of time frame can be added."),
                     .InUseText = tr("Delete failed, can not delete time frame in use."),
+                    .NothingChosenText = tr("Please select a time frame."),
                     .SavedText = tr("Save time frame successful.")},
                    dialog),
       m_page(page)
