@@ -23,6 +23,12 @@ QVariant Shared(const QVariant& value)
 
 } // namespace
 
+CTreeViewItem::CTreeViewItem(int columnCount, int otherRoleCount)
+{
+    m_displayed.reserve(std::max(columnCount, 0));
+    m_otherRoles.reserve(std::max(otherRoleCount, 0));
+}
+
 QVariant CTreeViewItem::data(int column, int role) const
 {
     if (role == Qt::DisplayRole)

@@ -29,6 +29,11 @@ public:
     /// The item's row in its model, or -1.
     int Row() const;
 
+protected:
+    /// Makes room at once for the cells that an item of a fixed layout fills: its columns' texts and the values
+    /// of other roles.
+    CTreeViewItem(int columnCount, int otherRoleCount);
+
 private:
     friend class CTreeViewModel;
 

@@ -20,7 +20,9 @@ QStringList CStaffAttrViewItem::Headers()
             QObject::tr("Shift Schedule Details")};
 }
 
-CStaffAttrViewItem::CStaffAttrViewItem(const PersonInfo& person) : m_row{.PersonGUID = person.ID}
+// Beyond the texts, a row holds the details' hyperlink and one value of each Role.
+CStaffAttrViewItem::CStaffAttrViewItem(const PersonInfo& person)
+    : CTreeViewItem(DetailsColumn + 1, 1 + (ScheduleSourceRole - PersonIDRole + 1)), m_row{.PersonGUID = person.ID}
 {
     SetHyperlink(DetailsColumn, QObject::tr("View"));
     SetData(NameColumn, PersonIDRole, QString::fromStdString(person.ID));
