@@ -25,10 +25,22 @@ public:
     void Follow(const std::string& key)
     {
         const std::lock_guard lock(m_mutex);
-        if (TObject* object = m_objects.contains(key) ? nullptr : m_borrow(key)) {
+        const auto [entry, isNew] = m_objects.try_emplace(key);
+        if (!isNew)
+            return;
+        if (TObject* object = m_borrow(key)) {
             object->AddObserver(m_observer);
-            m_objects.emplace(key, object);
+            entry->second = object;
+        } else {
+            m_objects.erase(entry);
         }
+    }
+
+    /// Makes room for that many keys in all, so that following them does not rearrange the bookkeeping.
+    void Reserve(std::size_t count)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_objects.reserve(count);
     }
 
     // Both wait for a running notification, and hence release without the lock.

@@ -56,13 +56,14 @@ std::vector<StaffRowInfo> CStaffDirectory::GetStaffRows() const
 void CStaffDirectory::PutStaffRow(const StaffRowInfo& row)
 {
     const std::lock_guard lock(m_rowsMutex);
-    // The staff model hears of a deletion late, and must not put that person back meanwhile.
-    if (!m_rowOfPerson.contains(row.PersonGUID) && GetPersonelManager() && !HasPerson(row.PersonGUID))
+    if (const auto found = m_rowOfPerson.find(row.PersonGUID); found != m_rowOfPerson.end()) {
+        *found->second = row;
         return;
-    const auto [entry, isNew] = m_rowOfPerson.try_emplace(row.PersonGUID);
-    if (isNew)
-        entry->second = m_rows.emplace(m_rows.end());
-    *entry->second = row;
+    }
+    // The staff model hears of a deletion late, and must not put that person back meanwhile.
+    if (GetPersonelManager() && !HasPerson(row.PersonGUID))
+        return;
+    m_rowOfPerson.emplace(row.PersonGUID, m_rows.insert(m_rows.end(), row));
 }
 
 void CStaffDirectory::RemoveStaffRow(const std::string& personID)
