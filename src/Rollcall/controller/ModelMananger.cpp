@@ -66,10 +66,13 @@ void CModelMananger::InitStaffModel()
     std::vector<PersonInfo> persons;
     if (DepartmentInfo root; GetRootDepartment(root))
         m_pPersonelManager->GetPersonList(persons, root, true);
-    for (const PersonInfo& person : persons) {
+    // One pass per structure: each keeps to its own memory while it runs.
+    m_persons.Reserve(persons.size());
+    m_staffModel.Reserve(persons.size());
+    for (const PersonInfo& person : persons)
         m_persons.Follow(person.ID);
+    for (const PersonInfo& person : persons)
         m_staffModel.PutPerson(person);
-    }
 }
 
 void CModelMananger::GetPersonInfo(const std::string& personID, PersonInfo& out) const

@@ -32,14 +32,14 @@ void CStaffModel::PutPerson(const PersonInfo& person)
 {
     CStaffAttrViewItem*& row = m_rowOfPerson[person.ID];
     if (row) {
-        m_rowsOfDepartment[row->GetDepartmentID()].erase(row);
+        std::erase(m_rowsOfDepartment[row->GetDepartmentID()], row);
         row->ShowPerson(person);
     } else {
         auto newRow = std::make_unique<CStaffAttrViewItem>(person);
         row = newRow.get();
         AppendRow(std::move(newRow));
     }
-    m_rowsOfDepartment[row->GetDepartmentID()].insert(row);
+    m_rowsOfDepartment[row->GetDepartmentID()].push_back(row);
     CStaffDirectory::Instance()->PutStaffRow(row->GetRowInfo());
 }
 
@@ -49,7 +49,7 @@ void CStaffModel::RemovePerson(const std::string& personID)
     if (!entry)
         return;
     CStaffAttrViewItem* row = entry.mapped();
-    m_rowsOfDepartment[row->GetDepartmentID()].erase(row);
+    std::erase(m_rowsOfDepartment[row->GetDepartmentID()], row);
     CStaffDirectory::Instance()->RemoveStaffRow(personID);
     removeRow(row->Row());
 }
@@ -60,6 +60,11 @@ void CStaffModel::RefreshDepartmentName(const std::string& departmentID)
         row->ShowDepartmentName();
         CStaffDirectory::Instance()->PutStaffRow(row->GetRowInfo());
     }
+}
+
+void CStaffModel::Reserve(std::size_t personCount)
+{
+    m_rowOfPerson.reserve(personCount);
 }
 
 void CStaffModel::OnShiftChanged(const ShiftBaseParam& shift)

@@ -3,7 +3,8 @@
 #include "controller/StaffAttrViewItem.h"
 #include "logical/schedule/ScheduleObservers.h"
 
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 namespace Rollcall {
 
@@ -28,6 +29,8 @@ public:
     void PutPerson(const PersonInfo& person);
     void RemovePerson(const std::string& personID);
     void RefreshDepartmentName(const std::string& departmentID);
+    /// Makes room for that many persons in all, ahead of putting them.
+    void Reserve(std::size_t personCount);
 
 private:
     // Called on the thread that made the change.
@@ -38,7 +41,8 @@ private:
     void PostToPerson(const std::string& personID, void (CStaffAttrViewItem::*show)());
 
     std::unordered_map<std::string, CStaffAttrViewItem*> m_rowOfPerson;
-    std::unordered_map<std::string, std::unordered_set<CStaffAttrViewItem*>> m_rowsOfDepartment;
+    /// A department holds few persons, and a list of them is cheaper to fill than a set.
+    std::unordered_map<std::string, std::vector<CStaffAttrViewItem*>> m_rowsOfDepartment;
 };
 
 } // namespace Rollcall
