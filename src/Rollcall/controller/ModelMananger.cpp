@@ -66,13 +66,11 @@ void CModelMananger::InitStaffModel()
     std::vector<PersonInfo> persons;
     if (DepartmentInfo root; GetRootDepartment(root))
         m_pPersonelManager->GetPersonList(persons, root, true);
-    // One pass per structure: each keeps to its own memory while it runs.
+    // All persons are followed before any is listed: each pass then keeps to its own structures.
     m_persons.Reserve(persons.size());
-    m_staffModel.Reserve(persons.size());
     for (const PersonInfo& person : persons)
         m_persons.Follow(person.ID);
-    for (const PersonInfo& person : persons)
-        m_staffModel.PutPerson(person);
+    m_staffModel.PutPersons(persons);
 }
 
 void CModelMananger::GetPersonInfo(const std::string& personID, PersonInfo& out) const

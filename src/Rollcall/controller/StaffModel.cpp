@@ -30,6 +30,23 @@ const CStaffAttrViewItem& CStaffModel::GetStaffItem(int row) const
 
 void CStaffModel::PutPerson(const PersonInfo& person)
 {
+    CStaffDirectory::Instance()->PutStaffRow(ShowRow(person).GetRowInfo());
+}
+
+// Each pass keeps to its own structures, which a large staff would otherwise evict from the cache by turns.
+void CStaffModel::PutPersons(const std::vector<PersonInfo>& persons)
+{
+    m_rowOfPerson.reserve(m_rowOfPerson.size() + persons.size());
+    std::vector<const CStaffAttrViewItem*> rows;
+    rows.reserve(persons.size());
+    for (const PersonInfo& person : persons)
+        rows.push_back(&ShowRow(person));
+    for (const CStaffAttrViewItem* row : rows)
+        CStaffDirectory::Instance()->PutStaffRow(row->GetRowInfo());
+}
+
+CStaffAttrViewItem& CStaffModel::ShowRow(const PersonInfo& person)
+{
     CStaffAttrViewItem*& row = m_rowOfPerson[person.ID];
     if (row) {
         std::erase(m_rowsOfDepartment[row->GetDepartmentID()], row);
@@ -40,7 +57,7 @@ void CStaffModel::PutPerson(const PersonInfo& person)
         AppendRow(std::move(newRow));
     }
     m_rowsOfDepartment[row->GetDepartmentID()].push_back(row);
-    CStaffDirectory::Instance()->PutStaffRow(row->GetRowInfo());
+    return *row;
 }
 
 void CStaffModel::RemovePerson(const std::string& personID)
@@ -60,11 +77,6 @@ void CStaffModel::RefreshDepartmentName(const std::string& departmentID)
         row->ShowDepartmentName();
         CStaffDirectory::Instance()->PutStaffRow(row->GetRowInfo());
     }
-}
-
-void CStaffModel::Reserve(std::size_t personCount)
-{
-    m_rowOfPerson.reserve(personCount);
 }
 
 void CStaffModel::OnShiftChanged(const ShiftBaseParam& shift)

@@ -29,8 +29,8 @@ public:
     void PutPerson(const PersonInfo& person);
     void RemovePerson(const std::string& personID);
     void RefreshDepartmentName(const std::string& departmentID);
-    /// Makes room for that many persons in all, ahead of putting them.
-    void Reserve(std::size_t personCount);
+    /// As PutPerson for each in turn, with the staff directory brought up to date after all rows.
+    void PutPersons(const std::vector<PersonInfo>& persons);
 
 private:
     // Called on the thread that made the change.
@@ -38,6 +38,8 @@ private:
     void OnPersonArrangeChanged(const PersonArrangeParam& arrange) override;
     void OnDepartArrangeChanged(const DepartArrangeParam& arrange) override;
     void OnTempArrangeChanged(const TempArrangeNotifyParam& change) override;
+    /// PutPerson, but for the staff directory.
+    CStaffAttrViewItem& ShowRow(const PersonInfo& person);
     void PostToPerson(const std::string& personID, void (CStaffAttrViewItem::*show)());
 
     std::unordered_map<std::string, CStaffAttrViewItem*> m_rowOfPerson;
