@@ -2,12 +2,14 @@
 
 #include "Pellucor/ObserverSet.h"
 
+#include <algorithm>
 #include <deque>
-#include <map>
 #include <ranges>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Pellucor {
 
@@ -71,8 +73,8 @@ public:
             entry->Serial = m_entries.size();
         }
         entry->Value = record;
-        m_byHolder[record.*Holder][entry->Serial] = &entry->Value;
-        m_byName[record.Name][entry->Serial] = &entry->Value;
+        List(m_byHolder[record.*Holder], *entry);
+        List(m_byName[record.Name], *entry);
         return *entry;
     }
 
@@ -86,7 +88,30 @@ public:
     }
 
 private:
-    using Index = std::unordered_map<std::string, std::map<std::size_t, const Record*>>;
+    /// The records of one key by serial, ascending. Records come mostly in that order, so a list takes them
+    /// at its end, and one is read faster than a tree of nodes.
+    using Listed = std::vector<std::pair<std::size_t, const Record*>>;
+    using Index = std::unordered_map<std::string, Listed>;
+
+    static Listed::iterator Position(Listed& listed, std::size_t serial)
+    {
+        return std::ranges::lower_bound(listed, serial, {}, &Listed::value_type::first);
+    }
+
+    static void List(Listed& listed, const Entry& entry)
+    {
+        const auto position = Position(listed, entry.Serial);
+        if (position != listed.end() && position->first == entry.Serial)
+            position->second = &entry.Value;
+        else
+            listed.insert(position, {entry.Serial, &entry.Value});
+    }
+
+    static void Unlist(Listed& listed, std::size_t serial)
+    {
+        if (const auto position = Position(listed, serial); position != listed.end() && position->first == serial)
+            listed.erase(position);
+    }
 
     std::vector<Record> Select(const Index& index, const std::vector<std::string>& keys) const
     {
@@ -107,8 +132,8 @@ private:
 
     void Unindex(const Entry& entry)
     {
-        m_byHolder[entry.Value.*Holder].erase(entry.Serial);
-        m_byName[entry.Value.Name].erase(entry.Serial);
+        Unlist(m_byHolder[entry.Value.*Holder], entry.Serial);
+        Unlist(m_byName[entry.Value.Name], entry.Serial);
     }
 
     mutable std::shared_mutex m_mutex;
