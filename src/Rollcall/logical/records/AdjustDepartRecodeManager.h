@@ -12,6 +12,8 @@ public:
     CAdjustDepartRecodeManager();
     /// After a failure the manager holds what it held before.
     [[nodiscard]] bool LoadAll();
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     /// 0 for a person who never moved.
     Fondel::TimeT GetLastAdjustTime(const std::string& personID) const { return m_times.Find(personID).value_or(0); }
@@ -19,6 +21,7 @@ public:
 
 private:
     CEntityCache<CEntityOf<Fondel::TimeT>> m_times;
+    bool m_readWhenBuilt = false;
 };
 
 } // namespace Rollcall
