@@ -5,8 +5,8 @@
 #include "logical/schedule/DepartArrangeManager.h"
 #include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/ShiftManager.h"
+#include "logical/schedule/ShiftValidation.h"
 #include "ui/schedule/ShiftPage.h"
-#include "ui/schedule/ShiftValidation.h"
 
 #include <QLineEdit>
 
