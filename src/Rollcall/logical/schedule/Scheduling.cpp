@@ -4,6 +4,9 @@
 #include "logical/schedule/DepartArrangeManager.h"
 #include "logical/schedule/PersonArrangeManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Rollcall {
 
 namespace {
@@ -57,6 +60,15 @@ bool SchedulePersons(const ArrangeParam& arrange, const std::vector<std::string>
 {
     const auto schedule = [&](const std::string& personID) { return SchedulePerson(arrange, personID); };
     return InTransaction([&] { return std::ranges::all_of(personIDs, schedule); });
+}
+
+std::vector<std::string> PersonsInAttendance(const std::vector<std::string>& personIDs)
+{
+    std::vector<std::string> tracked;
+    std::ranges::copy_if(personIDs, std::back_inserter(tracked), [](const std::string& personID) {
+        return CPersonArrangeManager::Instance()->GetPersonArrange(personID).AttendanceValid;
+    });
+    return tracked;
 }
 
 bool InheritParentSchedule(const std::string& departmentID)
