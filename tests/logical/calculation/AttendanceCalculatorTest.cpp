@@ -4,12 +4,16 @@
 #include "logical/config/HolidayConfigManager.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 #include "logical/records/FillCheckManager.h"
+#include "logical/records/RecordRules.h"
 #include "logical/records/VacateInfoManager.h"
 #include "logical/schedule/TempArrangeManager.h"
+#include "logical/schedule/TimePeriodManager.h"
 #include "support/Attendance.h"
+#include "support/Schedules.h"
 
 using namespace Rollcall;
 using namespace Testing;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -75,6 +79,27 @@ TEST_F(AttendanceCalculator, ANightReadsTheSwipesFillChecksAndLeaveOfTheNextDay)
 
     ASSERT_TRUE(Calc("2026-03-05"));
     EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-05|0|0", "bob|2026-03-05|0|7", "cat|2026-03-05|0|8"));
+}
+
+TEST_F(AttendanceCalculator, AFillCheckTheEveningBeforeIsTheCheckInOfAPeriodAtMidnight)
+{
+    TimePeriodParam dawn = MakePeriod("dawn", "00:00", "08:00");
+    dawn.BeginSignInTime = dawn.EndSignInTime = dawn.BeginSignOutTime = dawn.EndSignOutTime = 60;
+    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(dawn));
+    TempArrangeParam early;
+    early.StaffID = "ann";
+    early.ArrangeDate = At("2026-03-05");
+    early.TimePeriodArrange = {"dawn"};
+    ASSERT_TRUE(CTempArrangeManager::Instance()->AddTempArrange(early));
+    StoreSwipe("ann", "2026-03-05 08:00");
+    ASSERT_TRUE(Calc("2026-03-05"));
+    ASSERT_THAT(StoredStatuses(), Contains("ann|2026-03-05|5|0"));
+
+    // Check-in opens at 23:00 of the 4th; the fill check is dated the 4th and read by the 5th.
+    const std::vector<FillCheckRecord> checks{{"ann", "office", FillCheckType::CheckIn, At("2026-03-04 23:50"), ""}};
+    ASSERT_TRUE(
+        StoreAndRecalculate([&] { return CFillCheckManager::AddFillCheck(checks); }, AffectedDays(checks)).IsStored());
+    EXPECT_THAT(StoredStatuses(), Contains("ann|2026-03-05|6|0"));
 }
 
 TEST_F(AttendanceCalculator, LeavesTheDaysBeforeAMoveAlone)

@@ -247,6 +247,10 @@ TEST(DayEvaluation, LeaveExcusesWhatItCovers)
         {"all of a lateness",
          {Leave("08:00", "08:20"), In("08:20"), Out("17:00")},
          "leave 08:20 ok 17:00 worked=460 leave=20"},
+        {"part of a lateness and part of an early leave, without a rest",
+         {SET(period.NoSalaryPeriodValid = false), Leave("08:00", "08:10"), Leave("16:50", "17:00"), In("08:20"),
+          Out("16:40")},
+         "leave 08:20 leave 16:40 worked=500 late=10 early=10 leave=20; Late 08:00..08:20; Early 16:40..17:00"},
     });
 }
 

@@ -99,7 +99,8 @@ private:
             status = WorkStatus::Overtime;
     }
 
-    /// Leave that does not cover all the missed time still shows in the row, but does not hide the anomaly.
+    /// Leave that does not cover all the missed time still shows in the row, but does not hide the anomaly. Each side
+    /// is judged on its own.
     void ChooseJudgedStatuses()
     {
         m_start = m_detail.StartWorkStatus;
@@ -107,11 +108,12 @@ private:
         if (m_detail.AbsenceDuration > 0) {
             m_start = m_punches.In.Status;
             m_end = m_punches.Out.Status;
-        } else if (m_start == WorkStatus::OnLeave && m_durations.LateLeave.IsPartial) {
-            m_start = m_punches.In.Status;
-        } else if (m_end == WorkStatus::OnLeave && m_durations.EarlyLeave.IsPartial) {
-            m_end = m_punches.Out.Status;
+            return;
         }
+        if (m_start == WorkStatus::OnLeave && m_durations.LateLeave.IsPartial)
+            m_start = m_punches.In.Status;
+        if (m_end == WorkStatus::OnLeave && m_durations.EarlyLeave.IsPartial)
+            m_end = m_punches.Out.Status;
     }
 
     void ReportLateAndEarly()
