@@ -196,18 +196,12 @@ void MeasureStatisticalForms(CMeasurer& measurer, const Plan& plan, CBareDatabas
 
     // In the order of the page's list.
     const StatisticalForm forms[] = {
-        {"month_overtime_statistics", {Overtime}, true},
-        {"month_overtime_detail", {Overtime}, true},
-        {"month_duty_summary", {Details}, true},
-        {"staff_duty", {Details}, true},
-        {"department_summary", {Details, Leave}, true},
-        {"punch", {Details, Swipes}, false},
-        {"daily", {Details, Swipes}, false, true},
-        {"first_in_last_out", {Details}, false},
-        {"continuous_absentee", {Details}, false},
-        {"continuous_early_going", {Details}, false},
-        {"continuous_late", {Details}, false},
-        {"monthly_performance", {Details}, false},
+        {"month_overtime_statistics", {Overtime}, true}, {"month_overtime_detail", {Overtime}, true},
+        {"month_duty_summary", {Details}, true},         {"staff_duty", {Details}, true},
+        {"department_summary", {Details, Leave}, true},  {"punch", {Details, Swipes}, false},
+        {"daily", {Details, Swipes}, false, true},       {"first_in_last_out", {Details}, false},
+        {"continuous_absentee", {Details}, false},       {"continuous_early_going", {Details}, false},
+        {"continuous_late", {Details}, false},           {"monthly_performance", {Details}, false},
     };
     auto* formType = page.findChild<QComboBox*>("comboBox_formType");
     Require(formType->count() == std::ssize(forms), "the page offers other forms");
@@ -217,8 +211,9 @@ void MeasureStatisticalForms(CMeasurer& measurer, const Plan& plan, CBareDatabas
         SetDay(page, "dateEdit_beginDate", firstDay);
         const bool isMonthForm = page.findChild<QWidget*>("dateEdit_month")->isVisibleTo(&page);
         const DayRange days = isMonthForm ? month : DayRange{firstDay, plan.LastDay};
-        measurer.Measure(form.Name, form.IsPreviewed ? &page : nullptr,
-                         [&] { Click(page, "pushButton_generateForm"); }, ReadRows(bare, form.Reads, days.First, days.Last));
+        measurer.Measure(
+            form.Name, form.IsPreviewed ? &page : nullptr, [&] { Click(page, "pushButton_generateForm"); },
+            ReadRows(bare, form.Reads, days.First, days.Last));
     }
 }
 
@@ -230,8 +225,8 @@ void MeasureQueryPage(CMeasurer& measurer, const Plan& plan, CBareDatabase& bare
     page.show();
     const TimeT first = FirstOfLastDays(plan, DaysOfAMonth);
     Search(page, first, plan.LastDay);
-    measurer.Measure(name, &page, [&] { Click(page, "toolButton_formProcess"); },
-                     ReadRows(bare, reads, first, plan.LastDay));
+    measurer.Measure(
+        name, &page, [&] { Click(page, "toolButton_formProcess"); }, ReadRows(bare, reads, first, plan.LastDay));
 }
 
 /// Every person has a fill check on one day, so that the list of fill checks has something to show.
@@ -258,8 +253,8 @@ void MeasureProcessLists(CMeasurer& measurer, const Plan& plan, CBareDatabase& b
         SetDay(frame, "m_pDateTimeEditEnd", plan.LastDay);
         frame.findChild<QDateTimeEdit*>("m_pDateTimeEditEnd")->setTime({23, 59, 59});
         Click(frame, "m_pToolButtonSearch");
-        measurer.Measure(name, &frame, [&] { Click(frame, "m_pToolButtonForm"); },
-                         ReadRows(bare, {source}, first, plan.LastDay));
+        measurer.Measure(
+            name, &frame, [&] { Click(frame, "m_pToolButtonForm"); }, ReadRows(bare, {source}, first, plan.LastDay));
     }
 }
 
