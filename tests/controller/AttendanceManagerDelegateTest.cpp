@@ -1,6 +1,8 @@
 #include "controller/AttendanceManagerDelegate.h"
 
 #include "controller/ModelMananger.h"
+#include "logical/schedule/ShiftManager.h"
+#include "logical/schedule/TimePeriodManager.h"
 #include "support/Company.h"
 #include "support/Schedules.h"
 #include "support/SiteTest.h"
@@ -84,6 +86,19 @@ TEST_F(AttendanceService, RefusesToGoBeyondTheLimits)
         ASSERT_EQ(Create(Request(0)), ShiftCreateResult::Created);
     EXPECT_EQ(Create(Request(0)), ShiftCreateResult::TooManyShifts);
     EXPECT_EQ(Create(Request(1)), ShiftCreateResult::TooManyTimePeriods);
+}
+
+TEST_F(AttendanceService, CountsTheLimitsInTheStoreWhateverWroteIt)
+{
+    for (int period = 0; period < 31; ++period)
+        ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod(std::to_string(period))));
+    EXPECT_EQ(Create(Request(2)), ShiftCreateResult::TooManyTimePeriods);
+    ASSERT_EQ(Create(Request(1)), ShiftCreateResult::Created);
+
+    for (int shift = 1; shift < 64; ++shift)
+        StoreShift(std::to_string(shift));
+    EXPECT_EQ(Create(Request(0)), ShiftCreateResult::TooManyShifts);
+    EXPECT_EQ(CShiftManager::Instance()->GetAllShifts().size(), 64U);
 }
 
 TEST_F(AttendanceService, CreatesNothingWhenAnyWriteFails)
