@@ -55,8 +55,6 @@ signals:
 private:
     using RegisterChange = corvane::IPersonelManagerObserver::Param;
 
-    void InitTimePeriodModel();
-    void InitShiftModel();
     void InitStaffModel();
 
     // Called on the host's thread. They do the writing there, so that the window never waits for a calculation.
