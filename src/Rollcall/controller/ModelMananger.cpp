@@ -1,5 +1,6 @@
 #include "controller/ModelMananger.h"
 
+#include "Fondel/Log.h"
 #include "Pellucor/PublicClientController.h"
 #include "logical/database/DateHelpers.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
@@ -8,6 +9,12 @@
 #include <QCoreApplication>
 
 namespace Rollcall {
+
+namespace {
+
+constexpr char LogTag[] = "Models";
+
+} // namespace
 
 using RegisterOperation = corvane::IPersonelManagerObserver::Operation;
 using PersonOperation = corvane::IPersonelObserver::Operation;
@@ -109,9 +116,11 @@ void CModelMananger::OnPersonelManagerNotify(const RegisterChange& change)
 
 void CModelMananger::OnPersonelNotify(const corvane::IPersonelObserver::Param& change)
 {
-    // Stored before the staff list shows the new department, so that no calculation files past days under it.
-    if (change.Code == PersonOperation::DepartmentChanged)
-        std::ignore = CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime(change.Key, Today());
+    // Before the staff list shows the new department, so that no calculation files past days under it. A move that
+    // cannot be stored is in force all the same, and is stored with the next calculation.
+    if (change.Code == PersonOperation::DepartmentChanged &&
+        !CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime(change.Key, Today()))
+        Fondel::Log().Error(LogTag, "The move of " + change.Key + " to another department is not stored yet.");
 
     QMetaObject::invokeMethod(this, [this, personID = change.Key] {
         if (m_staffModel.HasPerson(personID))
@@ -141,9 +150,10 @@ void CModelMananger::OnUpdatePersonelMgrState(const RegisterChange& change)
 void CModelMananger::OnDepartChanged(const DepartNotifyParam& change)
 {
     // Here rather than on the schedule page: the host may announce departments before there is a page.
-    if (change.Type == DepartChange::Added)
-        std::ignore = InheritParentSchedule(change.Key);
-    else if (change.Type == DepartChange::Renamed || change.Type == DepartChange::Moved)
+    if (change.Type == DepartChange::Added) {
+        if (!InheritParentSchedule(change.Key))
+            Fondel::Log().Error(LogTag, "The new department " + change.Key + " could not take its parent's schedule.");
+    } else if (change.Type == DepartChange::Renamed || change.Type == DepartChange::Moved)
         QMetaObject::invokeMethod(this, [this, key = change.Key] { m_staffModel.RefreshDepartmentName(key); });
 }
 

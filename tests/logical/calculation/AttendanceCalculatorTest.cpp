@@ -15,6 +15,7 @@ using namespace Rollcall;
 using namespace Testing;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -115,6 +116,34 @@ TEST_F(AttendanceCalculator, LeavesTheDaysBeforeAMoveAlone)
     EXPECT_THAT(
         Sql("SELECT date(AttendenceDate), DepartmentGUID FROM AttendanceDetail WHERE PersonGUID = 'ann' ORDER BY 1"),
         ElementsAre("2026-03-05|office", "2026-03-06|plant"));
+}
+
+TEST_F(AttendanceCalculator, AMoveThatCannotBeStoredIsInForceAndStoredWithTheNextCalculation)
+{
+    const auto daysOfAnn = [] {
+        return Sql("SELECT date(AttendenceDate), DepartmentGUID, StartWorkStatus FROM AttendanceDetail"
+                   " WHERE PersonGUID = 'ann' ORDER BY 1");
+    };
+    ASSERT_TRUE(Calc("2026-03-05"));
+    ASSERT_THAT(daysOfAnn(), ElementsAre("2026-03-05|office|5"));
+    StoreSwipe("ann", "2026-03-05 09:00");
+
+    m_company.MovePerson("ann", "plant");
+    {
+        const CDatabaseFault fault(CDatabaseFault::Write);
+        EXPECT_FALSE(CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime("ann", At("2026-03-06")));
+    }
+    m_company.FillStaffList();
+    {
+        const CDatabaseFault fault(CDatabaseFault::Write);
+        EXPECT_FALSE(Calc("2026-03-06")) << "the move is stored with the results, or neither";
+    }
+    EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), IsEmpty());
+
+    ASSERT_TRUE(Calc("2026-03-05"));
+    EXPECT_THAT(daysOfAnn(), ElementsAre("2026-03-05|office|5")) << "neither judged again nor filed under plant";
+    EXPECT_EQ(CAdjustDepartRecodeManager().GetLastAdjustTime("ann"), At("2026-03-06")) << "after a restart";
+    EXPECT_THAT(ReadFile(SitePath("rollcall.log")), HasSubstr("The department changes of ann could not be stored."));
 }
 
 TEST_F(AttendanceCalculator, KeepsTheOldResultsWhicheverStatementFails)

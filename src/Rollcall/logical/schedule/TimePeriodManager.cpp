@@ -82,7 +82,7 @@ TimePeriodBrief BriefOf(const TimePeriodParam& period)
 
 CTimePeriodManager::CTimePeriodManager()
 {
-    std::ignore = LoadAll();
+    m_readWhenBuilt = LoadAll();
 }
 
 bool CTimePeriodManager::LoadAll()

@@ -15,6 +15,8 @@ class CTimePeriodManager : public Fondel::CSingleton<CTimePeriodManager>, public
 public:
     CTimePeriodManager();
     [[nodiscard]] bool LoadAll();
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     /// Fails for an ID that exists.
     [[nodiscard]] bool AddTimePeriod(TimePeriodParam period);
@@ -38,6 +40,7 @@ private:
     void NotifyStored(const std::string& id);
 
     CEntityCache<CTimePeriod> m_cache;
+    bool m_readWhenBuilt = false;
 };
 
 } // namespace Rollcall
