@@ -163,6 +163,15 @@ TEST_F(TimedTask, ThreadsStoreAnAnswerOnceWhoeverTakesIt)
     EXPECT_THAT(StoredStatuses(), IsEmpty());
 }
 
+TEST_F(TimedTask, ACollectionWithoutTheSwipeFolderFailsAndKeepsTheStoredSwipes)
+{
+    StoreSwipe("ann", "2026-03-05 09:00");
+    CAttendanceTimedTaskManager task(200ms);
+
+    EXPECT_FALSE(Finish(Collect(task, "2026-03-05")));
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-05 09:00:00"));
+}
+
 TEST_F(TimedTask, AnAnswerThatCannotBeStoredIsAFailedCollection)
 {
     StoreSwipe("bob", "2026-03-10 09:00");
