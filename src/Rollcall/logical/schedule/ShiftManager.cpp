@@ -54,7 +54,7 @@ void ReadShiftRow(const Vandro::CSQLite3Recordset& row, ShiftParam& shift)
 
 CShiftManager::CShiftManager()
 {
-    std::ignore = LoadAll();
+    m_readWhenBuilt = LoadAll();
 }
 
 bool CShiftManager::LoadAll()

@@ -15,6 +15,8 @@ class CShiftManager : public Fondel::CSingleton<CShiftManager>, public CObservab
 public:
     CShiftManager();
     [[nodiscard]] bool LoadAll();
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     /// Fails for an ID that exists.
     [[nodiscard]] bool AddShift(ShiftBaseParam shift, const std::vector<ShiftDetailParam>& details);
@@ -42,6 +44,7 @@ private:
     std::vector<ShiftParam> InOrderOfCreation() const;
 
     CEntityCache<CShift> m_cache;
+    bool m_readWhenBuilt = false;
 };
 
 } // namespace Rollcall

@@ -77,7 +77,7 @@ TimePeriodParam FromRow(const Vandro::CSQLite3Recordset& row)
 
 CTimePeriodManager::CTimePeriodManager()
 {
-    std::ignore = LoadAll();
+    m_readWhenBuilt = LoadAll();
 }
 
 bool CTimePeriodManager::LoadAll()

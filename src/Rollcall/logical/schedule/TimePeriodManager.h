@@ -13,6 +13,8 @@ class CTimePeriodManager : public Fondel::CSingleton<CTimePeriodManager>
 public:
     CTimePeriodManager();
     [[nodiscard]] bool LoadAll();
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     /// Fails for an ID that exists.
     [[nodiscard]] bool AddTimePeriod(TimePeriodParam period);
@@ -35,6 +37,7 @@ private:
     bool SaveVersion(const TimePeriodParam& period, TimeT enableDate);
 
     CEntityCache<CTimePeriod> m_cache;
+    bool m_readWhenBuilt = false;
 };
 
 } // namespace Rollcall
