@@ -50,6 +50,9 @@ void CModelMananger::UnregisterObserver()
         m_pPersonelManager->RemoveObserver(this);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_persons.DropAll();
+    // The last chance for a move that could not be stored: the register that the host keeps has it already. The
+    // manager logs a failure.
+    std::ignore = CAdjustDepartRecodeManager::Instance()->StoreUnsavedMoves();
 }
 
 void CModelMananger::InitStaffModel()

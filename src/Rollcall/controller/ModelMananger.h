@@ -26,7 +26,8 @@ public:
     CModelMananger();
     ~CModelMananger() override;
 
-    /// Stops following the host's register, after carrying out the changes that were announced already.
+    /// Stops following the host's register, after carrying out the changes that were announced already, and tries
+    /// once more to store the moves to other departments whose storing failed; a failure is logged.
     void UnregisterObserver();
 
     Pellucor::COrgnizationExModel* GetOrgnizationModel() const { return m_pOrgnizationModel; }
