@@ -75,7 +75,8 @@ double ScheduleTreeSeconds(const CSchedulePage& page, const Plan& plan)
     return BestSeconds([&] {
         std::vector<std::string> departmentIDs;
         CModelMananger::Instance()->GetSubDepartmentIDs({}, departmentIDs);
-        Require(ScheduleDepartments({NewSchedule()}, departmentIDs) && page.Settle() == plan.Company.Persons.size());
+        Require(ScheduleDepartments({NewSchedule()}, departmentIDs).Stored &&
+                page.Settle() == plan.Company.Persons.size());
     });
 }
 
@@ -114,7 +115,7 @@ ROLLCALL_BENCHMARK(ScheduleEveryPerson)
 {
     ReportTenfoldStaff(state, [](const Plan& plan) {
         const std::vector<std::string> personIDs = Everybody(plan);
-        return Figures{{"save", BestSeconds([&] { Require(SchedulePersons(NewSchedule(), personIDs)); })}};
+        return Figures{{"save", BestSeconds([&] { Require(SchedulePersons(NewSchedule(), personIDs).Stored); })}};
     });
 }
 

@@ -20,6 +20,7 @@ CRegisterWatcher::CRegisterWatcher()
 {
     const std::optional<Pellucor::Register> saved = Pellucor::ReadAcceptedRegister();
     const Pellucor::Register fromFiles = Pellucor::ReadRegisterFiles(saved.value_or(Pellucor::Register()));
+    Pellucor::CheckRegisterFilesAreWhole();
     m_accepted = saved.value_or(fromFiles);
     m_isNewSite = !saved;
 }
@@ -61,6 +62,12 @@ void CRegisterWatcher::ApplyFiles()
     CPublicClientController& controller = *CPublicClientController::Instance();
     try {
         Pellucor::Register company = Pellucor::ReadRegisterFiles(m_accepted);
+        Pellucor::CheckRegisterFilesAreWhole();
+        // What was read may mix two versions of a file. The next looks take the newer one.
+        if (StampOfFiles() != m_handled) {
+            m_handled.clear();
+            return;
+        }
         if (company == m_accepted)
             return;
         m_accepted = std::move(company);

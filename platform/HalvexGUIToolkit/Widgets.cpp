@@ -16,11 +16,17 @@ bool IsClick(const QMouseEvent& release, const QWidget& widget)
     return release.button() == Qt::LeftButton && widget.rect().contains(release.pos());
 }
 
-/// Lets a date be typed straight through. False for a key that the edit must not get.
+/// Lets a date or a time be typed straight through, however the field was entered. False for a key that the edit
+/// must not get.
 bool PrepareForKey(QDateTimeEdit& edit, const QLineEdit& line, const QString& typed)
 {
-    // Qt refuses a digit that would replace the whole text.
-    if (!typed.isEmpty() && typed[0].isDigit() && line.selectedText() == line.text())
+    // Qt refuses a digit that would replace the whole text, and one at a bare cursor in a section that is complete,
+    // as every section is after a click. Such a digit starts the value afresh; one that goes on a half-typed section
+    // stays Qt's.
+    const bool isWholeTextSelected = line.selectedText() == line.text();
+    const QString valueText = edit.locale().toString(edit.dateTime(), edit.displayFormat());
+    const bool isAtBareCursor = !line.hasSelectedText() && line.text() == valueText;
+    if (!typed.isEmpty() && typed[0].isDigit() && (isWholeTextSelected || isAtBareCursor))
         edit.setSelectedSection(edit.sectionAt(0));
 
     // A complete number moves on to the next section by itself; the separator after it would skip that section.
@@ -181,6 +187,12 @@ CTimeEdit::CTimeEdit(QWidget* parent) : QTimeEdit(parent)
 {
     setDisplayFormat("HH:mm");
     setWrapping(true);
+}
+
+void CTimeEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (PrepareForKey(*this, *lineEdit(), event->text()))
+        QTimeEdit::keyPressEvent(event);
 }
 
 } // namespace HalvexGUIToolkit

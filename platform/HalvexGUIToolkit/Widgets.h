@@ -127,6 +127,9 @@ class CTimeEdit : public QTimeEdit
 
 public:
     explicit CTimeEdit(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace HalvexGUIToolkit

@@ -77,15 +77,19 @@ Swipe ParseSwipe(std::vector<std::string>& fields, const std::string& day)
             ParseMethod(fields[Method])};
 }
 
+/// A missing folder looks like an unmounted share: it is a failure, not a span without swipes.
+void CheckSwipeFolder()
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(SwipeFolder(), error))
+        throw CFileError(SwipeFolder(), error ? error.message() : "the folder of swipes is missing");
+}
+
 /// A broken link or a folder that cannot be entered is a failure, not a day without swipes.
 bool IsAbsent(const std::string& path)
 {
     std::error_code error;
-    const auto isMissing = [&](const std::string& name) {
-        return !exists(std::filesystem::symlink_status(name, error)) && error == std::errc::no_such_file_or_directory;
-    };
-    const std::string folder = std::filesystem::path(path).parent_path();
-    return isMissing(folder) || (std::filesystem::is_directory(folder, error) && isMissing(path));
+    return !exists(std::filesystem::symlink_status(path, error)) && error == std::errc::no_such_file_or_directory;
 }
 
 QDate DateOf(std::int64_t moment)
@@ -97,6 +101,7 @@ QDate DateOf(std::int64_t moment)
 
 std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const BadLineHandler& onBadLine)
 {
+    CheckSwipeFolder();
     std::vector<Swipe> swipes;
     for (QDate date = DateOf(search.Start); date.isValid() && date <= DateOf(search.End - 1); date = date.addDays(1)) {
         const std::string day = date.toString(Qt::ISODate).toStdString();

@@ -16,7 +16,7 @@ struct Swipe
 };
 
 /// The swipes of the span whose method the authentication type selects. A day without a file has none.
-/// Throws CFileError when a file cannot be read.
+/// Throws CFileError when the folder is missing or a file cannot be read.
 std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const BadLineHandler& onBadLine);
 
 /// Replaces the file of the day "yyyy-MM-dd", or throws.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,21 @@ public:
     virtual ~IClientAppPluginAPI() = default;
 
     virtual std::string GetPluginID() const = 0;
+
+    // Slots in which a host may hand a plug-in objects of its own, each as a pointer of 32 bits. A plug-in may ignore
+    // them; rollcall-host calls none.
+    virtual void AttachHostObject1(std::uint32_t hostObject) = 0;
+    virtual void AttachHostObject2(std::uint32_t hostObject) = 0;
+    virtual void AttachHostObject3(std::uint32_t hostObject) = 0;
+    virtual void AttachHostObject4(std::uint32_t hostObject) = 0;
+    virtual void AttachHostObject5(std::uint32_t hostObject) = 0;
+    virtual void AttachHostObject6(std::uint32_t hostObject) = 0;
+    virtual void AttachHostObject7(std::uint32_t hostObject) = 0;
+    virtual void AttachHostObject8(std::uint32_t hostObject) = 0;
+    virtual void AttachHostObject9(std::uint32_t hostObject) = 0;
+    virtual void AttachHostObject10(std::uint32_t hostObject) = 0;
+    virtual void AttachHostObject11(std::uint32_t hostObject) = 0;
+
     /// Null before Init and after Uninit.
     virtual IAbstractDBOperation* GetDBOperation() = 0;
 

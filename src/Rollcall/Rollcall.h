@@ -21,6 +21,20 @@ public:
     ~CRollcall() override;
 
     std::string GetPluginID() const override { return "Rollcall"; }
+
+    // The host's objects are of no use here, and none is kept.
+    void AttachHostObject1(std::uint32_t) override {}
+    void AttachHostObject2(std::uint32_t) override {}
+    void AttachHostObject3(std::uint32_t) override {}
+    void AttachHostObject4(std::uint32_t) override {}
+    void AttachHostObject5(std::uint32_t) override {}
+    void AttachHostObject6(std::uint32_t) override {}
+    void AttachHostObject7(std::uint32_t) override {}
+    void AttachHostObject8(std::uint32_t) override {}
+    void AttachHostObject9(std::uint32_t) override {}
+    void AttachHostObject10(std::uint32_t) override {}
+    void AttachHostObject11(std::uint32_t) override {}
+
     corvane::IAbstractDBOperation* GetDBOperation() override { return m_dbOperation.get(); }
 
     bool Init() override;

@@ -127,6 +127,16 @@ TEST_F(TimedTask, ThreadsGiveUpOnASilentHostAndKeepTheOldSwipes)
     EXPECT_THAT(StoredStatuses(), IsEmpty());
 }
 
+TEST_F(TimedTask, ThreadsLogTheLimitThatASilentHostOutlasted)
+{
+    SpoilSwipeFile("2026-03-10");
+    CAttendanceTimedTaskManager task(1500ms);
+    task.BeginThread();
+
+    EXPECT_FALSE(Finish(Collect(task, "2026-03-10")));
+    EXPECT_THAT(ReadFile(SitePath("rollcall.log")), testing::HasSubstr("timeout(more than 1.5 sec)"));
+}
+
 TEST_F(TimedTask, ThreadsStoreALateAnswerUnderItsOwnDay)
 {
     m_company.AddSwipe("ann", "2026-03-09 09:00");
@@ -161,6 +171,15 @@ TEST_F(TimedTask, ThreadsStoreAnAnswerOnceWhoeverTakesIt)
         ASSERT_EQ(std::ssize(StoredSwipes()), swipeCount);
     }
     EXPECT_THAT(StoredStatuses(), IsEmpty());
+}
+
+TEST_F(TimedTask, ACollectionWithoutTheSwipeFolderFailsAndKeepsTheStoredSwipes)
+{
+    StoreSwipe("ann", "2026-03-05 09:00");
+    CAttendanceTimedTaskManager task(200ms);
+
+    EXPECT_FALSE(Finish(Collect(task, "2026-03-05")));
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-05 09:00:00"));
 }
 
 TEST_F(TimedTask, AnAnswerThatCannotBeStoredIsAFailedCollection)

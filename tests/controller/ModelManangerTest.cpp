@@ -2,15 +2,19 @@
 
 #include "Pellucor/PublicClientController.h"
 #include "controller/PersonObserverControl.h"
+#include "logical/calculation/AttendanceCalculator.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 #include "logical/schedule/DepartArrangeManager.h"
+#include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Company.h"
+#include "support/DatabaseFault.h"
 #include "support/Schedules.h"
 #include "support/SiteTest.h"
 
+#include <ranges>
 #include <thread>
 
 namespace Testing {
@@ -19,6 +23,7 @@ namespace {
 using namespace Rollcall;
 using Staff = CStaffAttrViewItem;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -149,6 +154,88 @@ TEST_F(ModelMananger, AMovedPersonFollowsTheNewDepartmentFromToday)
     EXPECT_EQ(Schedule("eve"), "Department Shift Schedule|No|2026-03-01|2026-12-31");
     EXPECT_THAT(StaffList(),
                 ElementsAre("ann in Office", "bob in Office", "cat in Plant", "dan in Owls", "eve in Owls"));
+}
+
+TEST_F(ModelMananger, AMoveThatCannotBeStoredKeepsTheResultsOfTheDaysBeforeIt)
+{
+    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("day")));
+    ASSERT_TRUE(CShiftManager::Instance()->AddShift({.ID = "Days", .Name = "Days"}, MakeDays("Days", {{"day"}})));
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange({OnShift("Days"), "office"}, At("2026-03-01")));
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->AddPersonArrange({Follows, "ann"}, At("2026-03-01")));
+    const auto calcTheFifth = [] { return CAttendanceCalculator::Instance()->CalcDay(At("2026-03-05")); };
+    const auto fifthOfAnn = [] {
+        return Sql("SELECT DepartmentGUID, StartWorkStatus, EndWorkStatus FROM AttendanceDetail"
+                   " WHERE PersonGUID = 'ann' AND date(AttendenceDate) = '2026-03-05'");
+    };
+    ASSERT_TRUE(calcTheFifth());
+    ASSERT_THAT(fifthOfAnn(), ElementsAre("office|5|5"));
+
+    {
+        const CDatabaseFault fault(CDatabaseFault::Write);
+        m_company.MovePerson("ann", "plant");
+        ASSERT_TRUE(fault.HasStruck());
+    }
+    EXPECT_THAT(StaffList(), ElementsAre("ann in Plant", "bob in Office", "cat in Plant", "dan in Night Crew"));
+    EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), IsEmpty());
+    EXPECT_THAT(ReadFile(SitePath("rollcall.log")), HasSubstr("The move of ann to another department is not stored"));
+
+    // Plant has no schedule: judged by it, the fifth would be a rest day without rows.
+    ASSERT_TRUE(calcTheFifth());
+    EXPECT_THAT(fifthOfAnn(), ElementsAre("office|5|5"));
+    EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), ElementsAre("ann|" + std::to_string(At("2026-03-10"))));
+}
+
+TEST_F(ModelMananger, AMoveThatCannotBeStoredIsStoredAtShutDownAtTheLatest)
+{
+    // Storing Bob's move tries Ann's again, and fails as a whole.
+    for (const char* personID : {"ann", "bob"}) {
+        const CDatabaseFault fault(CDatabaseFault::Write);
+        m_company.MovePerson(personID, "plant");
+        ASSERT_TRUE(fault.HasStruck());
+    }
+    ASSERT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), IsEmpty());
+    m_models.UnregisterObserver();
+    EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode ORDER BY 1"),
+                ElementsAre("ann|" + std::to_string(At("2026-03-10")), "bob|" + std::to_string(At("2026-03-10"))));
+}
+
+TEST_F(ModelMananger, WhatCannotBeStoredOfTheHostsChangesIsLogged)
+{
+    const auto logged = [] { return QString::fromStdString(ReadFile(SitePath("rollcall.log"))).count("could not"); };
+    StoreArrangeOfDepartment("office", OnShift("Days"));
+    {
+        const CDatabaseFault fault(CDatabaseFault::Write);
+        m_company.PutDepartment("annex", "office", "Annex");
+        ASSERT_TRUE(fault.HasStruck());
+    }
+    EXPECT_THAT(ReadFile(SitePath("rollcall.log")),
+                HasSubstr("The new department annex could not take its parent's schedule."));
+    EXPECT_FALSE(CDepartArrangeManager::Instance()->HasDepartArrange("annex"));
+
+    // Each failure leaves one table with the person's rows, and one line in the log.
+    const std::string tables[] = {"PersonArrange",      "AbnormalStatistics", "AttendanceDetail", "OriginalRecord",
+                                  "OvertimeStatistics", "VacateInfo",         "FillCheck"};
+    for (int step = 0;; ++step) {
+        const std::string personID = "eve" + std::to_string(step);
+        m_company.PutPerson(Person(personID, "office", "Eve"));
+        StoreArrangeOfPerson(personID, Follows);
+        for (const std::string& table : tables | std::views::drop(1))
+            Sql("INSERT INTO " + table + " (PersonGUID) VALUES ('" + personID + "')");
+        const int loggedBefore = logged();
+
+        const CDatabaseFault fault(CDatabaseFault::Write, step);
+        m_company.DeletePerson(personID);
+        int left = 0;
+        for (const std::string& table : tables) {
+            const std::string column = table == "PersonArrange" ? "StaffID" : "PersonGUID";
+            left +=
+                static_cast<int>(Sql("SELECT 1 FROM " + table + " WHERE " + column + " = '" + personID + "'").size());
+        }
+        EXPECT_EQ(left, fault.HasStruck() ? 1 : 0) << step;
+        EXPECT_EQ(logged() - loggedBefore, fault.HasStruck() ? 1 : 0) << step;
+        if (!fault.HasStruck())
+            break;
+    }
 }
 
 TEST_F(ModelMananger, ADeletedPersonLeavesNothingBehindAndTakesNothingOfOthers)

@@ -2,6 +2,8 @@
 #include "support/Attendance.h"
 #include "support/HostProcess.h"
 
+#include <QFile>
+
 using namespace Testing;
 using testing::ElementsAre;
 
@@ -66,4 +68,25 @@ TEST_F(NightlyRun, AHostStoppedInTheMiddleOfASearchAndOfStaffChangesEndsCleanly)
     EXPECT_EQ(leavers(), "0");
     EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
     EXPECT_THAT(StoredStatuses(), testing::IsEmpty());
+}
+
+TEST_F(NightlyRun, AMissingSwipeFolderFailsTheNightAndKeepsWhatIsStored)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    for (const char* time : {"2026-03-10 09:00", "2026-03-10 17:00"})
+        StoreSwipe("ann", time);
+    Sql("INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate, StartWorkStatus, EndWorkStatus)"
+        " VALUES ('ann', '2026-03-09 00:00:00', 0, 0)");
+    ASSERT_FALSE(QFile::exists(SitePath("swipes")));
+
+    SetClock("2026-03-11 00:30:00");
+    CHostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Errors();
+    SetClock("2026-03-11 00:59:58");
+    ASSERT_TRUE(WaitUntil([&] { return !host.Errors().empty(); }));
+    EXPECT_THAT(host.Errors(), testing::HasSubstr("swipes/"));
+    EXPECT_EQ(host.Stop().Status, 0);
+
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00", "ann|2026-03-10 17:00:00"));
+    EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-09|0|0"));
 }

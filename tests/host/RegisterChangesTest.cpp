@@ -4,6 +4,8 @@
 #include "support/Schedules.h"
 #include "support/SiteTest.h"
 
+#include <fstream>
+
 namespace Testing {
 namespace {
 
@@ -32,6 +34,60 @@ TEST_F(RegisterChanges, ReachTheTablesWhileTheHostRunsAndWhenItWasOff)
     WriteFile(SitePath("departments.csv"), "id,parent_id,name\nyard,plant,Yard\n");
     ASSERT_TRUE(host.Start()) << host.Errors();
     EXPECT_TRUE(waitForRows("SELECT DepartID, ShiftID FROM DepartArrange ORDER BY 1", {"plant|Days", "yard|Days"}));
+}
+
+TEST_F(RegisterChanges, WaitForAFileWhoseWriterStoppedInTheMiddleOfALine)
+{
+    const auto acceptedPersons = [] {
+        std::vector<std::string> ids;
+        const Pellucor::Register accepted = Pellucor::ReadAcceptedRegister().value();
+        for (const corvane::PersonInfo& person : accepted.Persons)
+            ids.push_back(person.ID);
+        return ids;
+    };
+    const auto refusals = [](CHostProcess& host) {
+        const std::string errors = host.Errors();
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = errors.find("not be whole yet", at)) != std::string::npos; ++at)
+            ++count;
+        return count;
+    };
+    const struct
+    {
+        const char* Before;
+        const char* After;
+        const char* Person;
+    } cuts[] = {
+        {"office,1005,Eve Evans,F,Clerk,2024-05-06,eve-10", "05\n", "eve-1005"},
+        {"office,1006,Fay Fox,F,Clerk,2024-05-06,fay-1006\r", "\n", "fay-1006"},
+    };
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    CHostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Errors();
+    std::vector<std::string> expected = {"ann", "bob", "cat", "dan"};
+    ASSERT_EQ(acceptedPersons(), expected);
+
+    for (const auto& [before, after, person] : cuts) {
+        SCOPED_TRACE(person);
+        const std::size_t earlier = refusals(host);
+        std::ofstream persons(SitePath("persons.csv").toStdString(), std::ios::binary);
+        persons << "department_id,job_number,name,gender,designation,joined,id\n" << before << std::flush;
+        ASSERT_TRUE(WaitUntil([&] { return refusals(host) > earlier; })) << host.Errors();
+        EXPECT_EQ(acceptedPersons(), expected);
+
+        persons << after << std::flush;
+        expected.push_back(person);
+        EXPECT_TRUE(WaitUntil([&] { return acceptedPersons() == expected; }));
+    }
+    ASSERT_EQ(host.Stop().Status, 0);
+
+    const std::string acceptedBefore = ReadFile(SitePath("accepted-register.csv"));
+    WriteFile(SitePath("persons.csv"), "department_id,job_number,name,gender,designation,joined,id\n"
+                                       "office,1007,Gus Grey,M,Clerk,2024-05-06,gus");
+    const Outcome refused = RunProgram("rollcall-host", {"--site", SitePath()});
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_THAT(refused.Errors, testing::HasSubstr("persons.csv: the last line does not end with a line break"));
+    EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), acceptedBefore);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/Workbook.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -64,6 +65,8 @@ void CClerkTest::WriteSmallRegister()
                                        "bob,office,2,Bob,M,Clerk,2020-01-06\n"
                                        "dan,plant,3,Dan,M,Fitter,2020-01-06\n");
     WriteFile(SitePath("readers.csv"), "id,device,name\ngate,Entrance,Gate\nexit,Entrance,Exit\ndock,Yard,Dock\n");
+    // Nobody has swiped yet, but without the folder no day could be collected.
+    QDir().mkpath(SitePath("swipes"));
 }
 
 void CClerkTest::WriteSampleSite()

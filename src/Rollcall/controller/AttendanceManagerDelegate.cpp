@@ -9,6 +9,7 @@
 #include "logical/schedule/ScheduleColumns.h"
 #include "logical/schedule/Scheduling.h"
 #include "logical/schedule/ShiftManager.h"
+#include "logical/schedule/ShiftStore.h"
 #include "logical/schedule/TimePeriodManager.h"
 
 namespace Rollcall {
@@ -73,17 +74,7 @@ bool ScheduleEveryDepartment(const std::string& shiftID)
                                   .ArrangeType = ArrangeKind::Shift};
     std::vector<std::string> departmentIDs;
     CModelMananger::Instance()->GetSubDepartmentIDs({}, departmentIDs);
-    return ScheduleDepartments({arrange}, departmentIDs);
-}
-
-void ShowInModels(const std::string& shiftID, const std::vector<std::string>& periodIDs)
-{
-    CModelMananger& models = *CModelMananger::Instance();
-    for (const TimePeriodBrief& period : CTimePeriodManager::Instance()->GetAllTimePeriods()) {
-        if (ListsID(periodIDs, period.ID))
-            models.GetTimePeriodModel()->PutTimePeriod(period);
-    }
-    models.GetShiftModel()->PutShift(shiftID, CShiftManager::Instance()->GetShiftName(shiftID));
+    return ScheduleDepartments({arrange}, departmentIDs).Stored;
 }
 
 } // namespace
@@ -140,10 +131,11 @@ bool CAttendanceManagerDelegate::IsShiftNameExist(const std::string& name)
 
 ShiftCreateResult CAttendanceManagerDelegate::CreateShiftAndArrange(ShiftCreateRequest& request)
 {
-    CModelMananger& models = *CModelMananger::Instance();
-    if (models.GetTimePeriodModel()->rowCount() + std::ssize(request.Periods) > MaxTimePeriods)
+    // Only the limits apply to the host's request: its periods' names are made unique rather than refused, the
+    // shift's name is taken as it is, and the times are the host's to choose.
+    if (CheckRoomForTimePeriods(static_cast<int>(request.Periods.size())))
         return ShiftCreateResult::TooManyTimePeriods;
-    if (models.GetShiftModel()->rowCount() >= MaxShifts)
+    if (CheckRoomForShifts(1))
         return ShiftCreateResult::TooManyShifts;
 
     const std::string shiftID = Fondel::GuidUtil::CreateGuid();
@@ -161,7 +153,6 @@ ShiftCreateResult CAttendanceManagerDelegate::CreateShiftAndArrange(ShiftCreateR
 
     for (std::size_t index = 0; index < periodIDs.size(); ++index)
         request.Periods[index].ID = periodIDs[index];
-    ShowInModels(shiftID, periodIDs);
     return ShiftCreateResult::Created;
 }
 

@@ -1,15 +1,20 @@
 #include "controller/ModelMananger.h"
 
+#include "Fondel/Log.h"
 #include "Pellucor/PublicClientController.h"
 #include "logical/database/DateHelpers.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 #include "logical/schedule/Scheduling.h"
-#include "logical/schedule/ShiftManager.h"
-#include "logical/schedule/TimePeriodManager.h"
 
 #include <QCoreApplication>
 
 namespace Rollcall {
+
+namespace {
+
+constexpr char LogTag[] = "Models";
+
+} // namespace
 
 using RegisterOperation = corvane::IPersonelManagerObserver::Operation;
 using PersonOperation = corvane::IPersonelObserver::Operation;
@@ -23,8 +28,6 @@ CModelMananger::CModelMananger()
           [this](corvane::IPersonel* person) { m_pPersonelManager->ReleasePersonel(person); })
 {
     CStaffDirectory::Instance()->SetHostManagers(m_pOrgnizationExManager, m_pPersonelManager);
-    InitTimePeriodModel();
-    InitShiftModel();
     connect(CDepartObserverControl::Instance(), &CDepartObserverControl::DepartChanged, this,
             &CModelMananger::OnDepartChanged, Qt::DirectConnection);
     if (m_pPersonelManager) {
@@ -47,18 +50,9 @@ void CModelMananger::UnregisterObserver()
         m_pPersonelManager->RemoveObserver(this);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_persons.DropAll();
-}
-
-void CModelMananger::InitTimePeriodModel()
-{
-    for (const TimePeriodBrief& period : CTimePeriodManager::Instance()->GetAllTimePeriods())
-        m_timePeriodModel.PutTimePeriod(period);
-}
-
-void CModelMananger::InitShiftModel()
-{
-    for (const auto& [name, id] : CShiftManager::Instance()->GetAllShifts())
-        m_shiftModel.PutShift(id, name);
+    // The last chance for a move that could not be stored: the register that the host keeps has it already. The
+    // manager logs a failure.
+    std::ignore = CAdjustDepartRecodeManager::Instance()->StoreUnsavedMoves();
 }
 
 void CModelMananger::InitStaffModel()
@@ -125,9 +119,11 @@ void CModelMananger::OnPersonelManagerNotify(const RegisterChange& change)
 
 void CModelMananger::OnPersonelNotify(const corvane::IPersonelObserver::Param& change)
 {
-    // Stored before the staff list shows the new department, so that no calculation files past days under it.
-    if (change.Code == PersonOperation::DepartmentChanged)
-        std::ignore = CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime(change.Key, Today());
+    // Before the staff list shows the new department, so that no calculation files past days under it. A move that
+    // cannot be stored is in force all the same, and is stored with the next calculation.
+    if (change.Code == PersonOperation::DepartmentChanged &&
+        !CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime(change.Key, Today()))
+        Fondel::Log().Error(LogTag, "The move of " + change.Key + " to another department is not stored yet.");
 
     QMetaObject::invokeMethod(this, [this, personID = change.Key] {
         if (m_staffModel.HasPerson(personID))
@@ -157,9 +153,10 @@ void CModelMananger::OnUpdatePersonelMgrState(const RegisterChange& change)
 void CModelMananger::OnDepartChanged(const DepartNotifyParam& change)
 {
     // Here rather than on the schedule page: the host may announce departments before there is a page.
-    if (change.Type == DepartChange::Added)
-        std::ignore = InheritParentSchedule(change.Key);
-    else if (change.Type == DepartChange::Renamed || change.Type == DepartChange::Moved)
+    if (change.Type == DepartChange::Added) {
+        if (!InheritParentSchedule(change.Key))
+            Fondel::Log().Error(LogTag, "The new department " + change.Key + " could not take its parent's schedule.");
+    } else if (change.Type == DepartChange::Renamed || change.Type == DepartChange::Moved)
         QMetaObject::invokeMethod(this, [this, key = change.Key] { m_staffModel.RefreshDepartmentName(key); });
 }
 

@@ -1,5 +1,6 @@
 #include "controller/PersonObserverControl.h"
 
+#include "Fondel/Log.h"
 #include "Pellucor/PublicClientController.h"
 #include "logical/AttendanceStatistics/AbnormalStatisticsManager.h"
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
@@ -12,6 +13,21 @@
 #include "logical/schedule/TempArrangeManager.h"
 
 namespace Rollcall {
+
+namespace {
+
+constexpr char LogTag[] = "Persons";
+
+const std::pair<const char*, bool (*)(const std::string&)> DeletionsByPerson[] = {
+    {"anomalies", &CAbnormalStatisticsManager::DeleteAbnormalStatisticsByPerson},
+    {"attendance details", &CAttendanceDetailManager::DeleteAttendanceDetailByPerson},
+    {"swipes", &COriginalRecordManager::DeleteOriginalRecordByPerson},
+    {"overtime", &COvertimeStatisticsManager::DeleteOvertimeStatisticsByPerson},
+    {"leave", &CVacateInfoManager::DeleteVacateInfoByPerson},
+    {"fill checks", &CFillCheckManager::DeleteFillCheckByPerson},
+};
+
+} // namespace
 
 CPersonObserverControl::CPersonObserverControl()
     : m_pPersonnel(CPublicClientController::Instance()->GetPersonelManager())
@@ -42,19 +58,18 @@ void CPersonObserverControl::OnPersonelManagerNotify(const Param& param)
 
     // The staff model hears of it later; a calculation that starts before then must not write new results.
     CStaffDirectory::Instance()->RemoveStaffRow(param.Key);
-    std::ignore = InTransaction([&] {
-        return CPersonArrangeManager::Instance()->DeletePersonArrange(param.Key) &&
-               CTempArrangeManager::Instance()->DeleteTempArrangeByPerson(param.Key);
-    });
+    if (!InTransaction([&] {
+            return CPersonArrangeManager::Instance()->DeletePersonArrange(param.Key) &&
+                   CTempArrangeManager::Instance()->DeleteTempArrangeByPerson(param.Key);
+        }))
+        Fondel::Log().Error(LogTag, "The schedules of the deleted person " + param.Key + " could not be deleted.");
 
     // A table that cannot be cleared is logged, and does not keep the others from being cleared.
-    for (const auto deleteByPerson :
-         {&CAbnormalStatisticsManager::DeleteAbnormalStatisticsByPerson,
-          &CAttendanceDetailManager::DeleteAttendanceDetailByPerson,
-          &COriginalRecordManager::DeleteOriginalRecordByPerson,
-          &COvertimeStatisticsManager::DeleteOvertimeStatisticsByPerson, &CVacateInfoManager::DeleteVacateInfoByPerson,
-          &CFillCheckManager::DeleteFillCheckByPerson})
-        deleteByPerson(param.Key);
+    for (const auto& [table, deleteByPerson] : DeletionsByPerson) {
+        if (!deleteByPerson(param.Key))
+            Fondel::Log().Error(LogTag, "The " + std::string(table) + " of the deleted person " + param.Key +
+                                            " could not be deleted.");
+    }
 }
 
 } // namespace Rollcall

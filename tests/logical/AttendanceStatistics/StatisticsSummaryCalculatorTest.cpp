@@ -1,6 +1,7 @@
 #include "logical/AttendanceStatistics/StatisticsSummaryCalculator.h"
 
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
+#include "logical/calculation/AttendanceCalculator.h"
 #include "logical/records/VacateInfoManager.h"
 #include "support/Attendance.h"
 
@@ -77,6 +78,48 @@ TEST_F(StatisticsSummary, ClassifiesAPeriodByBothSides)
         EXPECT_EQ((std::array{line.Due, line.Actual, line.Late, line.Early, line.Absent, line.Overtime}), expected)
             << name;
     }
+}
+
+TEST_F(StatisticsSummary, CountsWhatLeaveLeftOfALatenessOrAnAbsence)
+{
+    // From 09:00 to 17:00, without grace.
+    const struct
+    {
+        const char* day;
+        const char* personID;
+        const char* leaveEnds;
+        std::vector<const char*> swipes;
+    } days[] = {
+        {"2026-03-03", "ann", "09:15", {"09:20", "17:45"}},    // 5 minutes late
+        {"2026-03-03", "bob", "09:30", {"17:00"}},             // absent from 09:30 to 17:00
+        {"2026-03-04", "ann", "09:15", {"09:15:20", "17:00"}}, // late by less than a minute
+        {"2026-03-04", "bob", "09:20", {"09:20", "17:00"}},    // leave covers all of the lateness
+    };
+    for (const auto& [day, personID, leaveEnds, swipes] : days) {
+        const std::string date = day;
+        ASSERT_TRUE(CVacateInfoManager::AddVacateInfo(
+            {{personID, "office", "Leave", "Sick", At(date + " 09:00"), At(date + " " + leaveEnds), ""}}));
+        for (const char* swipe : swipes)
+            StoreSwipe(personID, date + " " + swipe);
+    }
+    for (const char* day : {"2026-03-03", "2026-03-04"})
+        ASSERT_TRUE(CAttendanceCalculator::Instance()->CalcDay(At(day)));
+    ASSERT_THAT(Sql("SELECT PersonGUID, date(AttendenceDate), StartWorkStatus, EndWorkStatus, LateDuration,"
+                    " AbsenceDuration FROM AttendanceDetail ORDER BY 2, 1"),
+                ElementsAre("ann|2026-03-03|8|2|5|0", "bob|2026-03-03|8|0|0|450", "ann|2026-03-04|8|0|0|0",
+                            "bob|2026-03-04|8|0|0|0"));
+    ASSERT_THAT(Sql("SELECT PersonGUID, AbnormalStatus, StartTime, time(EndTime) FROM AbnormalStatistics"
+                    " ORDER BY StartTime, EndTime"),
+                ElementsAre("ann|Late|2026-03-03 09:00:00|09:20:00", "bob|Absentee|2026-03-03 09:00:00|17:00:00",
+                            "ann|Late|2026-03-04 09:00:00|09:15:20"));
+
+    ASSERT_TRUE(Summarise("office"));
+    const auto counts = [&](const char* personID) {
+        const StatisticsSummaryParam& line = m_lines.at({personID, "office"});
+        return std::array{line.Due, line.Actual, line.Late, line.Early, line.Absent, line.Overtime};
+    };
+    EXPECT_EQ(counts("ann"), (std::array{2, 2, 2, 0, 0, 1}));
+    EXPECT_EQ(counts("bob"), (std::array{2, 2, 0, 0, 1, 0}));
 }
 
 TEST_F(StatisticsSummary, GivesALinePerPersonAndDepartmentWithTheLeaveOfEachPeriod)

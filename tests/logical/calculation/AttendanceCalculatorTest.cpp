@@ -4,13 +4,18 @@
 #include "logical/config/HolidayConfigManager.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 #include "logical/records/FillCheckManager.h"
+#include "logical/records/RecordRules.h"
 #include "logical/records/VacateInfoManager.h"
 #include "logical/schedule/TempArrangeManager.h"
+#include "logical/schedule/TimePeriodManager.h"
 #include "support/Attendance.h"
+#include "support/Schedules.h"
 
 using namespace Rollcall;
 using namespace Testing;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -77,6 +82,27 @@ TEST_F(AttendanceCalculator, ANightReadsTheSwipesFillChecksAndLeaveOfTheNextDay)
     EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-05|0|0", "bob|2026-03-05|0|7", "cat|2026-03-05|0|8"));
 }
 
+TEST_F(AttendanceCalculator, AFillCheckTheEveningBeforeIsTheCheckInOfAPeriodAtMidnight)
+{
+    TimePeriodParam dawn = MakePeriod("dawn", "00:00", "08:00");
+    dawn.BeginSignInTime = dawn.EndSignInTime = dawn.BeginSignOutTime = dawn.EndSignOutTime = 60;
+    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(dawn));
+    TempArrangeParam early;
+    early.StaffID = "ann";
+    early.ArrangeDate = At("2026-03-05");
+    early.TimePeriodArrange = {"dawn"};
+    ASSERT_TRUE(CTempArrangeManager::Instance()->AddTempArrange(early));
+    StoreSwipe("ann", "2026-03-05 08:00");
+    ASSERT_TRUE(Calc("2026-03-05"));
+    ASSERT_THAT(StoredStatuses(), Contains("ann|2026-03-05|5|0"));
+
+    // Check-in opens at 23:00 of the 4th; the fill check is dated the 4th and read by the 5th.
+    const std::vector<FillCheckRecord> checks{{"ann", "office", FillCheckType::CheckIn, At("2026-03-04 23:50"), ""}};
+    ASSERT_TRUE(
+        StoreAndRecalculate([&] { return CFillCheckManager::AddFillCheck(checks); }, AffectedDays(checks)).IsStored());
+    EXPECT_THAT(StoredStatuses(), Contains("ann|2026-03-05|6|0"));
+}
+
 TEST_F(AttendanceCalculator, LeavesTheDaysBeforeAMoveAlone)
 {
     ASSERT_TRUE(Calc("2026-03-05"));
@@ -90,6 +116,34 @@ TEST_F(AttendanceCalculator, LeavesTheDaysBeforeAMoveAlone)
     EXPECT_THAT(
         Sql("SELECT date(AttendenceDate), DepartmentGUID FROM AttendanceDetail WHERE PersonGUID = 'ann' ORDER BY 1"),
         ElementsAre("2026-03-05|office", "2026-03-06|plant"));
+}
+
+TEST_F(AttendanceCalculator, AMoveThatCannotBeStoredIsInForceAndStoredWithTheNextCalculation)
+{
+    const auto daysOfAnn = [] {
+        return Sql("SELECT date(AttendenceDate), DepartmentGUID, StartWorkStatus FROM AttendanceDetail"
+                   " WHERE PersonGUID = 'ann' ORDER BY 1");
+    };
+    ASSERT_TRUE(Calc("2026-03-05"));
+    ASSERT_THAT(daysOfAnn(), ElementsAre("2026-03-05|office|5"));
+    StoreSwipe("ann", "2026-03-05 09:00");
+
+    m_company.MovePerson("ann", "plant");
+    {
+        const CDatabaseFault fault(CDatabaseFault::Write);
+        EXPECT_FALSE(CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime("ann", At("2026-03-06")));
+    }
+    m_company.FillStaffList();
+    {
+        const CDatabaseFault fault(CDatabaseFault::Write);
+        EXPECT_FALSE(Calc("2026-03-06")) << "the move is stored with the results, or neither";
+    }
+    EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), IsEmpty());
+
+    ASSERT_TRUE(Calc("2026-03-05"));
+    EXPECT_THAT(daysOfAnn(), ElementsAre("2026-03-05|office|5")) << "neither judged again nor filed under plant";
+    EXPECT_EQ(CAdjustDepartRecodeManager().GetLastAdjustTime("ann"), At("2026-03-06")) << "after a restart";
+    EXPECT_THAT(ReadFile(SitePath("rollcall.log")), HasSubstr("The department changes of ann could not be stored."));
 }
 
 TEST_F(AttendanceCalculator, KeepsTheOldResultsWhicheverStatementFails)

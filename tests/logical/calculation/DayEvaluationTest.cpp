@@ -247,6 +247,10 @@ TEST(DayEvaluation, LeaveExcusesWhatItCovers)
         {"all of a lateness",
          {Leave("08:00", "08:20"), In("08:20"), Out("17:00")},
          "leave 08:20 ok 17:00 worked=460 leave=20"},
+        {"part of a lateness and part of an early leave, without a rest",
+         {SET(period.NoSalaryPeriodValid = false), Leave("08:00", "08:10"), Leave("16:50", "17:00"), In("08:20"),
+          Out("16:40")},
+         "leave 08:20 leave 16:40 worked=500 late=10 early=10 leave=20; Late 08:00..08:20; Early 16:40..17:00"},
     });
 }
 
@@ -380,6 +384,12 @@ TEST(DayEvaluation, ASmartPeriodReplacesTheDayOnlyWhenItFitsBetter)
          {smart, In("10:25"), Out("19:00")},
          "Smart Shift Schedule ten: late 10:25 ok 19:00 worked=515 late=25; Late 10:00..10:25"},
         {"none fits", {smart}, "none - none - absent=480; Absentee 08:00..17:00"},
+        {"leave does not hide an absence",
+         {smart, Leave("08:00", "08:30"), In("10:00"), Out("19:00")},
+         "Smart Shift Schedule ten: ok 10:00 ok 19:00 worked=540"},
+        {"nor a lateness",
+         {smart, Leave("10:00", "10:10"), In("08:20"), In("10:20"), Out("19:00")},
+         "Smart Shift Schedule tenish: ok 10:20 ok 19:00 worked=520"},
         {"only smart periods",
          {smart, SET(arrange.Periods.clear()), In("10:00"), Out("19:30")},
          "Smart Shift Schedule ten: ok 10:00 overtime 19:30 worked=540 overtime=30; workday 30"},

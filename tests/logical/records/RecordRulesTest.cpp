@@ -41,15 +41,38 @@ TEST(RecordRules, LeaveAffectsItsCalendarDaysAndTheDayBeforeWithinTheWindow)
         EXPECT_EQ(AffectedBy(std::vector{each.leave}), each.days) << each.name;
 }
 
-TEST(RecordRules, OnlyACheckOutAffectsTheDayBefore)
+TEST(RecordRules, AFillCheckOfEitherKindAffectsItsDayAndBothNeighboursWithinTheWindow)
 {
+    using enum FillCheckType;
     const auto check = [](FillCheckType type, const std::string& time) {
         return FillCheckRecord{.FillCheckType = type, .FillCheckDateTime = At(time)};
     };
-    EXPECT_EQ(AffectedBy(std::vector{check(FillCheckType::CheckOut, "2026-03-10 06:00"),
-                                     check(FillCheckType::CheckIn, "2026-03-09 22:00"),
-                                     check(FillCheckType::CheckIn, "2026-03-05 09:00")}),
-              (Days{"03-05 00:00", "03-09 00:00"}));
+    // Today is 2026-03-10; the window runs from 2025-12-10 to yesterday.
+    const struct
+    {
+        const char* name;
+        std::vector<FillCheckRecord> checks;
+        Days days;
+    } cases[] = {
+        {"a check-in", {check(CheckIn, "2026-03-05 09:00")}, {"03-04 00:00", "03-05 00:00", "03-06 00:00"}},
+        {"a check-out", {check(CheckOut, "2026-03-05 17:00")}, {"03-04 00:00", "03-05 00:00", "03-06 00:00"}},
+        {"into a night begun the evening before",
+         {check(CheckIn, "2026-03-06 00:15")},
+         {"03-05 00:00", "03-06 00:00", "03-07 00:00"}},
+        {"before a period that begins at midnight",
+         {check(CheckIn, "2026-03-04 23:50")},
+         {"03-03 00:00", "03-04 00:00", "03-05 00:00"}},
+        {"yesterday", {check(CheckIn, "2026-03-09 22:00")}, {"03-08 00:00", "03-09 00:00"}},
+        {"today", {check(CheckOut, "2026-03-10 06:00")}, {"03-09 00:00"}},
+        {"tomorrow", {check(CheckIn, "2026-03-11 00:15")}, {}},
+        {"on the window's first day", {check(CheckOut, "2025-12-10 00:00")}, {"12-10 00:00", "12-11 00:00"}},
+        {"each day once, in calendar order",
+         {check(CheckOut, "2026-03-10 06:00"), check(CheckIn, "2026-03-09 22:00"), check(CheckIn, "2026-03-05 09:00"),
+          check(CheckOut, "2026-03-05 17:00")},
+         {"03-04 00:00", "03-05 00:00", "03-06 00:00", "03-08 00:00", "03-09 00:00"}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(AffectedBy(each.checks), each.days) << each.name;
 }
 
 TEST(RecordRules, LeaveRepeatsWhenItSharesAnInstantWithThePersonsOwn)

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <future>
 
@@ -73,6 +74,63 @@ TEST_F(Toolkit, DatesCanBeTypedStraightThrough)
     for (const auto& each : cases)
         EXPECT_EQ(type(CDateTimeEdit(), each.typed), each.shown) << each.typed;
     EXPECT_EQ(type(CYearMonthDayEdit(), "2025-11-24"), "2025-11-24");
+}
+
+TEST_F(Toolkit, DatesAndTimesCanBeTypedHoweverTheFieldWasEntered)
+{
+    using Entry = std::function<void(QWidget & before, QDateTimeEdit & edit, QLineEdit & line)>;
+    const auto clickAt = [](const std::function<int(const QLineEdit&)>& x) {
+        return [=](QWidget&, QDateTimeEdit&, QLineEdit& line) {
+            QTest::mouseClick(&line, Qt::LeftButton, {}, QPoint(x(line), line.height() / 2));
+        };
+    };
+    const struct
+    {
+        const char* way;
+        Entry enter;
+    } entries[] = {
+        {"a click on the first digit", clickAt([](const QLineEdit&) { return 2; })},
+        {"a click on the last section",
+         clickAt([](const QLineEdit& line) { return line.fontMetrics().horizontalAdvance(line.text().chopped(1)); })},
+        {"a click behind the text", clickAt([](const QLineEdit& line) { return line.width() - 2; })},
+        {"a click and Ctrl+A",
+         [=](QWidget& before, QDateTimeEdit& edit, QLineEdit& line) {
+             clickAt([](const QLineEdit&) { return 2; })(before, edit, line);
+             QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+         }},
+        {"Tab", [](QWidget& before, QDateTimeEdit&, QLineEdit&) { QTest::keyClick(&before, Qt::Key_Tab); }},
+    };
+    const struct
+    {
+        std::function<QDateTimeEdit*()> make;
+        const char* typed;
+        const char* shown;
+    } fields[] = {
+        {[] { return new CTimeEdit; }, "0800", "08:00"},
+        {[] { return new CTimeEdit; }, "8:5", "08:05"},
+        {[] { return new CTimeEdit; }, "23:59", "23:59"},
+        {[] { return new CYearMonthDayEdit; }, "20251124", "2025-11-24"},
+        {[] { return new CDateTimeEdit; }, "20251124061530", "2025-11-24 06:15:30"},
+        {[] { return new CDateTimeEdit; }, "2026-1-2 3:4:5", "2026-01-02 03:04:05"},
+    };
+    for (const auto& [way, enter] : entries) {
+        for (const auto& [make, typed, shown] : fields) {
+            QWidget window;
+            auto* layout = new QVBoxLayout(&window);
+            auto* before = new QLineEdit;
+            QDateTimeEdit* edit = make();
+            layout->addWidget(before);
+            layout->addWidget(edit);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            before->setFocus();
+
+            enter(*before, *edit, *edit->findChild<QLineEdit*>());
+            QTest::keyClicks(edit, typed);
+            edit->interpretText();
+            EXPECT_EQ(edit->dateTime().toString(edit->displayFormat()), QString(shown)) << way << ", " << typed;
+        }
+    }
 }
 
 TEST_F(Toolkit, TreeBoxOffersSelectableItemsAndFollowsTheChosenOne)

@@ -116,4 +116,16 @@ TEST_F(SwipeSearch, AFileThatCannotBeReadIsReportedAndNeverPassesForAnEmptyDay)
     EXPECT_THAT(m_problems, ElementsAre(HasSubstr("03-05.csv"), HasSubstr("03-06.csv"), HasSubstr("03-07.csv")));
 }
 
+TEST_F(SwipeSearch, AMissingFolderIsAFailedSearchWhileAMissingFileIsADayWithoutSwipes)
+{
+    m_personnel.SearchCardLog({At("2026-03-09"), At("2026-03-10"), AllMethods});
+    ASSERT_TRUE(WaitUntil([&] { return !m_problems.empty(); }));
+    EXPECT_THAT(m_problems, ElementsAre(HasSubstr("swipes/")));
+
+    ASSERT_TRUE(QDir().mkpath(SitePath("swipes")));
+    EXPECT_THAT(Search("2026-03-09", "2026-03-10"), testing::IsEmpty());
+    EXPECT_EQ(m_answers, 1) << "the search without a folder got no answer";
+    EXPECT_EQ(m_problems.size(), 1U);
+}
+
 } // namespace

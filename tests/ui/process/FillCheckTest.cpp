@@ -1,7 +1,9 @@
 #include "ProcessTabFixture.h"
 
+#include "logical/calculation/AttendanceCalculator.h"
 #include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/ShiftManager.h"
+#include "logical/schedule/TimePeriodManager.h"
 #include "support/Schedules.h"
 
 namespace Testing {
@@ -53,6 +55,40 @@ TEST_F(FillCheck, ChecksOfANightShiftChangeTheDayOnWhichItBegan)
     Delete({0, 1}, ImpactQuestion);
     EXPECT_THAT(Rows(m_list), IsEmpty());
     EXPECT_THAT(StoredStatuses(), Contains("dan|2026-03-03|5|5"));
+}
+
+TEST_F(FillCheck, ACheckInAcrossMidnightChangesTheDayOfItsPeriod)
+{
+    // Dan works 23:30 to 07:30 and may check in until 00:30 without being late; Cat works 00:00 to 08:00 and may
+    // check in from 23:00 the evening before.
+    for (const auto& [personID, on, off] : {std::tuple("dan", "23:30", "07:30"), {"cat", "00:00", "08:00"}}) {
+        Rollcall::TimePeriodParam period = MakePeriod(personID, on, off);
+        period.BeginSignInTime = period.EndSignInTime = period.BeginSignOutTime = period.EndSignOutTime = 60;
+        period.LateTime = 60;
+        ASSERT_TRUE(Rollcall::CTimePeriodManager::Instance()->AddTimePeriod(period));
+        ASSERT_TRUE(Rollcall::CShiftManager::Instance()->AddShift({.ID = personID, .Name = personID},
+                                                                  MakeDays(personID, {{personID}})));
+        ASSERT_TRUE(Rollcall::CPersonArrangeManager::Instance()->AddPersonArrange({OnShift(personID), personID},
+                                                                                  At("2026-03-01")));
+    }
+    StoreSwipe("dan", "2026-03-06 07:30");
+    StoreSwipe("cat", "2026-03-05 08:00");
+    ASSERT_TRUE(Rollcall::CAttendanceCalculator::Instance()->CalcDay(At("2026-03-05")));
+    const auto ofTheFifth = [] {
+        return Sql("SELECT PersonGUID, StartWorkStatus, EndWorkStatus FROM AttendanceDetail"
+                   " WHERE date(AttendenceDate) = '2026-03-05' AND PersonGUID IN ('cat', 'dan') ORDER BY 1");
+    };
+    ASSERT_THAT(ofTheFifth(), ElementsAre("cat|5|0", "dan|5|0")) << "the only swipe is also the check-in";
+
+    for (const auto& [name, time] : {std::pair("Dan Dyer", "2026-03-06 00:15"), {"Cat Cooper", "2026-03-04 23:50"}}) {
+        Add([&](QDialog& dialog) {
+            Click(dialog, "checkBox_in");
+            SetTime(dialog, "dateTimeEdit_begin", time);
+            PickPersons(*this, Find(dialog, "lineEdit"), {name});
+            ClickConfirm(dialog);
+        });
+    }
+    EXPECT_THAT(ofTheFifth(), ElementsAre("cat|6|0", "dan|6|0"));
 }
 
 TEST_F(FillCheck, DialogRefusesInOrder)

@@ -1,11 +1,14 @@
 #include "Pellucor/PublicClientController.h"
 #include "controller/ModelMananger.h"
+#include "logical/schedule/TimePeriodManager.h"
 #include "support/Company.h"
 #include "support/GuiTest.h"
+#include "support/ScheduleEditor.h"
 #include "support/Schedules.h"
 #include "ui/frame/AttendanceMainFrame.h"
 #include "ui/schedule/ArrangeDetailDlg.h"
 #include "ui/schedule/ArrangeDialog.h"
+#include "ui/schedule/TemporaryArrangeDlg.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -123,6 +126,35 @@ TEST_F(SchedulePage, ButtonsRefuseWhatCannotBeScheduled)
     for (const char* control : {"toolButton_depart", "toolButton_staff", "toolButton_temp", "toolButton_shiftSettings",
                                 "toolButton_export", "frame_staffList"})
         EXPECT_FALSE(Find(m_frame, control).isEnabled()) << control;
+}
+
+TEST_F(SchedulePage, ATemporaryScheduleReachesOnlyThePersonsWhoseAttendanceCounts)
+{
+    const TimePeriodParam early = MakePeriod("Early", "06:00", "14:00");
+    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(early));
+    CModelMananger::Instance()->GetTimePeriodModel()->PutTimePeriod(
+        {early.ID, early.Name, 1, early.OnTime, early.OffTime});
+    StoreArrangeOfPerson("bob", {.AttendanceValid = false});
+
+    SelectRows(Table(), {0, 1});
+    OnNextDialog<TemporaryArrangeDlg>([](TemporaryArrangeDlg& dialog) {
+        SetTime(dialog, "dateEdit_begin", "2026-03-08");
+        SetTime(dialog, "dateEdit_end", "2026-03-08");
+        Click(dialog, "toolButton_tp0");
+        ClickDay(dialog, 0, "10:00");
+        ClickConfirm(dialog);
+    });
+    Click(m_frame, "toolButton_temp");
+
+    EXPECT_THAT(TakeNotices(),
+                ElementsAre("There are attendance invalid person in selected person, temporary schedule will not "
+                            "effective.",
+                            "Add temporary shift successful."));
+    EXPECT_THAT(Sql("SELECT StaffID, date(ArrangeDate), TimePeriodArrange FROM TempArrange"),
+                ElementsAre("ann|2026-03-08|Early"));
+    // Ann swiped nowhere; Bob, not tracked, gets no absence.
+    EXPECT_THAT(Sql("SELECT PersonGUID, date(AttendenceDate), StartWorkStatus, EndWorkStatus FROM AttendanceDetail"),
+                ElementsAre("ann|2026-03-08|5|5"));
 }
 
 TEST_F(SchedulePage, AfterABulkImportEverybodyIsListedAndExported)

@@ -1,5 +1,7 @@
 #include "logical/AttendanceStatistics/StatisticsSummaryCalculator.h"
 
+#include "logical/AttendanceStatistics/AbnormalStatisticsManager.h"
+#include "logical/AttendanceStatistics/AnomalyKind.h"
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 #include "logical/calculation/PlacedPeriod.h"
 #include "logical/records/VacateInfoManager.h"
@@ -34,18 +36,52 @@ bool IsAttended(const AttendanceDetailParam& detail)
            IsAttended(detail.EndWorkStatus, detail.CheckOutTime, detail, EarlyLeave, FilledCheckOut);
 }
 
-void CountPeriod(StatisticsSummaryParam& line, const AttendanceDetailParam& detail)
+/// What a period fell short in; each counts once for the period.
+struct Shortfall
 {
+    bool Late = false;
+    bool Early = false;
+    bool Absent = false;
+
+    Shortfall operator|(Shortfall other) const
+    {
+        return {Late || other.Late, Early || other.Early, Absent || other.Absent};
+    }
+};
+
+Shortfall ShownShortfall(const AttendanceDetailParam& detail)
+{
+    using enum WorkStatus;
     const WorkStatus start = detail.StartWorkStatus;
     const WorkStatus end = detail.EndWorkStatus;
-    const bool isRestDay = start == WorkStatus::Overtime;
+    return {start == Late, end == EarlyLeave, start == NoValidPunch || end == NoValidPunch};
+}
+
+void AddShortfall(StatisticsSummaryParam& line, Shortfall shortfall)
+{
+    line.Late += shortfall.Late;
+    line.Early += shortfall.Early;
+    line.Absent += shortfall.Absent;
+}
+
+/// A side that shows leave may hide a lateness, an early leave or an absence of which leave covered only part; the
+/// anomalies of the period tell. Without a punch and without minutes missed, the leave covered everything.
+bool MayHideShortfall(const AttendanceDetailParam& detail)
+{
+    const bool showsLeave =
+        detail.StartWorkStatus == WorkStatus::OnLeave || detail.EndWorkStatus == WorkStatus::OnLeave;
+    return showsLeave && (detail.CheckInTime != 0 || detail.CheckOutTime != 0 || detail.LateDuration > 0 ||
+                          detail.EarlyDuration > 0 || detail.AbsenceDuration > 0);
+}
+
+void CountPeriod(StatisticsSummaryParam& line, const AttendanceDetailParam& detail)
+{
+    const WorkStatus end = detail.EndWorkStatus;
+    const bool isRestDay = detail.StartWorkStatus == WorkStatus::Overtime;
     if (!isRestDay) {
         ++line.Due;
         line.Actual += IsAttended(detail);
     }
-    line.Late += start == WorkStatus::Late;
-    line.Early += end == WorkStatus::EarlyLeave;
-    line.Absent += start == WorkStatus::NoValidPunch || end == WorkStatus::NoValidPunch;
     line.Overtime +=
         isRestDay || end == WorkStatus::Overtime || (end == WorkStatus::FilledCheckOut && detail.OvertimeDuration > 0);
 }
@@ -82,6 +118,82 @@ void CountLeave(StatisticsSummaryParam& line, Interval work, const std::vector<V
     }
 }
 
+/// A period whose shortfall is still to be found in its anomalies.
+struct PeriodOnLeave
+{
+    StatisticsSummaryParam* Line;
+    std::string PeriodID;
+    Shortfall Shown;
+};
+
+using PeriodsOnLeaveByDay = std::map<TimeT, std::vector<PeriodOnLeave>>;
+
+/// The anomalies of a person's day.
+using AnomaliesByPersonDay = std::map<std::pair<std::string, TimeT>, std::vector<AbnormalStatisticsParam>>;
+
+/// The anomalies that a period writes run from its on time or up to its off time.
+class CShortfallFinder
+{
+public:
+    CShortfallFinder()
+        : m_late(AnomalyText(AnomalyKind::Late)), m_early(AnomalyText(AnomalyKind::Early)),
+          m_absentee(AnomalyText(AnomalyKind::Absentee))
+    {
+    }
+
+    Shortfall Find(const std::vector<AbnormalStatisticsParam>& anomalies, Interval work) const
+    {
+        Shortfall found;
+        for (const AbnormalStatisticsParam& anomaly : anomalies) {
+            const bool fromOn = anomaly.StartTime == work.Start;
+            const bool toOff = anomaly.EndTime == work.End;
+            found.Late = found.Late || (fromOn && anomaly.AbnormalStatus == m_late);
+            found.Early = found.Early || (toOff && anomaly.AbnormalStatus == m_early);
+            found.Absent = found.Absent || ((fromOn || toOff) && anomaly.AbnormalStatus == m_absentee);
+        }
+        return found;
+    }
+
+private:
+    const std::string m_late;
+    const std::string m_early;
+    const std::string m_absentee;
+};
+
+bool CountShortfallBehindLeave(const std::string& departmentID, const std::string& personID,
+                               const PeriodsOnLeaveByDay& days)
+{
+    if (days.empty())
+        return true;
+
+    std::vector<AbnormalStatisticsParam> records;
+    const TimeT endOfLastNight = EndOfDay(NextDay(days.rbegin()->first));
+    if (!CAbnormalStatisticsManager::QueryAbnormalStatistics(departmentID, personID, days.begin()->first,
+                                                             endOfLastNight, records))
+        return false;
+    AnomaliesByPersonDay anomalies;
+    for (const AbnormalStatisticsParam& record : records) {
+        if (days.contains(record.AttendenceDate))
+            anomalies[{record.PersonGUID, record.AttendenceDate}].push_back(record);
+    }
+
+    const CShortfallFinder finder;
+    for (const auto& [day, periodsOnLeave] : days) {
+        std::map<std::string, TimePeriodParam> periods;
+        if (!CTimePeriodManager::QueryTimePeriodsAtDate(day, periods))
+            return false;
+        for (const auto& [line, periodID, shown] : periodsOnLeave) {
+            const auto period = periods.find(periodID);
+            const auto ofDay = anomalies.find({line->PersonGUID, day});
+            if (period == periods.end() || ofDay == anomalies.end())
+                AddShortfall(*line, shown);
+            else
+                AddShortfall(*line, shown | finder.Find(ofDay->second, PlaceOnDay(period->second, day).Work));
+        }
+    }
+    return true;
+}
+
 bool CountLeave(const std::string& departmentID, const std::string& personID, const PeriodsWithLeaveByDay& days)
 {
     if (days.empty())
@@ -115,15 +227,20 @@ bool CStatisticsSummaryCalculator::CalcSummary(const std::string& departmentID, 
     out.clear();
     CLineIndex index(out);
     PeriodsWithLeaveByDay withLeave;
+    PeriodsOnLeaveByDay onLeave;
     const auto count = [&](const AttendanceDetailParam& detail) {
         StatisticsSummaryParam& line = index.LineOf(detail);
         CountPeriod(line, detail);
+        if (MayHideShortfall(detail))
+            onLeave[detail.AttendenceDate].push_back({&line, detail.Period, ShownShortfall(detail)});
+        else
+            AddShortfall(line, ShownShortfall(detail));
         if (detail.VacateDuration > 0)
             withLeave[detail.AttendenceDate].push_back({&line, detail.Period});
     };
 
     if (CAttendanceDetailManager::ForEachAttendanceDetail(departmentID, personID, start, end, count) &&
-        CountLeave(departmentID, personID, withLeave))
+        CountLeave(departmentID, personID, withLeave) && CountShortfallBehindLeave(departmentID, personID, onLeave))
         return true;
     out.clear();
     return false;

@@ -15,6 +15,7 @@ struct StatisticsSummaryParam
     std::string DepartmentGUID;
     int Due = 0;
     int Actual = 0; ///< of those that were due, the periods attended
+    /// A period counts as late, early or absent as its anomalies do, even where the detail shows leave instead.
     int Late = 0;
     int Early = 0;
     int Absent = 0;

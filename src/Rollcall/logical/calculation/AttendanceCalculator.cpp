@@ -46,7 +46,7 @@ DayResults CalcStaff(const DayInputs& inputs)
     results.Details.reserve(2 * staff.size()); // room for split shifts
     for (const StaffRowInfo& person : staff) {
         // Days before a move would be judged by, and filed under, the wrong department.
-        if (CAdjustDepartRecodeManager::Instance()->GetLastAdjustTime(person.PersonGUID) > day)
+        if (CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(person.PersonGUID) > day)
             continue;
         const std::optional<ArrangeContext> arrange = ChooseArrange(inputs.Schedules, person);
         if (!arrange)
@@ -68,11 +68,13 @@ bool Store(TimeT day, const DayResults& results)
 } // namespace
 
 // The transaction is the engine's lock: nobody changes the inputs between their reading and the storing of the results.
+// A move to another department that could not be stored before is stored with the results that leave it out.
 bool CAttendanceCalculator::CalcDay(TimeT day) const
 {
     return InTransaction([start = StartOfDay(day)] {
         DayInputs inputs;
-        return LoadDayInputs(start, inputs) && Store(start, CalcStaff(inputs));
+        return CAdjustDepartRecodeManager::Instance()->StoreUnsavedMoves() && LoadDayInputs(start, inputs) &&
+               Store(start, CalcStaff(inputs));
     });
 }
 

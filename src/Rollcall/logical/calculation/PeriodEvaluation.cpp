@@ -1,8 +1,7 @@
 #include "logical/calculation/PeriodEvaluation.h"
 
+#include "logical/AttendanceStatistics/AnomalyKind.h"
 #include "logical/calculation/Durations.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -10,11 +9,11 @@ namespace Rollcall {
 
 namespace {
 
-DayState StateOf(const AttendanceDetailParam& detail)
+DayState StateOf(WorkStatus start, WorkStatus end)
 {
-    if (detail.StartWorkStatus == WorkStatus::NoValidPunch || detail.EndWorkStatus == WorkStatus::NoValidPunch)
+    if (start == WorkStatus::NoValidPunch || end == WorkStatus::NoValidPunch)
         return DayState::Absent;
-    const bool isShort = detail.StartWorkStatus == WorkStatus::Late || detail.EndWorkStatus == WorkStatus::EarlyLeave;
+    const bool isShort = start == WorkStatus::Late || end == WorkStatus::EarlyLeave;
     return isShort ? DayState::LateOrEarly : DayState::Normal;
 }
 
@@ -34,8 +33,6 @@ int PaidMinutes(int attended, const TimePeriodParam& period)
 /// Turns the punches and durations of a period into its rows.
 class CSettlement
 {
-    Q_DECLARE_TR_FUNCTIONS(CAttendanceCalculator)
-
 public:
     CSettlement(const PeriodInput& input, const Punches& punches, const Durations& durations)
         : m_input(input), m_windows(input.Period.Windows), m_rules(input.Rules), m_punches(punches),
@@ -46,14 +43,14 @@ public:
     PeriodResult Settle() &&
     {
         FillDetail();
-        const DayState fit = StateOf(m_detail);
         CountOvertime();
         ChooseJudgedStatuses();
+        const DayState fit = StateOf(m_start, m_end);
         ReportLateAndEarly();
         ConvertMissingPunches();
         ReportAbsence();
         CountLack();
-        const DayState state = StateOf(m_detail);
+        const DayState state = StateOf(m_start, m_end);
         return {std::move(m_detail), std::move(m_anomalies), fit, state};
     }
 
@@ -99,7 +96,8 @@ private:
             status = WorkStatus::Overtime;
     }
 
-    /// Leave that does not cover all the missed time still shows in the row, but does not hide the anomaly.
+    /// Leave that does not cover all the missed time still shows in the row, but hides neither the anomaly nor the
+    /// lateness, early leave or absence by which the day is judged. Each side is judged on its own.
     void ChooseJudgedStatuses()
     {
         m_start = m_detail.StartWorkStatus;
@@ -107,11 +105,12 @@ private:
         if (m_detail.AbsenceDuration > 0) {
             m_start = m_punches.In.Status;
             m_end = m_punches.Out.Status;
-        } else if (m_start == WorkStatus::OnLeave && m_durations.LateLeave.IsPartial) {
-            m_start = m_punches.In.Status;
-        } else if (m_end == WorkStatus::OnLeave && m_durations.EarlyLeave.IsPartial) {
-            m_end = m_punches.Out.Status;
+            return;
         }
+        if (m_start == WorkStatus::OnLeave && m_durations.LateLeave.IsPartial)
+            m_start = m_punches.In.Status;
+        if (m_end == WorkStatus::OnLeave && m_durations.EarlyLeave.IsPartial)
+            m_end = m_punches.Out.Status;
     }
 
     void ReportLateAndEarly()
@@ -124,13 +123,13 @@ private:
 
     void ReportLate(TimeT checkIn, TimeT excusedSeconds)
     {
-        Report(tr("Late"), {m_windows.On, checkIn});
+        Report(AnomalyKind::Late, {m_windows.On, checkIn});
         m_detail.LateDuration = std::max(WholeMinutes(checkIn - m_windows.On - excusedSeconds), 0);
     }
 
     void ReportEarly(TimeT checkOut, TimeT excusedSeconds)
     {
-        Report(tr("Early"), {checkOut, m_windows.Off});
+        Report(AnomalyKind::Early, {checkOut, m_windows.Off});
         m_detail.EarlyDuration = std::max(WholeMinutes(m_windows.Off - checkOut - excusedSeconds), 0);
     }
 
@@ -164,9 +163,9 @@ private:
     void ReportAbsence()
     {
         if (m_start == WorkStatus::NoValidPunch)
-            Report(tr("Absentee"), {m_windows.On, EndOfAbsence()});
+            Report(AnomalyKind::Absentee, {m_windows.On, EndOfAbsence()});
         else if (m_end == WorkStatus::NoValidPunch)
-            Report(tr("Absentee"), {StartOfAbsence(), m_windows.Off});
+            Report(AnomalyKind::Absentee, {StartOfAbsence(), m_windows.Off});
     }
 
     /// For a period without a valid check-in.
@@ -199,14 +198,14 @@ private:
         }
         if (m_anomalies.empty()) {
             const TimeT start = m_presence.End != 0 ? m_presence.End : m_windows.On;
-            Report(tr("Lack of time"), {start, start + lack});
+            Report(AnomalyKind::LackOfTime, {start, start + lack});
         }
     }
 
-    void Report(const QString& kind, Interval span)
+    void Report(AnomalyKind kind, Interval span)
     {
         AbnormalStatisticsParam& anomaly = m_anomalies.emplace_back();
-        anomaly.AbnormalStatus = kind.toStdString();
+        anomaly.AbnormalStatus = AnomalyText(kind);
         anomaly.StartTime = span.Start;
         anomaly.EndTime = span.End;
     }

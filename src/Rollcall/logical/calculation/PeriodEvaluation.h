@@ -13,7 +13,8 @@ enum class DayState
     Absent = 2
 };
 
-/// The rows of one period. They do not say yet whose they are, or of which day.
+/// The rows of one period. They do not say yet whose they are, or of which day. The period is judged as its anomalies
+/// are, even where the detail shows leave in place of a lateness, an early leave or a missing punch.
 struct PeriodResult
 {
     AttendanceDetailParam Detail;

@@ -12,14 +12,27 @@ namespace Rollcall {
 
 namespace {
 
-bool ReachesIntoDayBefore(const FillCheckRecord& record)
+/// The calendar days before a record's first day and after its last one whose results read it.
+struct DayReach
 {
-    return record.FillCheckType == FillCheckType::CheckOut;
+    int Before = 0;
+    int After = 0;
+
+    auto operator<=>(const DayReach&) const = default;
+};
+
+// Check-in and check-out windows reach across midnight: a fill check of either kind may be the punch of a period
+// of the day before, as a check-in at 00:15 for a night that began the evening before, or of the day after, as a
+// check-in at 23:50 for a period that begins at 00:00.
+DayReach ReachOf(const FillCheckRecord&)
+{
+    return {1, 1};
 }
 
-bool ReachesIntoDayBefore(const VacateInfoRecord&)
+// Leave may cover the end of a shift that began the day before.
+DayReach ReachOf(const VacateInfoRecord&)
 {
-    return true;
+    return {1, 0};
 }
 
 bool Collide(const FillCheckRecord& one, const FillCheckRecord& other)
@@ -36,13 +49,14 @@ template <class Record>
 std::vector<TimeT> DaysAffectedBy(const std::vector<Record>& records)
 {
     // Thousands of persons are usually given the same times.
-    std::set<std::tuple<TimeT, TimeT, bool>> spans;
+    std::set<std::tuple<TimeT, TimeT, DayReach>> spans;
     for (const Record& record : records)
-        spans.emplace(SpanOf(record).Start, SpanOf(record).End, ReachesIntoDayBefore(record));
+        spans.emplace(SpanOf(record).Start, SpanOf(record).End, ReachOf(record));
 
     std::set<TimeT> days;
-    for (const auto& [start, end, withDayBefore] : spans) {
-        const std::vector<TimeT> range = RecalculableDaysOfRange(AddDays(start, withDayBefore ? -1 : 0), end);
+    for (const auto& [start, end, reach] : spans) {
+        const std::vector<TimeT> range =
+            RecalculableDaysOfRange(AddDays(start, -reach.Before), AddDays(end, reach.After));
         days.insert(range.begin(), range.end());
     }
     return {days.begin(), days.end()};

@@ -22,8 +22,9 @@ using RecordKey = std::tuple<std::string, std::int64_t, std::int64_t>;
 RecordKey KeyOf(const FillCheckRecord& record);
 RecordKey KeyOf(const VacateInfoRecord& record);
 
-/// The days to recalculate when the records come or go, in calendar order. A check-out or leave may fall into a shift
-/// that began the day before.
+/// The days to recalculate when the records come or go, in calendar order, within the days that may be recalculated.
+/// A fill check of either kind touches the day before its date, its date and the day after; leave touches the day
+/// before its start through the day of its end.
 std::vector<TimeT> AffectedDays(const std::vector<FillCheckRecord>& records);
 std::vector<TimeT> AffectedDays(const std::vector<VacateInfoRecord>& records);
 

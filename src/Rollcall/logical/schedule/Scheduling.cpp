@@ -1,8 +1,12 @@
 #include "logical/schedule/Scheduling.h"
 
 #include "logical/StaffDirectory.h"
+#include "logical/database/DateHelpers.h"
 #include "logical/schedule/DepartArrangeManager.h"
 #include "logical/schedule/PersonArrangeManager.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace Rollcall {
 
@@ -44,19 +48,32 @@ bool SchedulePerson(const ArrangeParam& arrange, const std::string& personID)
 
 } // namespace
 
-bool ScheduleDepartments(DepartArrangeParam arrange, const std::vector<std::string>& departmentIDs)
+ArrangeOutcome ScheduleDepartments(DepartArrangeParam arrange, const std::vector<std::string>& departmentIDs)
 {
+    if (const std::optional<ArrangeRefusal> refusal = CheckArrange(arrange, Today()))
+        return ArrangeOutcome::Refused(*refusal);
     const auto schedule = [&](const std::string& departmentID) {
         arrange.DepartID = departmentID;
         return ScheduleDepartment(arrange);
     };
-    return InTransaction([&] { return std::ranges::all_of(departmentIDs, schedule); });
+    return ArrangeOutcome::Written(InTransaction([&] { return std::ranges::all_of(departmentIDs, schedule); }));
 }
 
-bool SchedulePersons(const ArrangeParam& arrange, const std::vector<std::string>& personIDs)
+ArrangeOutcome SchedulePersons(const ArrangeParam& arrange, const std::vector<std::string>& personIDs)
 {
+    if (const std::optional<ArrangeRefusal> refusal = CheckArrange(arrange, Today()))
+        return ArrangeOutcome::Refused(*refusal);
     const auto schedule = [&](const std::string& personID) { return SchedulePerson(arrange, personID); };
-    return InTransaction([&] { return std::ranges::all_of(personIDs, schedule); });
+    return ArrangeOutcome::Written(InTransaction([&] { return std::ranges::all_of(personIDs, schedule); }));
+}
+
+std::vector<std::string> PersonsInAttendance(const std::vector<std::string>& personIDs)
+{
+    std::vector<std::string> tracked;
+    std::ranges::copy_if(personIDs, std::back_inserter(tracked), [](const std::string& personID) {
+        return CPersonArrangeManager::Instance()->GetPersonArrange(personID).AttendanceValid;
+    });
+    return tracked;
 }
 
 bool InheritParentSchedule(const std::string& departmentID)

@@ -112,12 +112,12 @@ bool ArrangeDetailDlg::IsArrangeChanged() const
 
 bool ArrangeDetailDlg::SavePersonArrange()
 {
-    const ArrangeParam arrange = CollectArrange();
-    if (const std::optional<ArrangeRefusal> refusal = CheckArrange(arrange, Today())) {
-        ShowRefusal(*refusal);
+    const ArrangeOutcome outcome = SchedulePersons(CollectArrange(), {m_staffID});
+    if (outcome.Refusal) {
+        ShowRefusal(*outcome.Refusal);
         return false;
     }
-    if (!ReportIfFailed(SchedulePersons(arrange, {m_staffID}), this))
+    if (!ReportIfFailed(outcome.Stored, this))
         return false;
     ShowNotice(tr("Save successful."), parentWidget());
     return true;

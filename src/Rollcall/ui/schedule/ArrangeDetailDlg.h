@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HalvexGUIToolkit/BaseDialog.h"
-#include "ui/schedule/ArrangeValidation.h"
+#include "logical/schedule/Scheduling.h"
 #include "ui/schedule/StaffDetailInfo.h"
 #include "ui/schedule/TempAdvancedParam.h"
 

@@ -121,9 +121,11 @@ void ArrangeDialog::OnShiftComboBoxChanged()
 void ArrangeDialog::OnSaveBtnClicked()
 {
     const ArrangeParam arrange = CollectArrange();
-    if (const std::optional<ArrangeRefusal> refusal = CheckArrange(arrange, Today())) {
-        ShowRefusal(*refusal);
-    } else if (m_type == Type::Department ? SaveDepartments(arrange) : SchedulePersons(arrange, m_ids)) {
+    const ArrangeOutcome outcome =
+        m_type == Type::Department ? SaveDepartments(arrange) : SchedulePersons(arrange, m_ids);
+    if (outcome.Refusal) {
+        ShowRefusal(*outcome.Refusal);
+    } else if (outcome.Stored) {
         ShowNotice(tr("Save successful."), parentWidget());
         accept();
     } else {
@@ -143,7 +145,7 @@ void ArrangeDialog::ShowRefusal(ArrangeRefusal refusal)
     }
 }
 
-bool ArrangeDialog::SaveDepartments(const ArrangeParam& arrange) const
+ArrangeOutcome ArrangeDialog::SaveDepartments(const ArrangeParam& arrange) const
 {
     DepartArrangeParam department = {arrange};
     department.DefaultArrange = m_ui->checkBox_default->isChecked();

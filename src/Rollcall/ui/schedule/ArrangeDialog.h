@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HalvexGUIToolkit/BaseDialog.h"
-#include "ui/schedule/ArrangeValidation.h"
+#include "logical/schedule/Scheduling.h"
 
 #include <memory>
 
@@ -37,7 +37,7 @@ private:
     void LoadSettings(const ArrangeParam& arrange);
     ArrangeParam CollectArrange() const;
     void ShowRefusal(ArrangeRefusal refusal);
-    bool SaveDepartments(const ArrangeParam& arrange) const;
+    ArrangeOutcome SaveDepartments(const ArrangeParam& arrange) const;
 
     std::unique_ptr<Ui_ArrangeDialog> m_ui;
     const Type m_type;

@@ -56,7 +56,7 @@ bool CEntryEditor::SaveIfChanged()
     if (IsStored(CurrentID()))
         Reload();
     else
-        DropCurrentRow();
+        DropUnsavedRow();
     return true;
 }
 
@@ -68,14 +68,26 @@ void CEntryEditor::ShowRefusal(const QString& text, QWidget* field) const
         ShowNotice(text, m_dialog);
 }
 
-bool CEntryEditor::Succeeded(bool stored) const
+bool CEntryEditor::Succeeded(const EntryOutcome& outcome, QWidget* field) const
 {
-    return ReportIfFailed(stored, m_dialog);
+    if (const std::optional<FormRefusal>& refusal = outcome.Refusal) {
+        ShowRefusal(refusal->Text, refusal->Field == FormField::None ? nullptr : field);
+        return false;
+    }
+    return ReportIfFailed(outcome.Stored, m_dialog);
 }
 
 std::string CEntryEditor::CurrentID() const
 {
     return m_current.data(m_kind.IDRole).toString().toStdString();
+}
+
+int CEntryEditor::UnsavedRows() const
+{
+    int unsaved = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        unsaved += IsStored(m_model->index(row, 0).data(m_kind.IDRole).toString().toStdString()) ? 0 : 1;
+    return unsaved;
 }
 
 std::string CEntryEditor::ProposeName() const
@@ -107,7 +119,7 @@ void CEntryEditor::SelectCurrentRow()
     m_controls.List->selectionModel()->setCurrentIndex(m_current, QItemSelectionModel::ClearAndSelect);
 }
 
-void CEntryEditor::DropCurrentRow()
+void CEntryEditor::DropUnsavedRow()
 {
     const QScopedValueRollback guard(m_disableSelectionChanged, true);
     const int row = m_current.row();
@@ -117,8 +129,8 @@ void CEntryEditor::DropCurrentRow()
 
 void CEntryEditor::OnAddBtnClicked()
 {
-    if (m_model->rowCount() >= m_kind.MaxEntries)
-        return ShowRefusal(m_kind.FullText.arg(m_kind.MaxEntries));
+    if (const auto refusal = CheckRoom(1 + UnsavedRows()))
+        return ShowRefusal(refusal->Text);
     if (!SaveIfChanged())
         return;
     AppendNewRow();
@@ -134,10 +146,15 @@ void CEntryEditor::OnRemoveBtnClicked()
         return;
     }
     const std::string id = CurrentID();
-    if (IsInUse(id))
-        return ShowRefusal(m_kind.InUseText);
-    if (ConfirmDelete(m_dialog) && Succeeded(DeleteStored(id)))
-        DropCurrentRow();
+    if (const auto refusal = CheckDeletion(id))
+        return ShowRefusal(refusal->Text);
+    if (!ConfirmDelete(m_dialog))
+        return;
+    const QScopedValueRollback guard(m_disableSelectionChanged, true);
+    const int row = m_current.row();
+    // The list follows the store, so the row has gone with the entry.
+    if (Succeeded(DeleteStored(id)))
+        ShowEntry(m_model->index(std::min(row, m_model->rowCount() - 1), 0));
 }
 
 void CEntryEditor::OnListViewCurrentChanged(const QPersistentModelIndex& chosen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logical/schedule/ShiftStore.h"
+
 #include <QObject>
 #include <QPersistentModelIndex>
 
@@ -49,10 +51,7 @@ protected:
     struct Kind
     {
         int IDRole;
-        int MaxEntries;
         QString DefaultName;
-        QString FullText; ///< with a place for MaxEntries
-        QString InUseText;
         QString NothingChosenText; ///< said when Delete finds no current entry; empty to say nothing
         QString SavedText;
     };
@@ -61,7 +60,9 @@ protected:
 
     virtual bool IsStored(const std::string& id) const = 0;
     virtual bool IsNameStored(const std::string& name) const = 0;
-    virtual bool IsInUse(const std::string& id) const = 0;
+    virtual std::optional<FormRefusal> CheckRoom(int more) const = 0;
+    virtual std::optional<FormRefusal> CheckDeletion(const std::string& id) const = 0;
+    // The rows of entries that are not stored yet; the list shows the stored ones by itself.
     virtual void AppendNewRow() = 0;
     virtual void RemoveRow(int row) = 0;
 
@@ -71,21 +72,24 @@ protected:
     virtual bool IsContentChanged() = 0;
     /// Checks the form, stores it and updates its row. Tells the user why if it cannot.
     virtual bool Store(Occasion occasion) = 0;
-    /// All or nothing.
-    virtual bool DeleteStored(const std::string& id) = 0;
+    /// Its row leaves the list when the deletion is stored.
+    virtual EntryOutcome DeleteStored(const std::string& id) = 0;
 
     /// As a tip at the field, or without one as a notice.
     void ShowRefusal(const QString& text, QWidget* field = nullptr) const;
-    /// Tells the user if the store has failed. Returns `stored`.
-    bool Succeeded(bool stored) const;
+    /// Tells the user why the store refused or failed, with a refusal of one field as a tip at `field`.
+    /// Whether it stored.
+    bool Succeeded(const EntryOutcome& outcome, QWidget* field = nullptr) const;
 
 private:
     std::string CurrentID() const;
+    /// New entries that are shown but not stored yet.
+    int UnsavedRows() const;
     std::string ProposeName() const;
     void SetCurrent(const QModelIndex& entry);
     void ShowEntry(const QModelIndex& entry);
     void SelectCurrentRow();
-    void DropCurrentRow();
+    void DropUnsavedRow();
 
     void OnAddBtnClicked();
     void OnRemoveBtnClicked();

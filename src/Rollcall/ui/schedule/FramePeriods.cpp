@@ -1,7 +1,7 @@
 #include "ui/schedule/FramePeriods.h"
 
 #include "logical/schedule/TimePeriodManager.h"
-#include "ui/schedule/TimePeriodViews.h"
+#include "logical/schedule/TimePeriodViews.h"
 
 namespace Rollcall {
 

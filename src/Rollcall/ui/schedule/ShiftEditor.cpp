@@ -5,8 +5,8 @@
 #include "logical/schedule/DepartArrangeManager.h"
 #include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/ShiftManager.h"
+#include "logical/schedule/ShiftValidation.h"
 #include "ui/schedule/ShiftPage.h"
-#include "ui/schedule/ShiftValidation.h"
 
 #include <QLineEdit>
 
@@ -27,14 +27,10 @@ CShiftModel* Model()
 } // namespace
 
 CShiftEditor::CShiftEditor(const Controls& controls, CShiftPage* page, QWidget* dialog)
-    : CEntryEditor(controls, Model(),
-                   {.IDRole = CShiftModel::IDRole,
-                    .MaxEntries = MaxShifts,
-                    .DefaultName = tr("New Shift"),
-                    .FullText = tr("Up to %1 numbers of shift can be added."),
-                    .InUseText = tr("Delete failed, can not delete shift in use."),
-                    .SavedText = tr("Save shift successful.")},
-                   dialog),
+    : CEntryEditor(
+          controls, Model(),
+          {.IDRole = CShiftModel::IDRole, .DefaultName = tr("New Shift"), .SavedText = tr("Save shift successful.")},
+          dialog),
       m_page(page)
 {
 }
@@ -49,10 +45,14 @@ bool CShiftEditor::IsNameStored(const std::string& name) const
     return Shifts().HasShiftName(name);
 }
 
-bool CShiftEditor::IsInUse(const std::string& id) const
+std::optional<FormRefusal> CShiftEditor::CheckRoom(int more) const
 {
-    return CPersonArrangeManager::Instance()->IsShiftArranged(id) ||
-           CDepartArrangeManager::Instance()->IsShiftArranged(id);
+    return CheckRoomForShifts(more);
+}
+
+std::optional<FormRefusal> CShiftEditor::CheckDeletion(const std::string& id) const
+{
+    return CheckShiftDeletion(id);
 }
 
 void CShiftEditor::AppendNewRow()
@@ -88,25 +88,16 @@ bool CShiftEditor::IsContentChanged()
 bool CShiftEditor::Store(Occasion)
 {
     const ShiftParam shift = m_page->CollectShiftFromForm();
-    if (const auto refusal = CheckShift(shift.Base, Shifts().GetAllShifts())) {
-        ShowRefusal(refusal->Text, m_page->GetNameField());
-        return false;
-    }
-    if (!Succeeded(IsStored(shift.Base.ID) ? Shifts().ModifyShift(shift.Base, shift.Details)
-                                           : Shifts().AddShift(shift.Base, shift.Details)))
+    if (!Succeeded(SaveShift(shift), m_page->GetNameField()))
         return false;
 
     m_unchanged = shift;
-    Model()->PutShift(shift.Base.ID, shift.Base.Name);
     return true;
 }
 
-bool CShiftEditor::DeleteStored(const std::string& id)
+EntryOutcome CShiftEditor::DeleteStored(const std::string& id)
 {
-    return InTransaction([&] {
-        return Shifts().DeleteShift(id) && CPersonArrangeManager::Instance()->RemoveShiftFromArrangements(id) &&
-               CDepartArrangeManager::Instance()->RemoveShiftFromArrangements(id);
-    });
+    return DeleteUnusedShift(id);
 }
 
 } // namespace Rollcall

@@ -1,9 +1,9 @@
 #include "ui/schedule/ShiftPage.h"
 
 #include "HalvexGUIToolkit/TextConversion.h"
+#include "logical/schedule/ShiftValidation.h"
 #include "ui/common/Fields.h"
 #include "ui/schedule/FramePeriods.h"
-#include "ui/schedule/ShiftValidation.h"
 #include "ui_ShiftPage.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "ui/schedule/TemporaryArrangeDlg.h"
 
 #include "logical/calculation/Recalculation.h"
+#include "logical/schedule/Scheduling.h"
 #include "logical/schedule/TempArrangeManager.h"
 #include "ui/common/Fields.h"
 #include "ui/common/Messages.h"
@@ -18,8 +19,9 @@ constexpr int MonthsBack = 1;
 
 } // namespace
 
-TemporaryArrangeDlg::TemporaryArrangeDlg(std::vector<std::string> staffIDs, QWidget* parent)
-    : CBaseDialogWithBottom(parent), m_ui(std::make_unique<Ui_TemporaryArrangeDlg>()), m_staffIDs(std::move(staffIDs))
+TemporaryArrangeDlg::TemporaryArrangeDlg(const std::vector<std::string>& staffIDs, QWidget* parent)
+    : CBaseDialogWithBottom(parent), m_ui(std::make_unique<Ui_TemporaryArrangeDlg>()),
+      m_staffIDs(PersonsInAttendance(staffIDs))
 {
     m_ui->setupUi(GetSetUpUiWidget());
     setFixedSize(785, 590);

@@ -11,13 +11,13 @@ class Ui_TemporaryArrangeDlg;
 namespace Rollcall {
 
 /// "Add Temporary Arrange": gives persons a temporary schedule for every day of a range, and recalculates those of
-/// the days that are past.
+/// the days that are past. Persons whose attendance is off are passed over: the page has told the user so.
 class TemporaryArrangeDlg : public HalvexGUIToolkit::CBaseDialogWithBottom
 {
     Q_OBJECT
 
 public:
-    TemporaryArrangeDlg(std::vector<std::string> staffIDs, QWidget* parent);
+    TemporaryArrangeDlg(const std::vector<std::string>& staffIDs, QWidget* parent);
     ~TemporaryArrangeDlg() override;
 
 protected:

@@ -1,9 +1,9 @@
 #include "ui/schedule/TemporaryDaysEditor.h"
 
 #include "logical/database/DateHelpers.h"
+#include "logical/schedule/PeriodOverlap.h"
 #include "ui/common/Messages.h"
 #include "ui/schedule/FramePeriods.h"
-#include "ui/schedule/PeriodOverlap.h"
 #include "ui/schedule/ShiftConfigDlg.h"
 #include "ui/schedule/TempAdvancedDlg.h"
 #include "ui/schedule/TimeFrameStrip.h"

@@ -4,11 +4,11 @@
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/database/DateHelpers.h"
 #include "logical/schedule/DepartArrangeManager.h"
+#include "logical/schedule/PeriodOverlap.h"
 #include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
-#include "ui/schedule/PeriodOverlap.h"
 #include "ui/schedule/TimeFramePage.h"
 
 #include <QLineEdit>
@@ -50,10 +50,7 @@ TimePeriodParam MakeDefaultPeriod(const AttendanceRuleConfigParam& rules)
 CTimeFrameEditor::CTimeFrameEditor(const Controls& controls, CTimeFramePage* page, QWidget* dialog)
     : CEntryEditor(controls, Model(),
                    {.IDRole = CTimePeriodModel::IDRole,
-                    .MaxEntries = MaxTimePeriods,
                     .DefaultName = tr("New Time Period"),
-                    .FullText = tr("Up to %1 numbers of time frame can be added."),
-                    .InUseText = tr("Delete failed, can not delete time frame in use."),
                     .NothingChosenText = tr("Please select a time frame."),
                     .SavedText = tr("Save time frame successful.")},
                    dialog),
@@ -71,11 +68,14 @@ bool CTimeFrameEditor::IsNameStored(const std::string& name) const
     return Periods().HasTimePeriodName(name);
 }
 
-bool CTimeFrameEditor::IsInUse(const std::string& id) const
+std::optional<FormRefusal> CTimeFrameEditor::CheckRoom(int more) const
 {
-    return CShiftManager::Instance()->IsTimePeriodUsed(id) || CTempArrangeManager::Instance()->IsTimePeriodUsed(id) ||
-           CPersonArrangeManager::Instance()->IsTimePeriodArranged(id) ||
-           CDepartArrangeManager::Instance()->IsTimePeriodArranged(id);
+    return CheckRoomForTimePeriods(more);
+}
+
+std::optional<FormRefusal> CTimeFrameEditor::CheckDeletion(const std::string& id) const
+{
+    return CheckTimePeriodDeletion(id);
 }
 
 void CTimeFrameEditor::AppendNewRow()
@@ -85,10 +85,7 @@ void CTimeFrameEditor::AppendNewRow()
 
 void CTimeFrameEditor::RemoveRow(int row)
 {
-    const bool wasSaved = Model()->index(row, 0).data(CTimePeriodModel::NameRole).isValid();
     Model()->RemoveTimePeriod(row);
-    if (wasSaved)
-        emit SignalTimeFramesChanged(true);
 }
 
 void CTimeFrameEditor::LoadStored(const std::string& id)
@@ -119,33 +116,21 @@ bool CTimeFrameEditor::Store(Occasion occasion)
 {
     const TimeFrameInput input = m_page->CollectTimePeriodFromForm();
     const TimePeriodParam& period = input.Period;
-    if (const auto refusal = CheckTimeFrame(input, Periods().GetAllTimePeriods())) {
-        ShowRefusal(refusal->Text, m_page->GetField(refusal->Field));
-        return false;
-    }
-    if (IsStored(period.ID) && IsTimePeriodOverlapping(period)) {
-        ShowRefusal(tr("Modify time period failed, there is overlap with the other period of time in shift or "
-                       "temporary schedule."));
-        return false;
-    }
-    if (!Succeeded(IsStored(period.ID) ? Periods().ModifyTimePeriod(period) : Periods().AddTimePeriod(period)))
+    const EntryOutcome outcome = SaveTimeFrame(input);
+    if (!Succeeded(outcome, outcome.Refusal ? m_page->GetField(outcome.Refusal->Field) : nullptr))
         return false;
 
     m_unchanged = period;
-    const TimePeriodParam stored = Periods().GetTimePeriod(period.ID);
-    Model()->PutTimePeriod({stored.ID, stored.Name, stored.AddSerial, stored.OnTime, stored.OffTime});
     emit SignalTimeFramesChanged(occasion == Occasion::Leaving);
     return true;
 }
 
-bool CTimeFrameEditor::DeleteStored(const std::string& id)
+EntryOutcome CTimeFrameEditor::DeleteStored(const std::string& id)
 {
-    return InTransaction([&] {
-        return Periods().DeleteTimePeriod(id) &&
-               CTempArrangeManager::Instance()->RemoveTimePeriodFromTempArranges(id) &&
-               CPersonArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id) &&
-               CDepartArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id);
-    });
+    const EntryOutcome outcome = DeleteUnusedTimePeriod(id);
+    if (outcome.Stored)
+        emit SignalTimeFramesChanged(true);
+    return outcome;
 }
 
 } // namespace Rollcall

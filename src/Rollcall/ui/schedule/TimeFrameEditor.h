@@ -22,14 +22,15 @@ signals:
 private:
     bool IsStored(const std::string& id) const override;
     bool IsNameStored(const std::string& name) const override;
-    bool IsInUse(const std::string& id) const override;
+    std::optional<FormRefusal> CheckRoom(int more) const override;
+    std::optional<FormRefusal> CheckDeletion(const std::string& id) const override;
     void AppendNewRow() override;
     void RemoveRow(int row) override;
     void LoadStored(const std::string& id) override;
     void LoadNew(const std::string& id, const std::string& name) override;
     bool IsContentChanged() override;
     bool Store(Occasion occasion) override;
-    bool DeleteStored(const std::string& id) override;
+    EntryOutcome DeleteStored(const std::string& id) override;
 
     CTimeFramePage* const m_page;
     TimePeriodParam m_unchanged;

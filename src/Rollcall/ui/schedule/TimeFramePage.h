@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/schedule/ShiftValidation.h"
+#include "logical/schedule/ShiftValidation.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ui/schedule/ArrangeValidation.h"
+#include "logical/schedule/ArrangeValidation.h"
 
 namespace Rollcall {
 

@@ -1,4 +1,4 @@
-#include "ui/schedule/ShiftValidation.h"
+#include "logical/schedule/ShiftValidation.h"
 
 #include "logical/database/DateHelpers.h"
 #include "support/Schedules.h"

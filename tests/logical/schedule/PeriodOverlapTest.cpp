@@ -1,12 +1,12 @@
-#include "ui/schedule/PeriodOverlap.h"
+#include "logical/schedule/PeriodOverlap.h"
 
 #include "logical/database/DateHelpers.h"
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
+#include "logical/schedule/TimePeriodViews.h"
 #include "support/Schedules.h"
 #include "support/SiteTest.h"
-#include "ui/schedule/TimePeriodViews.h"
 
 using namespace Rollcall;
 using namespace Testing;

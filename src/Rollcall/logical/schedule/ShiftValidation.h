@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logical/schedule/ScheduleColumns.h"
 #include "logical/schedule/ScheduleParams.h"
 
 #include <QString>
@@ -9,8 +10,6 @@
 
 // The rules that a shift and a time frame must meet before they are stored. The first rule that fails is reported.
 namespace Rollcall {
-
-inline constexpr int MaxNameLength = 64;
 
 /// The text fields of the two forms.
 enum class FormField

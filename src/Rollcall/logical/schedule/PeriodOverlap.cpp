@@ -1,15 +1,13 @@
-#include "ui/schedule/PeriodOverlap.h"
+#include "logical/schedule/PeriodOverlap.h"
 
 #include "logical/database/DateHelpers.h"
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/TempArrangeManager.h"
-#include "ui/schedule/TimePeriodViews.h"
+#include "logical/schedule/TimePeriodViews.h"
 
 #include <algorithm>
 
 namespace Rollcall {
-
-using HalvexGUIToolkit::TimePeriodWindow;
 
 namespace {
 
@@ -74,9 +72,8 @@ public:
 private:
     bool OverlapsWithinDay(const PeriodIDs& ids)
     {
-        return std::ranges::any_of(ids, [this](const std::string& id) {
-            return id != m_id && HalvexGUIToolkit::Intersect(m_window, m_windows.Of(id, 0));
-        });
+        return std::ranges::any_of(
+            ids, [this](const std::string& id) { return id != m_id && Intersect(m_window, m_windows.Of(id, 0)); });
     }
 
     bool OverlapsDayBefore(const PeriodsByDay& days, int day)

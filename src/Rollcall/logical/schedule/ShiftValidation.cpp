@@ -1,7 +1,7 @@
-#include "ui/schedule/ShiftValidation.h"
+#include "logical/schedule/ShiftValidation.h"
 
 #include "logical/database/DateHelpers.h"
-#include "ui/schedule/TimePeriodViews.h"
+#include "logical/schedule/TimePeriodViews.h"
 
 #include <QCoreApplication>
 
