@@ -7,6 +7,9 @@
 
 #include <QDateTime>
 
+#include <tuple>
+#include <unordered_map>
+
 namespace Rollcall {
 
 using namespace Fondel::TimeUtil;
@@ -50,7 +53,11 @@ QString PunchText(TimeT punch)
 /// Hours of any size, and minutes.
 QString DurationText(int minutes, int hourDigits = 2)
 {
-    return QString::asprintf("%0*d:%02d", hourDigits, minutes / MinutesPerHour, minutes % MinutesPerHour);
+    if (minutes < 0)
+        return QString::asprintf("%0*d:%02d", hourDigits, minutes / MinutesPerHour, minutes % MinutesPerHour);
+    const int rest = minutes % MinutesPerHour;
+    return QString::number(minutes / MinutesPerHour).rightJustified(hourDigits, u'0') + u':' + QChar(u'0' + rest / 10) +
+           QChar(u'0' + rest % 10);
 }
 
 QString SwipesText(const std::set<TimeT>& swipes)
@@ -102,20 +109,62 @@ QStringList PeriodHeaders()
                              << CFormLayout::tr("Day Of Week") << CFormLayout::tr("Time Period");
 }
 
-QStringList PeriodFields(const EmployeeColumns& employee, TimeT day, const PeriodColumns& period)
+bool operator==(const EmployeeColumns& a, const EmployeeColumns& b)
 {
-    static const QStringList weekdays = {CFormLayout::tr("Sun."), CFormLayout::tr("Mon."),  CFormLayout::tr("Tues."),
-                                         CFormLayout::tr("Wed."), CFormLayout::tr("Thur."), CFormLayout::tr("Fri."),
-                                         CFormLayout::tr("Sat.")};
-    return EmployeeFields(employee) << ConvertToUnicode(employee.Designation) << (employee.IsMale ? "M" : "F")
-                                    << DateText(day) << weekdays[GetWeekday(day)]
-                                    << ConvertToUnicode(period.Name) + '(' + TimeText(period.OnTime) + '-' +
-                                           TimeText(period.OffTime) + ')';
+    return std::tie(a.Number, a.Name, a.Department, a.Designation, a.IsMale) ==
+           std::tie(b.Number, b.Name, b.Department, b.Designation, b.IsMale);
 }
 
-QStringList FirstInLastOutFields(const FirstInLastOutRow& row)
+/// The columns with which the forms begin that have a line for each time period. A person's lines follow each other,
+/// and days and periods come again and again, so each of their texts is made once.
+class CPeriodFields
 {
-    return PeriodFields(row.Employee, row.Date, row.Period) << PunchText(row.CheckIn) << PunchText(row.CheckOut);
+public:
+    QStringList operator()(const EmployeeColumns& employee, TimeT day, const PeriodColumns& period)
+    {
+        if (m_employeeFields.isEmpty() || !(employee == m_employee)) {
+            m_employee = employee;
+            m_employeeFields = EmployeeFields(employee)
+                               << ConvertToUnicode(employee.Designation) << (employee.IsMale ? "M" : "F");
+        }
+        return QStringList(m_employeeFields) << DayTexts(day) << PeriodText(period);
+    }
+
+private:
+    const QStringList& DayTexts(TimeT day)
+    {
+        static const QStringList weekdays = {
+            CFormLayout::tr("Sun."),  CFormLayout::tr("Mon."), CFormLayout::tr("Tues."), CFormLayout::tr("Wed."),
+            CFormLayout::tr("Thur."), CFormLayout::tr("Fri."), CFormLayout::tr("Sat.")};
+        const auto [texts, isNew] = m_dayTexts.try_emplace(day);
+        if (isNew)
+            texts->second = QStringList{DateText(day), weekdays[GetWeekday(day)]};
+        return texts->second;
+    }
+
+    const QString& PeriodText(const PeriodColumns& period)
+    {
+        std::vector<std::pair<PeriodColumns, QString>>& known = m_periodTexts[period.Name];
+        const auto same = std::ranges::find_if(known, [&](const auto& entry) {
+            return entry.first.OnTime == period.OnTime && entry.first.OffTime == period.OffTime;
+        });
+        if (same != known.end())
+            return same->second;
+        return known
+            .emplace_back(period, ConvertToUnicode(period.Name) + '(' + TimeText(period.OnTime) + '-' +
+                                      TimeText(period.OffTime) + ')')
+            .second;
+    }
+
+    EmployeeColumns m_employee;
+    QStringList m_employeeFields;
+    std::unordered_map<TimeT, QStringList> m_dayTexts;
+    std::unordered_map<std::string, std::vector<std::pair<PeriodColumns, QString>>> m_periodTexts;
+};
+
+QStringList FirstInLastOutFields(CPeriodFields& periodFields, const FirstInLastOutRow& row)
+{
+    return periodFields(row.Employee, row.Date, row.Period) << PunchText(row.CheckIn) << PunchText(row.CheckOut);
 }
 
 QString ContinuousTitle(ContinuousKind kind)
@@ -179,9 +228,10 @@ QString SummaryText(const PerformanceSummary& summary)
 FormData CFormLayout::Punch(const DayRange& days, const std::vector<PunchReportRow>& rows)
 {
     QStringList lines;
+    CPeriodFields periodFields;
     for (const PunchReportRow& row : rows) {
         for (const PunchEntry& entry : row.Entries)
-            AddNumberedLine(lines, PeriodFields(row.Employee, row.Date, entry.Period) << SwipesText(entry.Swipes));
+            AddNumberedLine(lines, periodFields(row.Employee, row.Date, entry.Period) << SwipesText(entry.Swipes));
     }
     return {Heading(tr("Punch Report"), days, PeriodHeaders() << tr("Records")), lines};
 }
@@ -189,8 +239,9 @@ FormData CFormLayout::Punch(const DayRange& days, const std::vector<PunchReportR
 FormData CFormLayout::Daily(const DayRange& days, const std::vector<DailyReportRow>& rows)
 {
     QStringList lines;
+    CPeriodFields periodFields;
     for (const DailyReportRow& row : rows) {
-        QStringList fields = FirstInLastOutFields(row);
+        QStringList fields = FirstInLastOutFields(periodFields, row);
         for (const int minutes : {row.WorkMinutes, row.OvertimeMinutes, row.WorkMinutes + row.OvertimeMinutes,
                                   row.LateMinutes, row.EarlyMinutes, row.AbsenceMinutes, row.LeaveMinutes})
             fields << DurationText(minutes);
@@ -206,8 +257,9 @@ FormData CFormLayout::Daily(const DayRange& days, const std::vector<DailyReportR
 FormData CFormLayout::FirstInLastOut(const DayRange& days, const std::vector<FirstInLastOutRow>& rows)
 {
     QStringList lines;
+    CPeriodFields periodFields;
     for (const FirstInLastOutRow& row : rows)
-        AddNumberedLine(lines, FirstInLastOutFields(row));
+        AddNumberedLine(lines, FirstInLastOutFields(periodFields, row));
     return {Heading(tr("First-In Last-Out Report"), days, PeriodHeaders() << tr("First-In") << tr("Last-Out")), lines};
 }
 

@@ -10,9 +10,11 @@ bool CReportDataBuilder::BuildStaffDutyRows(const DayRange& days, const std::str
                                             std::vector<StaffDutyRow>& rows)
 {
     const CTimePeriodManager& periods = *CTimePeriodManager::Instance();
+    CEmployeeLookup employees;
     const auto addRow = [&](const AttendanceDetailParam& detail) {
-        rows.push_back({.Department = GetDepartmentName(detail.DepartmentGUID),
-                        .Name = FindPerson(detail.PersonGUID).Name,
+        const EmployeeColumns& employee = employees.Get(detail.PersonGUID, detail.DepartmentGUID);
+        rows.push_back({.Department = employee.Department,
+                        .Name = employee.Name,
                         .Date = detail.AttendenceDate,
                         .Shift = detail.Shift,
                         .PeriodName = periods.GetTimePeriod(detail.Period).Name,
@@ -22,7 +24,7 @@ bool CReportDataBuilder::BuildStaffDutyRows(const DayRange& days, const std::str
     const bool read =
         CAttendanceDetailManager::ForEachAttendanceDetail(departmentID, {}, days.First, days.Last, addRow);
 
-    std::ranges::stable_sort(rows, {}, [](const StaffDutyRow& row) {
+    SortRowsByKey(rows, [](const StaffDutyRow& row) {
         return std::tie(row.Department, row.Name, row.Date, row.Shift, row.PeriodName);
     });
     return read;
