@@ -6,6 +6,10 @@
 #include "logical/config/VacateTypeManager.h"
 #include "ui/report/ReportFields.h"
 
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
 // The numbers given to Elide and CElider are the widths of the columns in pixels.
 namespace Rollcall {
 
@@ -86,6 +90,27 @@ QStringList DutyLegend(const QString& weekendSign)
     }
     return labels + symbols;
 }
+
+/// Remembers the text made of the last value, for columns whose value seldom changes from one line to the next.
+class CTextOfLastValue
+{
+public:
+    explicit CTextOfLastValue(std::function<QString(const std::string&)> textOf) : m_textOf(std::move(textOf)) {}
+
+    const QString& operator()(const std::string& value)
+    {
+        if (!m_text || value != m_value) {
+            m_value = value;
+            m_text = m_textOf(value);
+        }
+        return *m_text;
+    }
+
+private:
+    std::function<QString(const std::string&)> m_textOf;
+    std::string m_value;
+    std::optional<QString> m_text;
+};
 
 /// The time of day, marked when it lies before or after the line's day.
 QString PunchText(TimeT punch, TimeT day)
@@ -181,13 +206,23 @@ FormData CFormLayout::StaffDuty(const DayRange& days, const std::vector<StaffDut
     const BaseConfigParam config = CAttendanceConfigManager::Instance()->GetBaseConfig();
     CElider elideDepartment(210);
     CElider elideName(215);
+    // The lines are in the order of their first columns, so each text is most often the one of the line before.
+    CTextOfLastValue department([&](const std::string& name) { return elideDepartment(ConvertToUnicode(name)); });
+    CTextOfLastValue name([&](const std::string& text) { return elideName(ConvertToUnicode(text)); });
+    CTextOfLastValue shift([](const std::string& text) { return ConvertToUnicode(text); });
+    CTextOfLastValue period([](const std::string& text) { return ConvertToUnicode(text); });
+    std::unordered_map<TimeT, std::pair<QString, QString>> dateAndColourOfDay;
     QStringList lines;
+    lines.reserve(static_cast<int>(rows.size()));
     for (const StaffDutyRow& row : rows) {
-        const QString date = ConvertToUnicode(TimeT2StrDate(row.Date));
-        lines << JoinFields({elideDepartment(ConvertToUnicode(row.Department)), elideName(ConvertToUnicode(row.Name)),
-                             date, ConvertToUnicode(row.Shift), ConvertToUnicode(row.PeriodName),
-                             PunchText(row.CheckIn, row.Date), PunchText(row.CheckOut, row.Date),
-                             LineColour(date, config)});
+        auto [dateAndColour, isNew] = dateAndColourOfDay.try_emplace(row.Date);
+        if (isNew) {
+            const QString date = ConvertToUnicode(TimeT2StrDate(row.Date));
+            dateAndColour->second = {date, LineColour(date, config)};
+        }
+        const auto& [date, colour] = dateAndColour->second;
+        lines << JoinFields({department(row.Department), name(row.Name), date, shift(row.Shift), period(row.PeriodName),
+                             PunchText(row.CheckIn, row.Date), PunchText(row.CheckOut, row.Date), colour});
     }
     return {JoinFields(heading), lines};
 }

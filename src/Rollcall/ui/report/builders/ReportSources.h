@@ -55,24 +55,31 @@ struct PeriodDetail
 /// Gives each detail the swipes within its window that were recorded under its department or one below it.
 [[nodiscard]] bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details);
 
-/// Puts the rows in the order of their keys; equal rows keep their order. Moving whole rows about while sorting
-/// would cost more than sorting their keys.
-template <class Row, class KeyOf>
-void SortRowsByKey(std::vector<Row>& rows, KeyOf keyOf)
+/// Puts the rows in the order of their keys, one for each row; equal rows keep their order. Moving whole rows about
+/// while sorting would cost more than sorting their numbers.
+template <class Row, class Key>
+void SortRowsByKeys(std::vector<Row>& rows, const std::vector<Key>& keys)
 {
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
-        const auto keyOfA = keyOf(rows[a]);
-        const auto keyOfB = keyOf(rows[b]);
-        return keyOfA < keyOfB || (!(keyOfB < keyOfA) && a < b);
-    });
+    std::ranges::sort(
+        order, [&](std::size_t a, std::size_t b) { return keys[a] < keys[b] || (!(keys[b] < keys[a]) && a < b); });
 
     std::vector<Row> sorted;
     sorted.reserve(rows.size());
     for (const std::size_t i : order)
         sorted.push_back(std::move(rows[i]));
     rows = std::move(sorted);
+}
+
+template <class Row, class KeyOf>
+void SortRowsByKey(std::vector<Row>& rows, KeyOf keyOf)
+{
+    std::vector<decltype(keyOf(rows.front()))> keys;
+    keys.reserve(rows.size());
+    for (const Row& row : rows)
+        keys.push_back(keyOf(row));
+    SortRowsByKeys(rows, keys);
 }
 
 /// Sorts by the value of the employee number, then by `laterKeys` of a row. Equal rows keep their order.

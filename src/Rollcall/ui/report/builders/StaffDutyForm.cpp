@@ -2,6 +2,7 @@
 #include "logical/schedule/TimePeriodManager.h"
 #include "ui/report/builders/ReportSources.h"
 
+#include <map>
 #include <tuple>
 
 namespace Rollcall {
@@ -24,9 +25,25 @@ bool CReportDataBuilder::BuildStaffDutyRows(const DayRange& days, const std::str
     const bool read =
         CAttendanceDetailManager::ForEachAttendanceDetail(departmentID, {}, days.First, days.Last, addRow);
 
-    SortRowsByKey(rows, [](const StaffDutyRow& row) {
-        return std::tie(row.Department, row.Name, row.Date, row.Shift, row.PeriodName);
-    });
+    // Many rows share their texts; comparing the ranks of the texts is quicker than comparing the texts.
+    std::map<std::string, int> department, name, shift, period;
+    for (const StaffDutyRow& row : rows) {
+        department.try_emplace(row.Department);
+        name.try_emplace(row.Name);
+        shift.try_emplace(row.Shift);
+        period.try_emplace(row.PeriodName);
+    }
+    for (auto* ranks : {&department, &name, &shift, &period}) {
+        for (int rank = 0; auto& [text, rankOfText] : *ranks)
+            rankOfText = rank++;
+    }
+    std::vector<std::tuple<int, int, TimeT, int, int>> keys;
+    keys.reserve(rows.size());
+    for (const StaffDutyRow& row : rows) {
+        keys.emplace_back(department[row.Department], name[row.Name], row.Date, shift[row.Shift],
+                          period[row.PeriodName]);
+    }
+    SortRowsByKeys(rows, keys);
     return read;
 }
 
