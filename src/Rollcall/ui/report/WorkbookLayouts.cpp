@@ -175,37 +175,66 @@ QString ContinuousTitle(ContinuousKind kind)
                                         : CFormLayout::tr("Continuous Early Going Report");
 }
 
-/// A label and a cell for each day of the longest month.
-template <class CellOfDay>
-QStringList PerformanceStrip(const QString& label, const MonthlyPerformanceRow& row, CellOfDay cellOfDay)
+/// The strips of a monthly performance line: a label and a cell for each day of the longest month. Most cells hold
+/// one entry or none, and most durations are short and come again, so those texts are made once.
+class CPerformanceStrips
 {
-    QStringList cells;
-    for (const PerformanceDay& day : row.Days)
-        cells << cellOfDay(day);
-    return QStringList{label} + Padded(cells, MaxDaysOfMonth, " ");
-}
+public:
+    explicit CPerformanceStrips(QStringList& fields) : m_fields(fields) {}
 
-QString EntryText(const PerformanceEntry& entry, TimeT PerformanceEntry::*punch)
-{
-    return PunchText(entry.*punch).left(sizeof "HH:mm" - 1);
-}
+    template <class CellOfDay>
+    void AddStrip(const QString& label, const MonthlyPerformanceRow& row, CellOfDay cellOfDay)
+    {
+        m_fields << label;
+        for (const PerformanceDay& day : row.Days)
+            m_fields << cellOfDay(day);
+        for (std::size_t day = row.Days.size(); day < MaxDaysOfMonth; ++day)
+            m_fields << Blank;
+    }
 
-QString EntryText(const PerformanceEntry& entry, int PerformanceEntry::*minutes)
-{
-    return DurationText(entry.*minutes, 1);
-}
+    /// A strip that shows one value of each of a day's entries. A day without any reads like one empty entry.
+    template <class Value>
+    void AddEntryStrip(const QString& label, const MonthlyPerformanceRow& row, Value PerformanceEntry::*value)
+    {
+        AddStrip(label, row, [&](const PerformanceDay& day) {
+            if (day.Entries.size() < 2)
+                return EntryText(day.Entries.empty() ? PerformanceEntry{} : day.Entries.front(), value);
+            QStringList texts;
+            for (const PerformanceEntry& entry : day.Entries)
+                texts << EntryText(entry, value);
+            return texts.join('/');
+        });
+    }
 
-/// A strip that shows one value of each of a day's entries. A day without any reads like one empty entry.
-template <class Value>
-QStringList EntryStrip(const QString& label, const MonthlyPerformanceRow& row, Value PerformanceEntry::*value)
-{
-    return PerformanceStrip(label, row, [&](const PerformanceDay& day) {
-        QStringList texts;
-        for (const PerformanceEntry& entry : day.Entries)
-            texts << EntryText(entry, value);
-        return texts.isEmpty() ? EntryText({}, value) : texts.join('/');
-    });
-}
+private:
+    static inline const QString Blank = " ";
+    static constexpr int KeptMinutes = 48 * MinutesPerHour;
+
+    QString EntryText(const PerformanceEntry& entry, TimeT PerformanceEntry::*punch)
+    {
+        const TimeT moment = entry.*punch;
+        if (moment == 0)
+            return NoValue;
+        const std::string time = TimeT2StrTime(moment);
+        return QString::fromLatin1(time.data(), std::min<int>(static_cast<int>(time.size()), sizeof "HH:mm" - 1));
+    }
+
+    QString EntryText(const PerformanceEntry& entry, int PerformanceEntry::*minutes)
+    {
+        const int value = entry.*minutes;
+        if (value < 0 || value >= KeptMinutes)
+            return DurationText(value, 1);
+        if (m_durations.empty())
+            m_durations.resize(KeptMinutes);
+        QString& text = m_durations[static_cast<std::size_t>(value)];
+        if (text.isNull())
+            text = DurationText(value, 1);
+        return text;
+    }
+
+    QStringList& m_fields;
+    std::vector<QString> m_durations;
+};
 
 QString SummaryText(const PerformanceSummary& summary)
 {
@@ -279,25 +308,31 @@ FormData CFormLayout::MonthlyPerformance(const DayRange& month, const std::vecto
     const QStringList dayNumbers = DayNumbers(month, NoValue);
     const QString legend = Legend();
 
+    const QStringList labels{tr("Employee No."), tr("Employee Name"), tr("Department"),  tr("Joining Date"),
+                             tr("Designation"),  tr("Day Of Month"),  tr("In"),          tr("Out"),
+                             tr("OT"),           tr("Late Come"),     tr("Early Leave"), tr("Total Hrs"),
+                             tr("Status"),       tr("Summary")};
     QStringList lines;
+    lines.reserve(static_cast<int>(rows.size()));
+    QStringList fields;
+    CPerformanceStrips strips(fields);
     for (const MonthlyPerformanceRow& row : rows) {
         const EmployeeColumns& employee = row.Employee;
-        QStringList fields;
-        fields << tr("Employee No.") << ConvertToUnicode(employee.Number);
-        fields << tr("Employee Name") << ConvertToUnicode(employee.Name);
-        fields << tr("Department") << ConvertToUnicode(employee.Department);
-        fields << tr("Joining Date") << (employee.JoiningDate == 0 ? NoValue : DateText(employee.JoiningDate));
-        fields << tr("Designation") << ConvertToUnicode(employee.Designation);
-        fields << tr("Day Of Month") << dayNumbers;
-        fields << EntryStrip(tr("In"), row, &PerformanceEntry::CheckIn);
-        fields << EntryStrip(tr("Out"), row, &PerformanceEntry::CheckOut);
-        fields << EntryStrip(tr("OT"), row, &PerformanceEntry::OvertimeMinutes);
-        fields << EntryStrip(tr("Late Come"), row, &PerformanceEntry::LateMinutes);
-        fields << EntryStrip(tr("Early Leave"), row, &PerformanceEntry::EarlyMinutes);
-        fields << EntryStrip(tr("Total Hrs"), row, &PerformanceEntry::WorkedMinutes);
-        fields << PerformanceStrip(tr("Status"), row,
-                                   [](const PerformanceDay& day) { return ConvertToUnicode(day.Code); });
-        fields << tr("Summary") << SummaryText(row.Summary) << legend;
+        fields.clear();
+        fields << labels[0] << ConvertToUnicode(employee.Number);
+        fields << labels[1] << ConvertToUnicode(employee.Name);
+        fields << labels[2] << ConvertToUnicode(employee.Department);
+        fields << labels[3] << (employee.JoiningDate == 0 ? NoValue : DateText(employee.JoiningDate));
+        fields << labels[4] << ConvertToUnicode(employee.Designation);
+        fields << labels[5] << dayNumbers;
+        strips.AddEntryStrip(labels[6], row, &PerformanceEntry::CheckIn);
+        strips.AddEntryStrip(labels[7], row, &PerformanceEntry::CheckOut);
+        strips.AddEntryStrip(labels[8], row, &PerformanceEntry::OvertimeMinutes);
+        strips.AddEntryStrip(labels[9], row, &PerformanceEntry::LateMinutes);
+        strips.AddEntryStrip(labels[10], row, &PerformanceEntry::EarlyMinutes);
+        strips.AddEntryStrip(labels[11], row, &PerformanceEntry::WorkedMinutes);
+        strips.AddStrip(labels[12], row, [](const PerformanceDay& day) { return ConvertToUnicode(day.Code); });
+        fields << labels[13] << SummaryText(row.Summary) << legend;
         lines << Line(fields);
     }
     return {Heading(tr("Monthly Performance Report"), month, {}), lines};
