@@ -157,13 +157,14 @@ FormData CFormLayout::MonthOvertimeDetail(const DayRange& month, const std::vect
             << UnitText(tr("Hours"));
 
     const int lastShownDay = month.IndexOf(std::min(month.Last, Today()));
+    CElider elideName(223);
     QStringList lines;
     for (const auto& [employee, dayHours, hours] : rows) {
         QStringList dayCells;
         for (int day = 0; day <= lastShownDay; ++day)
             dayCells << (dayHours[day] == 0 ? QString("-") : HoursText(dayHours[day]));
 
-        QStringList fields{ConvertToUnicode(employee.Number), Elide(ConvertToUnicode(employee.Name), 223)};
+        QStringList fields{ConvertToUnicode(employee.Number), elideName(ConvertToUnicode(employee.Name))};
         fields << Padded(dayCells, MaxDaysOfMonth, {}) << HoursText(hours.Weekday) << HoursText(hours.Weekend)
                << HoursText(hours.Holiday) << HoursText(hours.Total);
         lines << JoinFields(fields);
@@ -188,8 +189,9 @@ FormData CFormLayout::MonthDutySummary(const DayRange& month, const std::vector<
 
     QStringList lines;
     CElider elideDepartment(200);
+    CElider elideName(195);
     for (const MonthDutySummaryRow& row : rows) {
-        QStringList fields{elideDepartment(ConvertToUnicode(row.Department)), Elide(ConvertToUnicode(row.Name), 195)};
+        QStringList fields{elideDepartment(ConvertToUnicode(row.Department)), elideName(ConvertToUnicode(row.Name))};
         for (int day = 0; day < symbolsWithoutMark.size(); ++day)
             fields << (row.Days[day] == DutyMark::None ? symbolsWithoutMark.at(day) : DutySymbol(row.Days[day]));
         lines << JoinFields(fields);
@@ -240,8 +242,9 @@ FormData CFormLayout::DepartmentSummary(const DayRange& days, const std::vector<
             << Padded(Elided(leaveHeaders, 85), LeaveColumnCount, "N/A");
 
     QStringList lines;
+    CElider elideDepartment(195);
     for (DepartmentSummaryRow row : rows) {
-        QStringList fields{Elide(ConvertToUnicode(row.DepartmentName), 195)};
+        QStringList fields{elideDepartment(ConvertToUnicode(row.DepartmentName))};
         fields << CountTexts({row.PersonCount, row.DueCount, row.ActualCount, row.LateCount, row.EarlyCount,
                               row.AbsentCount, row.OvertimeCount});
         for (const VacateTypeConfigParam& type : leaveTypes)
