@@ -8,8 +8,8 @@ namespace Rollcall {
 
 using CShift = CEntityOf<ShiftParam>;
 
-/// The shifts as they are now, and their history (see CVersionTable). Observers hear of modifications only:
-/// a shift that is added or deleted is in nobody's schedule.
+/// The shifts as they are now, and their history (see CVersionTable). Observers hear of every shift that is added,
+/// modified or deleted.
 class CShiftManager : public Fondel::CSingleton<CShiftManager>, public CObservable<CShiftMgrObserver>
 {
 public:

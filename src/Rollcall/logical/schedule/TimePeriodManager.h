@@ -1,14 +1,16 @@
 #pragma once
 
 #include "logical/database/Cache.h"
-#include "logical/schedule/ScheduleParams.h"
+#include "logical/database/ObserverList.h"
+#include "logical/schedule/ScheduleObservers.h"
 
 namespace Rollcall {
 
 using CTimePeriod = CEntityOf<TimePeriodParam>;
 
-/// The time periods as they are now, and their history (see CVersionTable).
-class CTimePeriodManager : public Fondel::CSingleton<CTimePeriodManager>
+/// The time periods as they are now, and their history (see CVersionTable). Observers hear of every time period
+/// that is added, modified or deleted.
+class CTimePeriodManager : public Fondel::CSingleton<CTimePeriodManager>, public CObservable<CTimePeriodMgrObserver>
 {
 public:
     CTimePeriodManager();
@@ -35,6 +37,7 @@ public:
 
 private:
     bool SaveVersion(const TimePeriodParam& period, TimeT enableDate);
+    void NotifyStored(const std::string& id);
 
     CEntityCache<CTimePeriod> m_cache;
     bool m_readWhenBuilt = false;
