@@ -92,7 +92,6 @@ bool CShiftEditor::Store(Occasion)
         return false;
 
     m_unchanged = shift;
-    Model()->PutShift(shift.Base.ID, shift.Base.Name);
     return true;
 }
 
