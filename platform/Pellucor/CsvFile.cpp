@@ -1,9 +1,9 @@
 #include "Pellucor/CsvFile.h"
 
 #include "Fondel/Singleton.h"
+#include "Fondel/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <csv.h>
 
 #include <algorithm>
@@ -194,9 +194,9 @@ std::string CsvLine(const std::vector<std::string>& fields)
 
 void WriteWholeFile(const std::string& path, const std::string& content)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), std::ssize(content)) < 0 || !file.commit())
-        throw CFileError(path, file.errorString().toStdString());
+    Fondel::CWholeFile file(path);
+    if (!file.Write(content) || !file.Commit())
+        throw CFileError(path, file.GetLastError());
 }
 
 } // namespace Pellucor

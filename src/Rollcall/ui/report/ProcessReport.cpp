@@ -63,7 +63,7 @@ static_assert(IsEachTypeAtItsPlace(), "the templates are not in the order of the
 void ReportFailure(const QString& reason, QWidget* parent)
 {
     Fondel::Log().Error("ProcessReport", reason.toStdString());
-    ShowNotice(CProcessReport::tr("Generate report failed."), parent);
+    ShowNotice(CProcessReport::tr("Generate report failed.") + ' ' + reason, parent);
 }
 
 /// A workbook that LibreOffice holds open is spared: asked to open a new one of the same name, it would only
