@@ -1,6 +1,7 @@
 #include "Host/RegisterWatcher.h"
 
 #include "Fondel/FileUtil.h"
+#include "Fondel/Log.h"
 #include "Pellucor/CsvFile.h"
 #include "Pellucor/PublicClientController.h"
 #include "Pellucor/RegisterFiles.h"
@@ -45,6 +46,8 @@ CRegisterWatcher::Stamp CRegisterWatcher::StampOfFiles()
 
 bool CRegisterWatcher::ThreadWork()
 {
+    if (m_isSavePending)
+        Save();
     // A file that changed since the last look may still be half written.
     const Stamp before = std::exchange(m_seen, StampOfFiles());
     if (m_seen == before && m_seen != m_handled) {
@@ -82,8 +85,13 @@ void CRegisterWatcher::Save()
     try {
         Pellucor::WriteAcceptedRegister(m_accepted);
     } catch (const Pellucor::CFileError& error) {
-        CPublicClientController::Instance()->ReportProblem(error.what());
+        if (!std::exchange(m_isSavePending, true))
+            CPublicClientController::Instance()->ReportProblem(std::string(error.what()) +
+                                                               "; it is saved as soon as it can be");
+        return;
     }
+    if (std::exchange(m_isSavePending, false))
+        Fondel::Log().Info("Host", "The accepted register is saved.");
 }
 
 } // namespace Host

@@ -28,12 +28,14 @@ private:
     static Stamp StampOfFiles();
     bool ThreadWork() override;
     void ApplyFiles();
+    /// Until it succeeds, every look at the files tries again.
     void Save();
 
     Stamp m_seen = StampOfFiles();
     Stamp m_handled;
     Pellucor::Register m_accepted;
     bool m_isNewSite = false;
+    bool m_isSavePending = false;
 };
 
 } // namespace Host

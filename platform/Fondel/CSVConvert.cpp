@@ -1,6 +1,7 @@
 #include "Fondel/CSVConvert.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Fondel::CSVConvert {
 
@@ -8,21 +9,19 @@ namespace {
 constexpr auto ByteOrderMark = "\xEF\xBB\xBF";
 }
 
-CSVWriter::CSVWriter(const std::string& path) : m_stream(path, std::ios::binary)
+CSVWriter::CSVWriter(const std::string& path) : m_file(path)
 {
-    m_stream << ByteOrderMark;
+    std::ignore = m_file.Write(ByteOrderMark);
 }
 
 bool CSVWriter::WriteLine(const std::string& line)
 {
-    m_stream << line << "\r\n";
-    return m_stream.good();
+    return m_file.Write(line) && m_file.Write("\r\n");
 }
 
 bool CSVWriter::Close()
 {
-    m_stream.close();
-    return m_stream.good();
+    return m_file.Commit();
 }
 
 bool CSVExport(CSVWriter& writer, const std::vector<std::string>& lines)

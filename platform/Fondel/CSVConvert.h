@@ -1,6 +1,7 @@
 #pragma once
 
-#include <fstream>
+#include "Fondel/WholeFile.h"
+
 #include <string>
 #include <vector>
 
@@ -10,16 +11,18 @@ namespace Fondel::CSVConvert {
 class CSVWriter
 {
 public:
-    /// Replaces any file of that name.
+    /// Replaces any file of that name once it is closed; until then, and after a failure, that file stays as it was.
     explicit CSVWriter(const std::string& path);
 
-    bool IsOpen() const { return m_stream.is_open(); }
+    bool IsOpen() const { return m_file.IsOpen(); }
     [[nodiscard]] bool WriteLine(const std::string& line);
     /// False unless everything has reached the file.
     [[nodiscard]] bool Close();
+    /// Why opening, writing or closing failed.
+    const std::string& GetLastError() const { return m_file.GetLastError(); }
 
 private:
-    std::ofstream m_stream;
+    CWholeFile m_file;
 };
 
 /// Appends the lines as they are; quoting their fields is up to the caller.

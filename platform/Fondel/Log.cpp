@@ -9,7 +9,13 @@
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/rolling/rollingfileappender.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <iostream>
 #include <mutex>
+#include <system_error>
+#include <utility>
 
 namespace Fondel::details {
 
@@ -19,15 +25,41 @@ public:
     void Write(const log4cxx::LevelPtr& level, const std::string& tag, const std::string& message, Location where)
     {
         const std::lock_guard lock(m_mutex);
-        if (m_logger->getAllAppenders().empty())
+        if (m_logger->getAllAppenders().empty()) {
             m_logger->addAppender(OpenAppender());
+            if (access(Path().c_str(), W_OK) != 0)
+                ReportFailure(std::generic_category().message(errno));
+        }
 
         const char* file = log4cxx::spi::LocationInfo::calcShortFileName(where.file_name());
-        m_logger->forcedLog(level, "[" + tag + "] " + message,
-                            {file, file, where.function_name(), static_cast<int>(where.line())});
+        try {
+            m_logger->forcedLog(level, "[" + tag + "] " + message,
+                                {file, file, where.function_name(), static_cast<int>(where.line())});
+        } catch (const std::exception& error) {
+            ReportFailure(ReasonOf(error));
+        }
     }
 
 private:
+    static std::string Path() { return FileUtil::GetCurExeDirUtf8() + "rollcall.log"; }
+
+    /// log4cxx gives "IO Exception : status code = 28(No space left on device)".
+    static std::string ReasonOf(const std::exception& error)
+    {
+        const std::string_view text = error.what();
+        const std::size_t open = text.rfind('(');
+        return std::string(text.ends_with(')') && open != text.npos ? text.substr(open + 1, text.size() - open - 2)
+                                                                    : text);
+    }
+
+    /// A log that fails is no place to say so. The user hears of it once, and the program goes on without it.
+    void ReportFailure(const std::string& reason)
+    {
+        if (!std::exchange(m_hasFailed, true))
+            std::cerr << program_invocation_short_name << ": " << Path() << " cannot be written (" << reason
+                      << "); its lines are lost until it can be\n";
+    }
+
     static log4cxx::AppenderPtr OpenAppender()
     {
         // A log that cannot be written must not add its own complaints to the program's error output.
@@ -35,7 +67,7 @@ private:
 
         const auto appender = std::make_shared<log4cxx::rolling::RollingFileAppender>();
         appender->setLayout(std::make_shared<log4cxx::PatternLayout>("%d{ISO8601} %-5p %m (%F:%L %M)%n"));
-        appender->setFile(FileUtil::GetCurExeDirUtf8() + "rollcall.log");
+        appender->setFile(Path());
         appender->setEncoding("UTF-8");
         appender->setMaxFileSize("5MB");
         appender->setMaxBackupIndex(5);
@@ -54,6 +86,7 @@ private:
 
     std::mutex m_mutex;
     log4cxx::LoggerPtr m_logger = OwnLogger();
+    bool m_hasFailed = false;
 };
 
 CLog::CLog() : m_file(std::make_unique<CFile>()) {}

@@ -1,9 +1,9 @@
 #include "Pellucor/CsvFile.h"
 
 #include "Fondel/Singleton.h"
+#include "Fondel/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <csv.h>
 
 #include <algorithm>
@@ -41,6 +41,18 @@ bool IsUtf8(std::string_view line)
     return std::ranges::all_of(line, isPlain) || QString::fromUtf8(std::string(line).c_str()).toStdString() == line;
 }
 
+/// A fault that lies on a line of its own, which may come before the line that revealed it.
+class CFaultAtLine : public CBadRow
+{
+public:
+    CFaultAtLine(int line, const char* reason) : CBadRow(reason), m_line(line) {}
+
+    int Line() const { return m_line; }
+
+private:
+    int m_line;
+};
+
 /// Splits lines into fields with libcsv. After a CBadRow it is ready for the next row.
 class CRowParser : private Fondel::CNoncopyable
 {
@@ -49,14 +61,19 @@ public:
     ~CRowParser() { csv_free(&m_parser); }
 
     /// The row that this line completes; nothing for a blank line, and while a quoted field goes on.
-    std::optional<Fields> Parse(std::string_view line, bool endsRow)
+    std::optional<Fields> Parse(std::string_view line, int lineNumber, bool endsRow)
     {
         if (!IsUtf8(line))
             Fail("the text is not UTF-8");
+        const bool wasQuoted = m_parser.quoted;
+        const std::size_t fieldsBefore = m_fields.size();
         if (csv_parse(&m_parser, line.data(), line.size(), OnField, OnRow, this) != line.size())
             Fail("a quotation mark is out of place");
+        // A quoted field that is still open began on this line, unless it was open before and no field has ended.
+        if (m_parser.quoted && (!wasQuoted || m_fields.size() != fieldsBefore))
+            m_quoteLine = lineNumber;
         if (endsRow && csv_fini(&m_parser, OnField, OnRow, this) != 0)
-            Fail("a quotation mark is not closed");
+            Fail("a quotation mark is not closed", m_quoteLine);
         if (m_endedRows > 1)
             Fail("a carriage return is out of place");
         if (std::exchange(m_endedRows, 0) == 0)
@@ -74,18 +91,22 @@ private:
 
     void Open() { csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI); }
 
-    [[noreturn]] void Fail(const char* reason)
+    /// Throws a CFaultAtLine for the line given, else a CBadRow for the line being read.
+    [[noreturn]] void Fail(const char* reason, std::optional<int> line = std::nullopt)
     {
         csv_free(&m_parser);
         Open();
         m_fields.clear();
         m_endedRows = 0;
+        if (line)
+            throw CFaultAtLine(*line, reason);
         throw CBadRow(reason);
     }
 
     csv_parser m_parser{};
     Fields m_fields;
     int m_endedRows = 0;
+    int m_quoteLine = 0; ///< where the quoted field that is open began
 };
 
 /// Knows where in a row the wanted columns are.
@@ -140,7 +161,7 @@ void ReadCsvFile(const std::string& path, const std::vector<CsvColumn>& columns,
     for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
         const std::string_view line = TakeLine(rest);
         try {
-            std::optional<Fields> fields = parser.Parse(line, onBadLine || rest.empty());
+            std::optional<Fields> fields = parser.Parse(line, lineNumber, onBadLine || rest.empty());
             if (fields && !header) {
                 header.emplace(*fields, columns);
             } else if (fields) {
@@ -148,9 +169,11 @@ void ReadCsvFile(const std::string& path, const std::vector<CsvColumn>& columns,
                 onRow(row);
             }
         } catch (const CBadRow& bad) {
+            const auto* placed = dynamic_cast<const CFaultAtLine*>(&bad);
+            const CFileError error(path, placed ? placed->Line() : lineNumber, bad.what());
             if (!header || !onBadLine)
-                throw CFileError(path, lineNumber, bad.what());
-            onBadLine(CFileError(path, lineNumber, bad.what()));
+                throw error;
+            onBadLine(error);
         }
     }
     if (!header)
@@ -171,9 +194,9 @@ std::string CsvLine(const std::vector<std::string>& fields)
 
 void WriteWholeFile(const std::string& path, const std::string& content)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), std::ssize(content)) < 0 || !file.commit())
-        throw CFileError(path, file.errorString().toStdString());
+    Fondel::CWholeFile file(path);
+    if (!file.Write(content) || !file.Commit())
+        throw CFileError(path, file.GetLastError());
 }
 
 } // namespace Pellucor

@@ -46,4 +46,21 @@ QStringList SplitFields(const QString& line)
     return fields;
 }
 
+void SplitFields(const QString& line, std::vector<QStringView>& fields, QStringList& unquoted)
+{
+    fields.clear();
+    if (line.contains(Quote)) {
+        unquoted = SplitFields(line);
+        fields.assign(unquoted.cbegin(), unquoted.cend());
+        return;
+    }
+    const QStringView text(line);
+    qsizetype start = 0;
+    for (qsizetype comma = text.indexOf(Separator); comma >= 0; comma = text.indexOf(Separator, start)) {
+        fields.push_back(text.mid(start, comma - start));
+        start = comma + 1;
+    }
+    fields.push_back(text.mid(start));
+}
+
 } // namespace ReportEngine

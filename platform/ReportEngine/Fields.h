@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 namespace ReportEngine {
 
@@ -8,5 +11,9 @@ namespace ReportEngine {
 /// quote or a line break quoted as in RFC 4180.
 QString JoinFields(const QStringList& fields);
 QStringList SplitFields(const QString& line);
+
+/// The same fields as views into the line, for reading many lines without copying each field. A line with quoted
+/// fields is unquoted into `unquoted`, which the views then point into.
+void SplitFields(const QString& line, std::vector<QStringView>& fields, QStringList& unquoted);
 
 } // namespace ReportEngine

@@ -49,6 +49,8 @@ struct Cell
 
     /// A field that the line lacks is empty.
     QString Text(const QStringList& fields) const;
+    /// The same without a copy: the field itself, or the pattern filled in into `buffer`.
+    QStringView Text(const std::vector<QStringView>& fields, QString& buffer) const;
 };
 
 struct Row
@@ -81,6 +83,7 @@ struct Report
     double HeightOf(const Row& row) const;
     double HeightOf(const Band& band) const;
     QColor TextColourOf(const QStringList& record) const;
+    QColor TextColourOf(const std::vector<QStringView>& record) const;
 };
 
 } // namespace ReportEngine

@@ -1,12 +1,42 @@
 #include "ReportEngine/ReportEngine.h"
 
+#include "Fondel/WholeFile.h"
+
 #include "ReportEngine/PreviewWindow.h"
 #include "ReportEngine/Spreadsheet.h"
 #include "ReportEngine/Template.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 using namespace ReportEngine;
+
+namespace {
+
+/// Lets the workbook writer write a file that is replaced whole or not at all.
+class CWholeFileDevice : public QIODevice
+{
+public:
+    explicit CWholeFileDevice(const QString& path) : m_file(QFile::encodeName(path).toStdString())
+    {
+        if (m_file.IsOpen())
+            open(WriteOnly | Unbuffered);
+    }
+
+    bool Commit() { return m_file.Commit(); }
+    QString Reason() const { return QString::fromStdString(m_file.GetLastError()); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        return m_file.Write({data, static_cast<std::size_t>(size)}) ? size : -1;
+    }
+
+private:
+    Fondel::CWholeFile m_file;
+};
+
+} // namespace
 
 void CReportEngine::addStringList(const QStringList& list, const QString& id)
 {
@@ -35,10 +65,10 @@ bool CReportEngine::runReportToExcelHtml(const QString& fileName)
     if (!report)
         return false;
 
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && WriteSpreadsheet(*report, file) && file.commit())
+    CWholeFileDevice file(fileName);
+    if (file.isOpen() && WriteSpreadsheet(*report, file) && file.Commit())
         return true;
-    m_error = fileName + ": " + file.errorString();
+    m_error = fileName + ": " + file.Reason();
     return false;
 }
 

@@ -1,9 +1,9 @@
 #include "ReportEngine/Spreadsheet.h"
 
 #include "ReportEngine/Fields.h"
+#include "ReportEngine/XmlWriter.h"
 
 #include <QIODevice>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -46,22 +46,39 @@ QString AlignmentName(int alignment)
     return alignment == Qt::AlignRight ? "Right" : "Left";
 }
 
-/// XML cannot hold most control characters, not even escaped.
-QString WithoutControlCharacters(QString text)
+/// XML cannot hold most control characters, not even escaped. Returns the text itself when it has none.
+QStringView WithoutControlCharacters(QStringView text, QString& buffer)
 {
-    for (int i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if ((c < u' ' && c != u'\n' && c != u'\t') || c >= 0xFFFE)
-            text[i] = u' ';
-    }
-    return text;
+    const auto isControl = [](QChar c) {
+        return (c.unicode() < u' ' && c != u'\n' && c != u'\t') || c.unicode() >= 0xFFFE;
+    };
+    if (std::ranges::none_of(text, isControl))
+        return text;
+    buffer = text.toString();
+    std::ranges::replace_if(buffer, isControl, QChar(u' '));
+    return buffer;
 }
 
-bool IsNumber(const QString& text)
+bool IsNumber(QStringView text)
 {
     bool parsed = false;
-    return std::isfinite(text.toDouble(&parsed)) && parsed;
+    return std::isfinite(text.toString().toDouble(&parsed)) && parsed;
 }
+
+/// The fields of one line at a time, without copying them.
+class CFieldReader
+{
+public:
+    const std::vector<QStringView>& Read(const QString& line)
+    {
+        SplitFields(line, m_fields, m_unquoted);
+        return m_fields;
+    }
+
+private:
+    std::vector<QStringView> m_fields;
+    QStringList m_unquoted;
+};
 
 /// What a workbook must declare before its first row.
 struct Survey
@@ -74,15 +91,17 @@ struct Survey
     {
         for (const Column& column : report.Columns)
             ColumnWidths.push_back(column.Width);
-        Widen(report, report.Header, report.Heading);
+        const std::vector<QStringView> heading(report.Heading.cbegin(), report.Heading.cend());
+        Widen(report, report.Header, heading);
+        CFieldReader reader;
         for (const QString& line : report.Records) {
-            const QStringList record = SplitFields(line);
+            const std::vector<QStringView>& record = reader.Read(line);
             Widen(report, report.Record, record);
             Colours.insert(report.TextColourOf(record).rgb());
         }
     }
 
-    void Widen(const Report& report, const Band& band, const QStringList& fields)
+    void Widen(const Report& report, const Band& band, const std::vector<QStringView>& fields)
     {
         for (const Row& row : band) {
             const double characterWidth =
@@ -90,58 +109,70 @@ struct Survey
             for (const Cell& cell : row.Cells) {
                 if (cell.Span > 1)
                     continue;
-                const double needed = std::min(cell.Text(fields).size() * characterWidth + CellPadding, MaxColumnWidth);
+                const int length = static_cast<int>(cell.Text(fields, m_text).size());
+                const double needed = std::min(length * characterWidth + CellPadding, MaxColumnWidth);
                 ColumnWidths[cell.FirstColumn] = std::max(ColumnWidths[cell.FirstColumn], needed);
             }
         }
     }
+
+private:
+    QString m_text;
+};
+
+std::string Ascii(const QString& text)
+{
+    return text.toStdString();
+}
+
+/// The markup of a band's row that is the same on every line: all but the cells' texts.
+struct RowMarkup
+{
+    std::string Start;                   ///< the whole row when it has no cells
+    std::vector<std::string> CellStarts; ///< up to the type of the cell's data
+    std::string End;
 };
 
 class CWorkbookWriter
 {
 public:
-    CWorkbookWriter(const Report& report, QIODevice& device) : m_report(report), m_survey(report), m_device(device) {}
+    CWorkbookWriter(const Report& report, QIODevice& device) : m_report(report), m_survey(report), m_xml(device) {}
 
     bool Write()
     {
-        m_xml.writeStartDocument();
-        m_xml.writeProcessingInstruction("mso-application", R"(progid="Excel.Sheet")");
-        Open("Workbook",
-             {{"xmlns", SpreadsheetNamespace}, {"xmlns:ss", SpreadsheetNamespace}, {"xmlns:x", ExcelNamespace}});
+        m_xml.StartDocument();
+        m_xml.ProcessingInstruction("mso-application", R"(progid="Excel.Sheet")");
+        m_xml.Open("Workbook");
+        m_xml.Attribute("xmlns", QString(SpreadsheetNamespace));
+        m_xml.Attribute("xmlns:ss", QString(SpreadsheetNamespace));
+        m_xml.Attribute("xmlns:x", QString(ExcelNamespace));
         WriteStyles();
 
         const int frameRows = static_cast<int>(m_report.Header.size() + m_report.Footer.size());
         const int recordsPerSheet = (MaxRowsPerSheet - frameRows) / static_cast<int>(m_report.Record.size());
-        for (int sheet = 0; sheet == 0 || sheet * recordsPerSheet < m_report.Records.size(); ++sheet)
-            WriteSheet(QString("Sheet%1").arg(sheet + 1),
-                       m_report.Records.mid(sheet * recordsPerSheet, recordsPerSheet));
+        for (int sheet = 0; sheet == 0 || sheet * recordsPerSheet < m_report.Records.size(); ++sheet) {
+            const int first = sheet * recordsPerSheet;
+            WriteSheet(QString("Sheet%1").arg(sheet + 1), first,
+                       std::min<int>(first + recordsPerSheet, static_cast<int>(m_report.Records.size())));
+        }
 
-        m_xml.writeEndDocument();
-        Flush();
-        return m_allWritten;
+        m_xml.EndDocument();
+        return m_xml.Flush();
     }
 
 private:
-    using Attributes = std::initializer_list<std::pair<QString, QString>>;
+    using Attributes = std::initializer_list<std::pair<std::string_view, QString>>;
 
-    /// Given the device itself, the XML writer would encode and write every token singly.
-    void Flush()
+    void Open(std::string_view name, Attributes attributes = {})
     {
-        const QByteArray bytes = m_pending.toUtf8();
-        m_allWritten &= m_device.write(bytes) == bytes.size();
-        m_pending.resize(0);
-    }
-
-    void Open(const QString& name, Attributes attributes = {})
-    {
-        m_xml.writeStartElement(name);
+        m_xml.Open(name);
         for (const auto& [key, value] : attributes)
-            m_xml.writeAttribute(key, value);
+            m_xml.Attribute(key, value);
     }
 
-    void Close() { m_xml.writeEndElement(); }
+    void Close() { m_xml.Close(); }
 
-    void Empty(const QString& name, Attributes attributes = {})
+    void Empty(std::string_view name, Attributes attributes = {})
     {
         Open(name, attributes);
         Close();
@@ -198,7 +229,7 @@ private:
         Close();
     }
 
-    void WriteSheet(const QString& name, const QStringList& records)
+    void WriteSheet(const QString& name, int firstRecord, int endRecord)
     {
         Open("Worksheet", {{"ss:Name", name}});
         Open("Names");
@@ -209,50 +240,69 @@ private:
         Open("Table");
         for (const double width : m_survey.ColumnWidths)
             Empty("Column", {{"ss:AutoFitWidth", "0"}, {"ss:Width", QString::number(width)}});
-        WriteBand(m_report.Header, m_report.Heading, Qt::black);
-        for (const QString& line : records) {
-            const QStringList record = SplitFields(line);
+        const std::vector<QStringView> heading(m_report.Heading.cbegin(), m_report.Heading.cend());
+        WriteBand(m_report.Header, heading, Qt::black);
+        CFieldReader reader;
+        for (int i = firstRecord; i < endRecord; ++i) {
+            const std::vector<QStringView>& record = reader.Read(m_report.Records[i]);
             WriteBand(m_report.Record, record, m_report.TextColourOf(record));
-            Flush();
         }
-        WriteBand(m_report.Footer, m_report.Heading, Qt::black);
+        WriteBand(m_report.Footer, heading, Qt::black);
         Close();
 
         WriteSheetOptions();
         Close();
     }
 
-    void WriteBand(const Band& band, const QStringList& fields, const QColor& colour)
+    void WriteBand(const Band& band, const std::vector<QStringView>& fields, const QColor& colour)
     {
-        for (const Row& row : band) {
-            m_xml.writeCharacters(QStringLiteral("\n"));
-            Open(QStringLiteral("Row"));
-            // Spreadsheet programs fit a row's height to its text only if no cell of it is merged.
-            if (row.Cells.size() != m_report.Columns.size())
-                m_xml.writeAttribute(QStringLiteral("ss:Height"), QString::number(m_report.HeightOf(row)));
-            for (const Cell& cell : row.Cells)
-                WriteCell(cell, cell.Text(fields), m_styleIDs.at(FormatOf(row, cell, colour)));
-            Close();
+        const std::vector<RowMarkup>& markup = MarkupOf(band, colour.rgb());
+        for (std::size_t r = 0; r < band.size(); ++r) {
+            const Row& row = band[r];
+            m_xml.Markup(markup[r].Start);
+            if (row.Cells.empty())
+                continue;
+            for (std::size_t c = 0; c < row.Cells.size(); ++c) {
+                const Cell& cell = row.Cells[c];
+                const QStringView text = cell.Text(fields, m_text);
+                m_xml.Markup(markup[r].CellStarts[c]);
+                m_xml.Markup(cell.IsNumber && IsNumber(text) ? R"(Number">)" : R"(String">)");
+                m_xml.Characters(WithoutControlCharacters(text, m_cleanText));
+                m_xml.Markup("</Data></Cell>");
+            }
+            m_xml.Markup(markup[r].End);
         }
     }
 
-    void WriteCell(const Cell& cell, const QString& text, const QString& styleID)
+    /// Made once for each band and colour.
+    const std::vector<RowMarkup>& MarkupOf(const Band& band, QRgb colour)
     {
-        Open(QStringLiteral("Cell"), {{QStringLiteral("ss:StyleID"), styleID}});
-        if (cell.Span > 1)
-            m_xml.writeAttribute(QStringLiteral("ss:MergeAcross"), QString::number(cell.Span - 1));
-        const QString type = cell.IsNumber && IsNumber(text) ? QStringLiteral("Number") : QStringLiteral("String");
-        Open(QStringLiteral("Data"), {{QStringLiteral("ss:Type"), type}});
-        m_xml.writeCharacters(WithoutControlCharacters(text));
-        Close();
-        Close();
+        const auto [known, isNew] = m_markup.try_emplace({&band, colour});
+        if (!isNew)
+            return known->second;
+        for (const Row& row : band) {
+            RowMarkup& markup = known->second.emplace_back();
+            markup.Start = "\n<Row";
+            // Spreadsheet programs fit a row's height to its text only if no cell of it is merged.
+            if (row.Cells.size() != m_report.Columns.size())
+                markup.Start += R"( ss:Height=")" + Ascii(QString::number(m_report.HeightOf(row))) + '"';
+            markup.Start += row.Cells.empty() ? "/>" : ">";
+            for (const Cell& cell : row.Cells) {
+                std::string start = R"(<Cell ss:StyleID=")" + Ascii(m_styleIDs.at(FormatOf(row, cell, colour))) + '"';
+                if (cell.Span > 1)
+                    start += R"( ss:MergeAcross=")" + std::to_string(cell.Span - 1) + '"';
+                markup.CellStarts.push_back(start + R"(><Data ss:Type=")");
+            }
+            markup.End = "</Row>";
+        }
+        return known->second;
     }
 
     /// Prints one page wide with page numbers, and keeps the header in sight while scrolling.
     void WriteSheetOptions()
     {
-        constexpr auto A4 = "9";
-        constexpr auto LowerPane = "2";
+        constexpr auto A4 = u"9";
+        constexpr auto LowerPane = u"2";
         const QString headerRows = QString::number(m_report.Header.size());
 
         Open("WorksheetOptions", {{"xmlns", ExcelNamespace}});
@@ -262,19 +312,19 @@ private:
         Close();
         Empty("FitToPage");
         Open("Print");
-        m_xml.writeTextElement("FitHeight", "0");
+        m_xml.TextElement("FitHeight", u"0");
         Empty("ValidPrinterInfo");
-        m_xml.writeTextElement("PaperSizeIndex", A4);
+        m_xml.TextElement("PaperSizeIndex", A4);
         Close();
         Empty("DoNotDisplayGridlines");
         Empty("FreezePanes");
         Empty("FrozenNoSplit");
-        m_xml.writeTextElement("SplitHorizontal", headerRows);
-        m_xml.writeTextElement("TopRowBottomPane", headerRows);
-        m_xml.writeTextElement("ActivePane", LowerPane);
+        m_xml.TextElement("SplitHorizontal", headerRows);
+        m_xml.TextElement("TopRowBottomPane", headerRows);
+        m_xml.TextElement("ActivePane", LowerPane);
         Open("Panes");
         Open("Pane");
-        m_xml.writeTextElement("Number", LowerPane);
+        m_xml.TextElement("Number", LowerPane);
         Close();
         Close();
         Close();
@@ -282,11 +332,11 @@ private:
 
     const Report& m_report;
     const Survey m_survey;
-    QIODevice& m_device;
-    bool m_allWritten = true;
-    QString m_pending;
-    QXmlStreamWriter m_xml{&m_pending};
+    CXmlWriter m_xml;
     std::map<CellFormat, QString> m_styleIDs;
+    std::map<std::pair<const Band*, QRgb>, std::vector<RowMarkup>> m_markup;
+    QString m_text;
+    QString m_cleanText;
 };
 
 } // namespace

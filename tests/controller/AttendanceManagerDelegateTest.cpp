@@ -1,11 +1,15 @@
 #include "controller/AttendanceManagerDelegate.h"
 
 #include "controller/ModelMananger.h"
+#include "logical/database/DateHelpers.h"
 #include "logical/schedule/ShiftManager.h"
+#include "logical/schedule/ShiftStore.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Company.h"
 #include "support/Schedules.h"
 #include "support/SiteTest.h"
+
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -99,6 +103,26 @@ TEST_F(AttendanceService, CountsTheLimitsInTheStoreWhateverWroteIt)
         StoreShift(std::to_string(shift));
     EXPECT_EQ(Create(Request(0)), ShiftCreateResult::TooManyShifts);
     EXPECT_EQ(CShiftManager::Instance()->GetAllShifts().size(), 64U);
+}
+
+TEST_F(AttendanceService, ItsShiftReachesTheListsFromTheHostsThreads)
+{
+    std::jthread([&] { EXPECT_EQ(Create(Request(2)), ShiftCreateResult::Created); }).join();
+    ASSERT_TRUE(WaitUntil([&] { return m_models.GetShiftModel()->rowCount() == 1; }));
+    EXPECT_EQ(m_models.GetShiftModel()->item(0)->data(CShiftModel::NameRole), "Office");
+    QStringList periods;
+    for (int row = 0; row < m_models.GetTimePeriodModel()->rowCount(); ++row) {
+        const QStandardItem& period = *m_models.GetTimePeriodModel()->item(row);
+        const auto timeOf = [&](int role) { return ToQTime(period.data(role).toLongLong()).toString("HH:mm"); };
+        periods << period.data(CTimePeriodModel::NameRole).toString() + " " + timeOf(CTimePeriodModel::OnTimeRole) +
+                       "-" + timeOf(CTimePeriodModel::OffTimeRole);
+    }
+    EXPECT_EQ(periods, QStringList({"Morning 08:00-12:30", "Morning_1 08:00-12:30"}));
+
+    const std::string shiftID = CShiftManager::Instance()->GetAllShifts().at(0).second;
+    std::jthread([&] { EXPECT_TRUE(DeleteUnusedShift(shiftID).Stored); }).join();
+    ASSERT_TRUE(WaitUntil([&] { return m_models.GetShiftModel()->rowCount() == 0; }));
+    EXPECT_EQ(m_models.GetTimePeriodModel()->rowCount(), 2);
 }
 
 TEST_F(AttendanceService, CreatesNothingWhenAnyWriteFails)

@@ -127,6 +127,16 @@ TEST_F(TimedTask, ThreadsGiveUpOnASilentHostAndKeepTheOldSwipes)
     EXPECT_THAT(StoredStatuses(), IsEmpty());
 }
 
+TEST_F(TimedTask, ThreadsLogTheLimitThatASilentHostOutlasted)
+{
+    SpoilSwipeFile("2026-03-10");
+    CAttendanceTimedTaskManager task(1500ms);
+    task.BeginThread();
+
+    EXPECT_FALSE(Finish(Collect(task, "2026-03-10")));
+    EXPECT_THAT(ReadFile(SitePath("rollcall.log")), testing::HasSubstr("timeout(more than 1.5 sec)"));
+}
+
 TEST_F(TimedTask, ThreadsStoreALateAnswerUnderItsOwnDay)
 {
     m_company.AddSwipe("ann", "2026-03-09 09:00");

@@ -185,6 +185,20 @@ TEST_F(ModelMananger, AMoveThatCannotBeStoredKeepsTheResultsOfTheDaysBeforeIt)
     EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), ElementsAre("ann|" + std::to_string(At("2026-03-10"))));
 }
 
+TEST_F(ModelMananger, AMoveThatCannotBeStoredIsStoredAtShutDownAtTheLatest)
+{
+    // Storing Bob's move tries Ann's again, and fails as a whole.
+    for (const char* personID : {"ann", "bob"}) {
+        const CDatabaseFault fault(CDatabaseFault::Write);
+        m_company.MovePerson(personID, "plant");
+        ASSERT_TRUE(fault.HasStruck());
+    }
+    ASSERT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), IsEmpty());
+    m_models.UnregisterObserver();
+    EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode ORDER BY 1"),
+                ElementsAre("ann|" + std::to_string(At("2026-03-10")), "bob|" + std::to_string(At("2026-03-10"))));
+}
+
 TEST_F(ModelMananger, WhatCannotBeStoredOfTheHostsChangesIsLogged)
 {
     const auto logged = [] { return QString::fromStdString(ReadFile(SitePath("rollcall.log"))).count("could not"); };

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] bool Start(const QStringList& options = {});
     /// What it has written to its error output so far.
     std::string Errors();
+    pid_t ProcessID() const { return static_cast<pid_t>(m_process.processId()); }
     Outcome Stop(int signal = SIGTERM);
 
 private:

@@ -297,9 +297,17 @@ QWidget& CClerkTest::Search(const QString& entry)
 
 std::string CClerkTest::Export(QWidget& page)
 {
+    QFile::remove(SitePath("list.csv"));
+    return ExportAgain(page);
+}
+
+std::string CClerkTest::ExportAgain(QWidget& page)
+{
     const QString path = SitePath("list.csv");
-    QFile::remove(path);
-    ChooseFile(path);
+    if (QFile::exists(path))
+        ExpectQuestion("list.csv already exists. Do you want to replace it?", true);
+    // Without its extension, so that the page asks before it replaces the file.
+    ChooseFile(SitePath("list"));
     ClickButtonLike(page, "(?i)export");
     return ReadFile(path);
 }

@@ -69,6 +69,8 @@ protected:
     QWidget& Search(const QString& entry);
     /// The text of the CSV file that the page exports.
     std::string Export(QWidget& page);
+    /// Exports once more, over the file of the last export, and gives what that file then holds.
+    std::string ExportAgain(QWidget& page);
     /// The lines of the report that the page's list gives.
     Texts Report(QWidget& page);
     /// The lines of a statistical form, previewed or in a workbook, for the whole company and the first week of March.

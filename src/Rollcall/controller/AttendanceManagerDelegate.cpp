@@ -77,16 +77,6 @@ bool ScheduleEveryDepartment(const std::string& shiftID)
     return ScheduleDepartments({arrange}, departmentIDs).Stored;
 }
 
-void ShowInModels(const std::string& shiftID, const std::vector<std::string>& periodIDs)
-{
-    CModelMananger& models = *CModelMananger::Instance();
-    for (const TimePeriodBrief& period : CTimePeriodManager::Instance()->GetAllTimePeriods()) {
-        if (ListsID(periodIDs, period.ID))
-            models.GetTimePeriodModel()->PutTimePeriod(period);
-    }
-    models.GetShiftModel()->PutShift(shiftID, CShiftManager::Instance()->GetShiftName(shiftID));
-}
-
 } // namespace
 
 void CAttendanceManagerDelegate::GetPersonAttendanceAttr(const std::string& personID,
@@ -163,7 +153,6 @@ ShiftCreateResult CAttendanceManagerDelegate::CreateShiftAndArrange(ShiftCreateR
 
     for (std::size_t index = 0; index < periodIDs.size(); ++index)
         request.Periods[index].ID = periodIDs[index];
-    ShowInModels(shiftID, periodIDs);
     return ShiftCreateResult::Created;
 }
 

@@ -13,6 +13,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <sstream>
 #include <utility>
 
 namespace Rollcall {
@@ -28,6 +29,14 @@ constexpr auto PurgeTime = 0h;
 constexpr auto CollectionTime = 1h;
 constexpr int PauseMilliseconds = 500;
 constexpr auto LoggedWaitUnit = 100ms;
+
+/// "120" for two minutes, "0.2" for 200 ms.
+std::string SecondsText(std::chrono::milliseconds duration)
+{
+    std::ostringstream text;
+    text << std::chrono::duration<double>(duration).count();
+    return text.str();
+}
 
 } // namespace
 
@@ -149,7 +158,7 @@ CalcStatus CAttendanceTimedTaskManager::_GetSwipingInner(TimeT day)
         }
     }
     if (!HasEnded())
-        Fondel::Log().Info(LogTag, "_GetSwipingInner  timeout(more than 120 sec) ");
+        Fondel::Log().Info(LogTag, "_GetSwipingInner  timeout(more than " + SecondsText(m_answerLimit) + " sec) ");
     return CalcStatus::Failed;
 }
 

@@ -5,8 +5,6 @@
 #include "logical/database/DateHelpers.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 #include "logical/schedule/Scheduling.h"
-#include "logical/schedule/ShiftManager.h"
-#include "logical/schedule/TimePeriodManager.h"
 
 #include <QCoreApplication>
 
@@ -30,8 +28,6 @@ CModelMananger::CModelMananger()
           [this](corvane::IPersonel* person) { m_pPersonelManager->ReleasePersonel(person); })
 {
     CStaffDirectory::Instance()->SetHostManagers(m_pOrgnizationExManager, m_pPersonelManager);
-    InitTimePeriodModel();
-    InitShiftModel();
     connect(CDepartObserverControl::Instance(), &CDepartObserverControl::DepartChanged, this,
             &CModelMananger::OnDepartChanged, Qt::DirectConnection);
     if (m_pPersonelManager) {
@@ -54,18 +50,9 @@ void CModelMananger::UnregisterObserver()
         m_pPersonelManager->RemoveObserver(this);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_persons.DropAll();
-}
-
-void CModelMananger::InitTimePeriodModel()
-{
-    for (const TimePeriodBrief& period : CTimePeriodManager::Instance()->GetAllTimePeriods())
-        m_timePeriodModel.PutTimePeriod(period);
-}
-
-void CModelMananger::InitShiftModel()
-{
-    for (const auto& [name, id] : CShiftManager::Instance()->GetAllShifts())
-        m_shiftModel.PutShift(id, name);
+    // The last chance for a move that could not be stored: the register that the host keeps has it already. The
+    // manager logs a failure.
+    std::ignore = CAdjustDepartRecodeManager::Instance()->StoreUnsavedMoves();
 }
 
 void CModelMananger::InitStaffModel()

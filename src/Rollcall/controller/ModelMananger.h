@@ -26,7 +26,8 @@ public:
     CModelMananger();
     ~CModelMananger() override;
 
-    /// Stops following the host's register, after carrying out the changes that were announced already.
+    /// Stops following the host's register, after carrying out the changes that were announced already, and tries
+    /// once more to store the moves to other departments whose storing failed; a failure is logged.
     void UnregisterObserver();
 
     Pellucor::COrgnizationExModel* GetOrgnizationModel() const { return m_pOrgnizationModel; }
@@ -55,8 +56,6 @@ signals:
 private:
     using RegisterChange = corvane::IPersonelManagerObserver::Param;
 
-    void InitTimePeriodModel();
-    void InitShiftModel();
     void InitStaffModel();
 
     // Called on the host's thread. They do the writing there, so that the window never waits for a calculation.

@@ -2,8 +2,22 @@
 
 #include "Fondel/GuidUtil.h"
 #include "controller/NamedRows.h"
+#include "logical/schedule/TimePeriodManager.h"
 
 namespace Rollcall {
+
+CTimePeriodModel::CTimePeriodModel()
+{
+    // Observing first: a time period stored meanwhile is then put twice rather than missed.
+    CTimePeriodManager::Instance()->RegisterObserver(this);
+    for (const TimePeriodBrief& period : CTimePeriodManager::Instance()->GetAllTimePeriods())
+        PutTimePeriod(period);
+}
+
+CTimePeriodModel::~CTimePeriodModel()
+{
+    CTimePeriodManager::Instance()->UnregisterObserver(this);
+}
 
 void CTimePeriodModel::AddNewTimePeriod()
 {
@@ -23,6 +37,16 @@ void CTimePeriodModel::PutTimePeriod(const TimePeriodBrief& period)
     row.setData(name, NameRole);
     row.setData(qint64{period.OnTime}, OnTimeRole);
     row.setData(qint64{period.OffTime}, OffTimeRole);
+}
+
+void CTimePeriodModel::OnTimePeriodStored(const TimePeriodBrief& period)
+{
+    QMetaObject::invokeMethod(this, [this, period] { PutTimePeriod(period); });
+}
+
+void CTimePeriodModel::OnTimePeriodDeleted(const std::string& periodID)
+{
+    QMetaObject::invokeMethod(this, [this, periodID] { RemoveNamedRow(*this, IDRole, periodID); });
 }
 
 TimePeriodList CTimePeriodModel::GetTimePeriodList() const

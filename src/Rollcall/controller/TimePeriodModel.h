@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/schedule/ScheduleParams.h"
+#include "logical/schedule/ScheduleObservers.h"
 
 #include <QStandardItemModel>
 
@@ -16,8 +16,9 @@ struct TimePeriodItem
 /// By on time.
 using TimePeriodList = std::multimap<TimeT, TimePeriodItem>;
 
-/// One row per time period, in order of creation, for the GUI thread.
-class CTimePeriodModel : public QStandardItemModel
+/// One row per time period, in order of creation, for the GUI thread. It lists the stored time periods and follows
+/// the store whoever writes to it; a new row that is not saved yet is its editor's to add and to remove.
+class CTimePeriodModel : public QStandardItemModel, private CTimePeriodMgrObserver
 {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
         OffTimeRole
     };
 
+    CTimePeriodModel();
+    ~CTimePeriodModel() override;
+
     /// Appends a row with a new ID and the default name.
     void AddNewTimePeriod();
     void RemoveTimePeriod(int row);
@@ -40,6 +44,11 @@ public:
     void PutTimePeriod(const TimePeriodBrief& period);
 
     TimePeriodList GetTimePeriodList() const;
+
+private:
+    // Called on the thread that made the change.
+    void OnTimePeriodStored(const TimePeriodBrief& period) override;
+    void OnTimePeriodDeleted(const std::string& periodID) override;
 };
 
 } // namespace Rollcall

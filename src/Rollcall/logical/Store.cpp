@@ -11,14 +11,25 @@
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 
+#include <utility>
+
 namespace Rollcall {
 
 namespace {
 
+template <class TManager>
+bool Load()
+{
+    static bool isBuilt = false;
+    if (!std::exchange(isBuilt, true))
+        return TManager::Instance()->ReadWhenBuilt();
+    return TManager::Instance()->LoadAll();
+}
+
 template <class... TManagers>
 bool LoadEach()
 {
-    return (TManagers::Instance()->LoadAll() && ...);
+    return (Load<TManagers>() && ...);
 }
 
 } // namespace

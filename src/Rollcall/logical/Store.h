@@ -2,8 +2,9 @@
 
 namespace Rollcall {
 
-/// Builds and loads every manager that caches a table. False when one of them could not read its table: it would pass
-/// for empty, so the program must not go on.
+/// Builds every manager that caches a table, which reads the table as it is built; a manager that an earlier call built
+/// reads its table again. False when one of them could not read its table: it would pass for empty, so the program
+/// must not go on.
 ///
 /// Call it before any other thread starts. Loading may write, and a manager that is built on first use would then
 /// wait for another thread's transaction while that thread waits for the manager.

@@ -203,6 +203,16 @@ TEST_F(ConfigManagers, TheStoreDoesNotLoadWhileATableIsUnreadable)
     }
 }
 
+TEST_F(ConfigManagers, TheStoreReadsEachCachedTableOnceAtStartUp)
+{
+    // The base settings and the rules, check points, holidays, leave types, department moves, time periods, shifts
+    // with their days, department, person and temporary schedules.
+    constexpr int CachedTableReads = 11;
+    const CDatabaseFault fault(CDatabaseFault::Read, CachedTableReads);
+    EXPECT_TRUE(LoadStore());
+    EXPECT_FALSE(fault.HasStruck());
+}
+
 TEST_F(ConfigManagers, ThreadsReadWhileOthersWrite)
 {
     constexpr int Rounds = 20;

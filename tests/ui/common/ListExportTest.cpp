@@ -129,8 +129,9 @@ TEST_F(ListExportTest, EachListRemembersItsOwnFolder)
 TEST_F(ListExportTest, AFailedWriteIsNoSuccess)
 {
     AddRow("Ann");
-    const std::pair<QString, QString> cases[] = {{"/dev/full", "Export template file failed."},
-                                                 {SitePath("gone/out.csv"), "Open the file failed."}};
+    const std::pair<QString, QString> cases[] = {
+        {"/dev/full", "Export template file failed. No space left on device"},
+        {SitePath("gone/out.csv"), "Open the file failed. No such file or directory"}};
     for (const auto& [target, notice] : cases) {
         QFile::remove(SitePath("link.csv"));
         ASSERT_TRUE(QFile::link(target, SitePath("link.csv")));

@@ -31,7 +31,9 @@ protected:
     void ExpectFailure(const char* reason)
     {
         SCOPED_TRACE(reason);
-        EXPECT_EQ(TakeNotices(), Texts{"Generate report failed."});
+        const Texts notices = TakeNotices();
+        ASSERT_EQ(notices.size(), 1U);
+        EXPECT_THAT(notices[0].toStdString(), AllOf(StartsWith("Generate report failed. "), HasSubstr(reason)));
         EXPECT_THAT(ReadFile(SitePath("rollcall.log")), HasSubstr(reason));
         EXPECT_THAT(m_opened.Take(), IsEmpty());
         EXPECT_THAT(TakePreview(m_page), IsEmpty());

@@ -120,7 +120,7 @@ bool WriteRules(const AttendanceRuleConfigParam& rules)
 
 CAttendanceConfigManager::CAttendanceConfigManager()
 {
-    std::ignore = LoadAll();
+    m_readWhenBuilt = LoadAll();
 }
 
 bool CAttendanceConfigManager::LoadAll()

@@ -12,6 +12,8 @@ public:
     CAttendanceConfigManager();
     /// After a failure the manager holds what it held before.
     [[nodiscard]] bool LoadAll();
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     BaseConfigParam GetBaseConfig() const { return m_base.Get().config; }
     [[nodiscard]] bool SetBaseConfig(const BaseConfigParam& config);
@@ -42,6 +44,7 @@ private:
 
     CCachedValue<BaseRow> m_base;
     CCachedValue<AttendanceRuleConfigParam> m_rules;
+    bool m_readWhenBuilt = false;
 };
 
 } // namespace Rollcall

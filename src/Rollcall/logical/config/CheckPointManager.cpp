@@ -40,7 +40,7 @@ bool DeleteRow(const std::string& id)
 
 CCheckPointManager::CCheckPointManager()
 {
-    std::ignore = LoadAll();
+    m_readWhenBuilt = LoadAll();
 }
 
 bool CCheckPointManager::LoadAll()

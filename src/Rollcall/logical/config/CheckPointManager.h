@@ -14,6 +14,8 @@ public:
     CCheckPointManager();
     /// After a failure the manager holds what it held before.
     [[nodiscard]] bool LoadAll();
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     /// In the order of their IDs.
     std::vector<CheckPointParam> GetAllCheckPoints() const { return m_cache.GetAll(); }
@@ -30,6 +32,7 @@ public:
 
 private:
     CEntityCache<CCheckPoint> m_cache;
+    bool m_readWhenBuilt = false;
 };
 
 } // namespace Rollcall

@@ -11,6 +11,8 @@ public:
     CHolidayConfigManager();
     /// Reads the table again. After a failure the list is as it was.
     [[nodiscard]] bool LoadAll() { return m_holidays.Load(); }
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_holidays.ReadWhenBuilt(); }
 
     /// In the order in which they were added.
     std::vector<HolidayConfigParam> GetAllHolidayConfigs() const { return m_holidays.Get(); }

@@ -38,6 +38,8 @@ public:
     CVacateTypeManager();
     /// Reads the table again. After a failure the list is as it was.
     [[nodiscard]] bool LoadAll() { return m_types.Load(); }
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_types.ReadWhenBuilt(); }
 
     /// In the order in which they were added.
     std::vector<VacateTypeConfigParam> GetAllVacateTypes() const { return m_types.Get(); }

@@ -12,7 +12,13 @@ class CCachedList
 public:
     using Reader = Record (*)(const Vandro::CSQLite3Recordset&);
 
-    CCachedList(std::string select, Reader read) : m_select(std::move(select)), m_read(read) { Load(); }
+    CCachedList(std::string select, Reader read) : m_select(std::move(select)), m_read(read)
+    {
+        m_readWhenBuilt = Load();
+    }
+
+    /// Whether building the list could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     /// After a failure the list is as it was.
     bool Load()
@@ -50,6 +56,7 @@ private:
     const std::string m_select;
     const Reader m_read;
     CCachedValue<std::shared_ptr<const List>> m_records{std::make_shared<const List>()};
+    bool m_readWhenBuilt = false;
 };
 
 } // namespace Rollcall

@@ -6,7 +6,7 @@ namespace Rollcall {
 
 CAdjustDepartRecodeManager::CAdjustDepartRecodeManager()
 {
-    std::ignore = LoadAll();
+    m_readWhenBuilt = LoadAll();
 }
 
 bool CAdjustDepartRecodeManager::LoadAll()

@@ -14,6 +14,8 @@ public:
     CAdjustDepartRecodeManager();
     /// After a failure the manager holds what it held before.
     [[nodiscard]] bool LoadAll();
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     /// As stored; 0 for a person who never moved.
     Fondel::TimeT GetLastAdjustTime(const std::string& personID) const { return m_times.Find(personID).value_or(0); }
@@ -36,6 +38,7 @@ private:
 
     mutable std::mutex m_unsavedMutex;
     std::map<std::string, Fondel::TimeT> m_unsaved; ///< in force ahead of m_times
+    bool m_readWhenBuilt = false;
 };
 
 } // namespace Rollcall

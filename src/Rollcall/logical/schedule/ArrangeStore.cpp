@@ -78,7 +78,7 @@ TParam FromRow(const Vandro::CSQLite3Recordset& row)
 template <class TParam>
 CArrangeStore<TParam>::CArrangeStore()
 {
-    std::ignore = LoadAll();
+    m_readWhenBuilt = LoadAll();
 }
 
 template <class TParam>

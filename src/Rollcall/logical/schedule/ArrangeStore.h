@@ -12,6 +12,8 @@ class CArrangeStore
 {
 public:
     [[nodiscard]] bool LoadAll();
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     // Whether a schedule that is calculated depends on the shift or the time period.
     bool IsShiftArranged(const std::string& shiftID) const;
@@ -34,6 +36,9 @@ protected:
     static bool QueryAtDate(TimeT day, std::map<std::string, TParam>& out);
 
     CEntityCache<CEntityOf<TParam>> m_cache;
+
+private:
+    bool m_readWhenBuilt = false;
 };
 
 extern template class CArrangeStore<PersonArrangeParam>;

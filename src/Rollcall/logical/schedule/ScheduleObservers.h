@@ -9,7 +9,19 @@ namespace Rollcall {
 class CShiftMgrObserver : public corvane::IBaseObserver
 {
 public:
+    /// A stored shift has a new version.
     virtual void OnShiftChanged(const ShiftBaseParam& shift) = 0;
+    // A schedule names stored shifts only, so only a list of all shifts needs to hear of these.
+    virtual void OnShiftAdded(const ShiftBaseParam& /*shift*/) {}
+    virtual void OnShiftDeleted(const std::string& /*shiftID*/) {}
+};
+
+class CTimePeriodMgrObserver : public corvane::IBaseObserver
+{
+public:
+    /// Added, or given a new version.
+    virtual void OnTimePeriodStored(const TimePeriodBrief& period) = 0;
+    virtual void OnTimePeriodDeleted(const std::string& periodID) = 0;
 };
 
 class CPersonArrangeMgrObserver : public corvane::IBaseObserver

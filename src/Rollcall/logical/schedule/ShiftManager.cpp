@@ -54,7 +54,7 @@ void ReadShiftRow(const Vandro::CSQLite3Recordset& row, ShiftParam& shift)
 
 CShiftManager::CShiftManager()
 {
-    std::ignore = LoadAll();
+    m_readWhenBuilt = LoadAll();
 }
 
 bool CShiftManager::LoadAll()
@@ -71,7 +71,10 @@ bool CShiftManager::AddShift(ShiftBaseParam shift, const std::vector<ShiftDetail
     return InTransaction([&] {
         const std::vector<ShiftParam> earlier = InOrderOfCreation();
         shift.AddTimeT = NextCreationMoment(earlier.empty() ? 0 : earlier.back().Base.AddTimeT);
-        return !HasShift(shift.ID) && SaveVersion({shift, details}, FirstVersionDate());
+        if (HasShift(shift.ID) || !SaveVersion({shift, details}, FirstVersionDate()))
+            return false;
+        m_observers.Notify(&CShiftMgrObserver::OnShiftAdded, m_cache.Find(shift.ID)->Base);
+        return true;
     });
 }
 
@@ -107,7 +110,10 @@ bool CShiftManager::DeleteShift(const std::string& id)
             return true;
         m_cache.Erase(id);
         const ShiftParam bare = {{.ID = id, .AddTimeT = shift->Base.AddTimeT}, {{.ID = id}}};
-        return StoreVersion(bare, Today(), true);
+        if (!StoreVersion(bare, Today(), true))
+            return false;
+        m_observers.Notify(&CShiftMgrObserver::OnShiftDeleted, id);
+        return true;
     });
 }
 

@@ -8,13 +8,15 @@ namespace Rollcall {
 
 using CShift = CEntityOf<ShiftParam>;
 
-/// The shifts as they are now, and their history (see CVersionTable). Observers hear of modifications only:
-/// a shift that is added or deleted is in nobody's schedule.
+/// The shifts as they are now, and their history (see CVersionTable). Observers hear of every shift that is added,
+/// modified or deleted.
 class CShiftManager : public Fondel::CSingleton<CShiftManager>, public CObservable<CShiftMgrObserver>
 {
 public:
     CShiftManager();
     [[nodiscard]] bool LoadAll();
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     /// Fails for an ID that exists.
     [[nodiscard]] bool AddShift(ShiftBaseParam shift, const std::vector<ShiftDetailParam>& details);
@@ -42,6 +44,7 @@ private:
     std::vector<ShiftParam> InOrderOfCreation() const;
 
     CEntityCache<CShift> m_cache;
+    bool m_readWhenBuilt = false;
 };
 
 } // namespace Rollcall

@@ -41,7 +41,7 @@ bool ReplaceRow(const TempArrangeParam& arrange)
 
 CTempArrangeManager::CTempArrangeManager()
 {
-    std::ignore = LoadAll();
+    m_readWhenBuilt = LoadAll();
 }
 
 bool CTempArrangeManager::LoadAll()

@@ -14,6 +14,8 @@ class CTempArrangeManager : public Fondel::CSingleton<CTempArrangeManager>, publ
 public:
     CTempArrangeManager();
     [[nodiscard]] bool LoadAll();
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     /// Replaces what the person had on that day.
     [[nodiscard]] bool AddTempArrange(const TempArrangeParam& arrange) { return AddTempArranges({arrange}); }
@@ -42,6 +44,7 @@ private:
     void NotifyObservers(const std::string& staffID);
 
     CEntityCache<CTempArrange> m_cache; ///< holds no person without a schedule
+    bool m_readWhenBuilt = false;
 };
 
 } // namespace Rollcall

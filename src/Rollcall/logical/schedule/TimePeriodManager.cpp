@@ -73,11 +73,16 @@ TimePeriodParam FromRow(const Vandro::CSQLite3Recordset& row)
             .TimeRate = static_cast<float>(std::clamp(row.GetDouble(17), 0.0, LargestTimeRate))};
 }
 
+TimePeriodBrief BriefOf(const TimePeriodParam& period)
+{
+    return {period.ID, period.Name, period.AddSerial, period.OnTime, period.OffTime};
+}
+
 } // namespace
 
 CTimePeriodManager::CTimePeriodManager()
 {
-    std::ignore = LoadAll();
+    m_readWhenBuilt = LoadAll();
 }
 
 bool CTimePeriodManager::LoadAll()
@@ -94,7 +99,10 @@ bool CTimePeriodManager::AddTimePeriod(TimePeriodParam period)
     return InTransaction([&] {
         const std::vector<TimePeriodBrief> earlier = GetAllTimePeriods();
         period.AddSerial = NextCreationMoment(earlier.empty() ? 0 : earlier.back().AddSerial);
-        return !HasTimePeriod(period.ID) && SaveVersion(period, FirstVersionDate());
+        if (HasTimePeriod(period.ID) || !SaveVersion(period, FirstVersionDate()))
+            return false;
+        NotifyStored(period.ID);
+        return true;
     });
 }
 
@@ -102,8 +110,16 @@ bool CTimePeriodManager::ModifyTimePeriod(TimePeriodParam period)
 {
     return InTransaction([&] {
         period.AddSerial = GetTimePeriod(period.ID).AddSerial;
-        return HasTimePeriod(period.ID) && SaveVersion(period, Today());
+        if (!HasTimePeriod(period.ID) || !SaveVersion(period, Today()))
+            return false;
+        NotifyStored(period.ID);
+        return true;
     });
+}
+
+void CTimePeriodManager::NotifyStored(const std::string& id)
+{
+    m_observers.Notify(&CTimePeriodMgrObserver::OnTimePeriodStored, BriefOf(GetTimePeriod(id)));
 }
 
 // Caches what the table gives back, so that nothing reads differently after a restart.
@@ -125,7 +141,10 @@ bool CTimePeriodManager::DeleteTimePeriod(const std::string& id)
             return true;
         m_cache.Erase(id);
         const TimeT today = Today();
-        return Table.SaveVersion(id, today, {ToRow(*period, today, true)});
+        if (!Table.SaveVersion(id, today, {ToRow(*period, today, true)}))
+            return false;
+        m_observers.Notify(&CTimePeriodMgrObserver::OnTimePeriodDeleted, id);
+        return true;
     });
 }
 
@@ -153,7 +172,7 @@ std::vector<TimePeriodBrief> CTimePeriodManager::GetAllTimePeriods() const
 {
     std::vector<TimePeriodBrief> briefs;
     for (const TimePeriodParam& period : m_cache.GetAll())
-        briefs.push_back({period.ID, period.Name, period.AddSerial, period.OnTime, period.OffTime});
+        briefs.push_back(BriefOf(period));
     std::ranges::stable_sort(briefs, {}, &TimePeriodBrief::AddSerial);
     return briefs;
 }

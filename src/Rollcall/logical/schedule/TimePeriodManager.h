@@ -1,18 +1,22 @@
 #pragma once
 
 #include "logical/database/Cache.h"
-#include "logical/schedule/ScheduleParams.h"
+#include "logical/database/ObserverList.h"
+#include "logical/schedule/ScheduleObservers.h"
 
 namespace Rollcall {
 
 using CTimePeriod = CEntityOf<TimePeriodParam>;
 
-/// The time periods as they are now, and their history (see CVersionTable).
-class CTimePeriodManager : public Fondel::CSingleton<CTimePeriodManager>
+/// The time periods as they are now, and their history (see CVersionTable). Observers hear of every time period
+/// that is added, modified or deleted.
+class CTimePeriodManager : public Fondel::CSingleton<CTimePeriodManager>, public CObservable<CTimePeriodMgrObserver>
 {
 public:
     CTimePeriodManager();
     [[nodiscard]] bool LoadAll();
+    /// Whether building the manager could read its table.
+    bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     /// Fails for an ID that exists.
     [[nodiscard]] bool AddTimePeriod(TimePeriodParam period);
@@ -33,8 +37,10 @@ public:
 
 private:
     bool SaveVersion(const TimePeriodParam& period, TimeT enableDate);
+    void NotifyStored(const std::string& id);
 
     CEntityCache<CTimePeriod> m_cache;
+    bool m_readWhenBuilt = false;
 };
 
 } // namespace Rollcall

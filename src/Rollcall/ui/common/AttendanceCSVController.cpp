@@ -48,7 +48,7 @@ bool CAttendanceCSVController::Export(const QString& path, const QStringList& he
     const bool written = WriteLines(header, rowCount, rowAt);
     if (CloseFile() && written)
         return true;
-    m_error = tr("Export template file failed.");
+    m_error = WithReason(tr("Export template file failed."));
     return false;
 }
 
@@ -59,9 +59,11 @@ bool CAttendanceCSVController::OpenFile(const QString& path)
         return false;
     }
     m_writer = std::make_unique<Fondel::CSVConvert::CSVWriter>(ConvertFromUnicode(path));
-    if (!m_writer->IsOpen())
-        m_error = tr("Open the file failed.");
-    return m_writer->IsOpen();
+    if (m_writer->IsOpen())
+        return true;
+    m_error = WithReason(tr("Open the file failed."));
+    m_writer.reset();
+    return false;
 }
 
 bool CAttendanceCSVController::WriteLines(const QStringList& header, int rowCount, const RowSource& rowAt)
@@ -77,7 +79,16 @@ bool CAttendanceCSVController::WriteLines(const QStringList& header, int rowCoun
 
 bool CAttendanceCSVController::CloseFile()
 {
-    return std::exchange(m_writer, nullptr)->Close();
+    const bool closed = m_writer->Close();
+    m_reason = m_writer->GetLastError();
+    m_writer.reset();
+    return closed;
+}
+
+QString CAttendanceCSVController::WithReason(const QString& message) const
+{
+    const std::string& reason = m_writer ? m_writer->GetLastError() : m_reason;
+    return message + ' ' + QString::fromStdString(reason);
 }
 
 } // namespace Rollcall

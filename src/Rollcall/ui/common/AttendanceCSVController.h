@@ -31,8 +31,11 @@ private:
     bool OpenFile(const QString& path);
     bool WriteLines(const QStringList& header, int rowCount, const RowSource& rowAt);
     bool CloseFile();
+    /// The message followed by the writer's reason.
+    QString WithReason(const QString& message) const;
 
     QString m_error;
+    std::string m_reason; ///< why the writer failed, once it is closed
     std::unique_ptr<Fondel::CSVConvert::CSVWriter> m_writer;
 };
 

@@ -22,6 +22,18 @@ bool RunBehindWaitDialog(QWidget* parent, const std::function<bool()>& work, Wai
     return ended && succeeded;
 }
 
+void SearchBehindWaitDialog(QWidget* parent, const std::function<bool()>& query, const std::function<bool()>& list,
+                            const std::function<void()>& empty)
+{
+    if (!RunBehindWaitDialog(parent, query)) {
+        if (empty)
+            empty();
+        ShowQueryFailed(parent);
+    } else if (!list()) {
+        ShowNotice(QObject::tr("No result."), parent);
+    }
+}
+
 bool SaveBehindWaitDialog(QWidget* parent, const std::function<bool()>& change, const std::vector<TimeT>& days,
                           WaitText text)
 {

@@ -20,6 +20,11 @@ enum class WaitText
 [[nodiscard]] bool RunBehindWaitDialog(QWidget* parent, const std::function<bool()>& work,
                                        WaitText text = WaitText::Processing);
 
+/// A list's search: runs the query, then `list` shows what it found and answers whether that is anything. The user is
+/// told of a failed query, after `empty` has emptied the list, and of a query that found nothing.
+void SearchBehindWaitDialog(QWidget* parent, const std::function<bool()>& query, const std::function<bool()>& list,
+                            const std::function<void()>& empty = {});
+
 /// Stores a change together with the recalculation of the days. When that fails nothing has changed, the user has been
 /// told, and the result is false.
 [[nodiscard]] bool SaveBehindWaitDialog(QWidget* parent, const std::function<bool()>& change,

@@ -1,10 +1,7 @@
 #include "ui/process/AttendanceProcessWidget.h"
 
-#include "logical/database/DateHelpers.h"
 #include "ui/common/Fields.h"
 #include "ui/common/ManualCalc.h"
-#include "ui/common/Messages.h"
-#include "ui/common/SearchCondition.h"
 #include "ui/process/RecordList.h"
 #include "ui_AttendanceMainFrame.h"
 
@@ -13,11 +10,9 @@
 namespace Rollcall {
 
 CAttendanceProcessWidget::CAttendanceProcessWidget(Ui_AttendanceMainFrame* form, QWidget* frame)
-    : m_ui(form), m_pFrame(frame), m_kinds{{{MakeFillCheckList(frame, form->m_pProcessListView)},
-                                            {MakeLeaveList(frame, form->m_pProcessListView)}}}
+    : m_ui(form), m_pFrame(frame), m_kinds{MakeKind(MakeFillCheckList(frame, form->m_pProcessListView)),
+                                           MakeKind(MakeLeaveList(frame, form->m_pProcessListView))}
 {
-    for (Kind& kind : m_kinds)
-        kind.SortColumn = kind.List->Traits().SortColumn;
     InitUI();
     ConnectButtons();
 
@@ -53,16 +48,13 @@ void CAttendanceProcessWidget::OnSelectionChanged()
 
 void CAttendanceProcessWidget::OnSearchClicked()
 {
-    RowFilter filter{.start = m_ui->m_pDateTimeEditBegin->dateTime().toSecsSinceEpoch(),
-                     .end = m_ui->m_pDateTimeEditEnd->dateTime().toSecsSinceEpoch()};
-    if (CheckTimeRange() &&
-        GetSearchCondition(m_ui->m_pComboBoxDepart, m_ui->m_pLineEditName, filter.departmentID, filter.personID))
-        m_pShown->List->Search(filter);
+    if (const std::optional<QueryCriteria> criteria = m_pShown->Criteria.Read(m_pFrame))
+        m_pShown->List->Search(*criteria);
 }
 
 void CAttendanceProcessWidget::OnResetClicked()
 {
-    ResetCriteria();
+    m_pShown->Criteria.Reset();
     m_pShown->List->Clear();
 }
 
@@ -81,13 +73,28 @@ void CAttendanceProcessWidget::OnManualCalcBtnClicked()
     RunManualCalc(m_pFrame, m_ui->m_pDateBeginManual->date(), m_ui->m_pDateEndManual->date());
 }
 
+CAttendanceProcessWidget::Kind CAttendanceProcessWidget::MakeKind(std::unique_ptr<CRecordList> list) const
+{
+    const RecordListTraits& traits = list->Traits();
+    const auto checkOrder = [](const QDateTime& begin, const QDateTime& end) {
+        return begin > end ? tr("The start time should be earlier than the end time.") : QString();
+    };
+    return {.List = std::move(list),
+            .Criteria = {{m_ui->m_pComboBoxDepart, m_ui->m_pLineEditName, m_ui->m_pDateTimeEditBegin,
+                          m_ui->m_pDateTimeEditEnd},
+                         {.Kind = CQueryCriteria::Window::DatesAndTimes,
+                          .TooEarlyText = traits.SearchTooOld,
+                          .CheckOrder = checkOrder}},
+            .SortColumn = traits.SortColumn};
+}
+
 void CAttendanceProcessWidget::InitUI()
 {
     m_ui->m_pListWidgetProcess->AddEntry(tr("Fill Check In / Fill Check Out"), "fill_check_in.png");
     m_ui->m_pListWidgetProcess->AddEntry(tr("Leave / Business Trip"), "vacate.png");
     AppendColon({m_ui->label_7, m_ui->label_8, m_ui->label_9, m_ui->label_10, m_ui->label_11});
-    SetUpNameCriterion(m_ui->m_pLineEditName);
-    ResetCriteria();
+    // Both lists share the widgets of their criteria.
+    m_kinds.front().Criteria.SetUp();
 
     m_ui->m_pProcessListView->SetSortingEnabled(true, 0);
     m_ui->m_pProcessListView->GetTableView()->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -113,8 +120,8 @@ void CAttendanceProcessWidget::SaveSearchCondition()
 {
     if (!m_pShown)
         return;
-    m_pShown->Criteria = {m_ui->m_pComboBoxDepart->GetDepartmentID(), m_ui->m_pLineEditName->text(),
-                          m_ui->m_pDateTimeEditBegin->dateTime(), m_ui->m_pDateTimeEditEnd->dateTime()};
+    m_pShown->Kept = {m_ui->m_pComboBoxDepart->GetDepartmentID(), m_ui->m_pLineEditName->text(),
+                      m_ui->m_pDateTimeEditBegin->dateTime(), m_ui->m_pDateTimeEditEnd->dateTime()};
     const QHeaderView* header = m_ui->m_pProcessListView->GetTableView()->header();
     m_pShown->SortColumn = header->sortIndicatorSection();
     m_pShown->SortOrder = header->sortIndicatorOrder();
@@ -128,12 +135,6 @@ void CAttendanceProcessWidget::ShowCriteria(const SearchConditionParam& criteria
     m_ui->m_pDateTimeEditEnd->setDateTime(criteria.End);
 }
 
-void CAttendanceProcessWidget::ResetCriteria()
-{
-    ShowCriteria(
-        {.Begin = QDateTime::fromSecsSinceEpoch(Today()), .End = QDateTime::fromSecsSinceEpoch(EndOfDay(Today()))});
-}
-
 void CAttendanceProcessWidget::SwitchListPage(Kind& kind)
 {
     m_pShown = &kind;
@@ -142,24 +143,10 @@ void CAttendanceProcessWidget::SwitchListPage(Kind& kind)
     kind.List->Model().SizeColumns(m_ui->m_pProcessListView->GetTableView());
 
     // A list that is shown for the first time takes over the other's department and times.
-    if (kind.Criteria)
-        ShowCriteria(*kind.Criteria);
+    if (kind.Kept)
+        ShowCriteria(*kind.Kept);
     else
         m_ui->m_pLineEditName->clear();
-}
-
-bool CAttendanceProcessWidget::CheckTimeRange()
-{
-    const QDateTime begin = m_ui->m_pDateTimeEditBegin->dateTime();
-    QString refusal;
-    if (begin > m_ui->m_pDateTimeEditEnd->dateTime())
-        refusal = tr("The start time should be earlier than the end time.");
-    else if (begin.date() < QDate::currentDate().addMonths(-KeptMonths))
-        refusal = m_pShown->List->Traits().SearchTooOld.arg(KeptMonths);
-
-    if (!refusal.isEmpty())
-        ShowNotice(refusal, m_pFrame);
-    return refusal.isEmpty();
 }
 
 void CAttendanceProcessWidget::UpdateButtonState()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/QueryCriteria.h"
+
 #include <QDateTime>
 #include <QObject>
 
@@ -42,22 +44,22 @@ private:
         QDateTime End;
     };
 
-    /// A list, and what the shared widgets held when it was last shown.
+    /// A list with its criteria, and what the shared widgets held when it was last shown.
     struct Kind
     {
         std::unique_ptr<CRecordList> List;
-        std::optional<SearchConditionParam> Criteria;
+        CQueryCriteria Criteria;
+        std::optional<SearchConditionParam> Kept;
         int SortColumn = 0;
         Qt::SortOrder SortOrder = Qt::DescendingOrder;
     };
 
+    Kind MakeKind(std::unique_ptr<CRecordList> list) const;
     void InitUI();
     void ConnectButtons();
     void SaveSearchCondition();
     void ShowCriteria(const SearchConditionParam& criteria);
-    void ResetCriteria();
     void SwitchListPage(Kind& kind);
-    bool CheckTimeRange();
     void UpdateButtonState();
 
     Ui_AttendanceMainFrame* m_ui;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/database/PersonTable.h"
 #include "ui/common/ListExport.h"
+#include "ui/common/QueryCriteria.h"
 #include "ui/common/ResultListModel.h"
 #include "ui/report/ListReport.h"
 
@@ -30,7 +30,7 @@ public:
     virtual const RecordListTraits& Traits() const = 0;
     virtual CResultListModel& Model() = 0;
 
-    virtual void Search(const RowFilter& filter) = 0;
+    virtual void Search(const QueryCriteria& criteria) = 0;
     virtual void Clear() = 0;
     virtual void Add() = 0;
     virtual void ModifySelected() = 0;

@@ -30,20 +30,18 @@ public:
     const RecordListTraits& Traits() const override { return m_traits; }
     CResultListModel& Model() override { return m_model; }
 
-    void Search(const RowFilter& filter) override
+    /// The list keeps showing its rows while the query runs.
+    void Search(const QueryCriteria& criteria) override
     {
         Records found;
         const auto query = [&] {
-            return Kind::Query(filter.departmentID, filter.personID, filter.start, filter.end, found);
+            return Kind::Query(criteria.DepartmentID, criteria.PersonID, criteria.Begin, criteria.End, found);
         };
-        if (!RunBehindWaitDialog(m_pFrame, query)) {
-            Clear();
-            ShowQueryFailed(m_pFrame);
-            return;
-        }
-        Show(std::move(found));
-        if (m_records.empty())
-            ShowNotice(QObject::tr("No result."), m_pFrame);
+        const auto list = [&] {
+            Show(std::move(found));
+            return !m_records.empty();
+        };
+        SearchBehindWaitDialog(m_pFrame, query, list, [this] { Clear(); });
     }
 
     void Clear() override { Show({}); }

@@ -16,37 +16,54 @@ namespace {
 
 struct Template
 {
+    ReportType Type;
     const char* FileName;
     const char* ExcelTitle = nullptr; ///< null for a report that is previewed
 };
 
-// In the order of ReportType.
 constexpr Template Templates[] = {
-    {"OriginalRecordInfo.ncr"},
-    {"AbnormalStatisticsInf.ncr"},
-    {"OvertimeStatisticsInfo.ncr"},
-    {"AttendanceDetailInfo.ncr"},
-    {"LeaveInfo.ncr"},
-    {"SupplementInfo.ncr"},
-    {"StatisticalSummary.ncr"},
-    {"MonthOvertimeStatistics.ncr"},
-    {"MonthOvertimeDetail.ncr"},
-    {"StaffDutyForm.ncr"},
-    {"DepartmentAttendanceSummaryForm.ncr"},
-    {"MonthDutySummary.ncr"},
-    {"PunchReport.ncr", QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Punch Report")},
-    {"DailyReport.ncr", QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Daily Report")},
-    {"FirstInLastOutReport.ncr", QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "First-In Last-Out Report")},
-    {"ContinuousAbsenteeReport.ncr", QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Continuous Absentee Report")},
-    {"ContinuousLateReport.ncr", QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Continuous Late Report")},
-    {"ContinuousEarlyGoingReport.ncr", QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Continuous Early Going Report")},
-    {"MonthlyPerformanceReport.ncr", QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Monthly Performance Report")},
+    {ReportType::OriginalRecord, "OriginalRecordInfo.ncr"},
+    {ReportType::AbnormalStatistics, "AbnormalStatisticsInf.ncr"},
+    {ReportType::OvertimeStatistics, "OvertimeStatisticsInfo.ncr"},
+    {ReportType::AttendanceDetail, "AttendanceDetailInfo.ncr"},
+    {ReportType::Leave, "LeaveInfo.ncr"},
+    {ReportType::FillCheck, "SupplementInfo.ncr"},
+    {ReportType::StatisticalSummary, "StatisticalSummary.ncr"},
+    {ReportType::MonthOvertimeStatistics, "MonthOvertimeStatistics.ncr"},
+    {ReportType::MonthOvertimeDetail, "MonthOvertimeDetail.ncr"},
+    {ReportType::StaffDuty, "StaffDutyForm.ncr"},
+    {ReportType::DepartmentSummary, "DepartmentAttendanceSummaryForm.ncr"},
+    {ReportType::MonthDutySummary, "MonthDutySummary.ncr"},
+    {ReportType::Punch, "PunchReport.ncr", QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Punch Report")},
+    {ReportType::Daily, "DailyReport.ncr", QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Daily Report")},
+    {ReportType::FirstInLastOut, "FirstInLastOutReport.ncr",
+     QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "First-In Last-Out Report")},
+    {ReportType::ContinuousAbsentee, "ContinuousAbsenteeReport.ncr",
+     QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Continuous Absentee Report")},
+    {ReportType::ContinuousLate, "ContinuousLateReport.ncr",
+     QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Continuous Late Report")},
+    {ReportType::ContinuousEarlyGoing, "ContinuousEarlyGoingReport.ncr",
+     QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Continuous Early Going Report")},
+    {ReportType::MonthlyPerformance, "MonthlyPerformanceReport.ncr",
+     QT_TRANSLATE_NOOP("Rollcall::CProcessReport", "Monthly Performance Report")},
 };
+
+// A type is looked up by its number, so every type needs its row, and at its own place.
+constexpr bool IsEachTypeAtItsPlace()
+{
+    for (std::size_t place = 0; place < std::size(Templates); ++place) {
+        if (Templates[place].Type != static_cast<ReportType>(place))
+            return false;
+    }
+    return true;
+}
+static_assert(std::size(Templates) == static_cast<std::size_t>(ReportType::Count), "a report type has no template");
+static_assert(IsEachTypeAtItsPlace(), "the templates are not in the order of the report types");
 
 void ReportFailure(const QString& reason, QWidget* parent)
 {
     Fondel::Log().Error("ProcessReport", reason.toStdString());
-    ShowNotice(CProcessReport::tr("Generate report failed."), parent);
+    ShowNotice(CProcessReport::tr("Generate report failed.") + ' ' + reason, parent);
 }
 
 /// A workbook that LibreOffice holds open is spared: asked to open a new one of the same name, it would only

@@ -27,7 +27,8 @@ enum class ReportType
     ContinuousAbsentee = 15,
     ContinuousLate = 16,
     ContinuousEarlyGoing = 17,
-    MonthlyPerformance = 18
+    MonthlyPerformance = 18,
+    Count ///< of the types above; no report
 };
 
 /// Runs a report's template: into a preview window, or into an Excel file in the site folder that is then opened.

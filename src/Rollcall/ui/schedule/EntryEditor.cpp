@@ -56,7 +56,7 @@ bool CEntryEditor::SaveIfChanged()
     if (IsStored(CurrentID()))
         Reload();
     else
-        DropCurrentRow();
+        DropUnsavedRow();
     return true;
 }
 
@@ -119,7 +119,7 @@ void CEntryEditor::SelectCurrentRow()
     m_controls.List->selectionModel()->setCurrentIndex(m_current, QItemSelectionModel::ClearAndSelect);
 }
 
-void CEntryEditor::DropCurrentRow()
+void CEntryEditor::DropUnsavedRow()
 {
     const QScopedValueRollback guard(m_disableSelectionChanged, true);
     const int row = m_current.row();
@@ -148,8 +148,13 @@ void CEntryEditor::OnRemoveBtnClicked()
     const std::string id = CurrentID();
     if (const auto refusal = CheckDeletion(id))
         return ShowRefusal(refusal->Text);
-    if (ConfirmDelete(m_dialog) && Succeeded(DeleteStored(id)))
-        DropCurrentRow();
+    if (!ConfirmDelete(m_dialog))
+        return;
+    const QScopedValueRollback guard(m_disableSelectionChanged, true);
+    const int row = m_current.row();
+    // The list follows the store, so the row has gone with the entry.
+    if (Succeeded(DeleteStored(id)))
+        ShowEntry(m_model->index(std::min(row, m_model->rowCount() - 1), 0));
 }
 
 void CEntryEditor::OnListViewCurrentChanged(const QPersistentModelIndex& chosen)

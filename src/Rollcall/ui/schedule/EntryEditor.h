@@ -62,6 +62,7 @@ protected:
     virtual bool IsNameStored(const std::string& name) const = 0;
     virtual std::optional<FormRefusal> CheckRoom(int more) const = 0;
     virtual std::optional<FormRefusal> CheckDeletion(const std::string& id) const = 0;
+    // The rows of entries that are not stored yet; the list shows the stored ones by itself.
     virtual void AppendNewRow() = 0;
     virtual void RemoveRow(int row) = 0;
 
@@ -71,6 +72,7 @@ protected:
     virtual bool IsContentChanged() = 0;
     /// Checks the form, stores it and updates its row. Tells the user why if it cannot.
     virtual bool Store(Occasion occasion) = 0;
+    /// Its row leaves the list when the deletion is stored.
     virtual EntryOutcome DeleteStored(const std::string& id) = 0;
 
     /// As a tip at the field, or without one as a notice.
@@ -87,7 +89,7 @@ private:
     void SetCurrent(const QModelIndex& entry);
     void ShowEntry(const QModelIndex& entry);
     void SelectCurrentRow();
-    void DropCurrentRow();
+    void DropUnsavedRow();
 
     void OnAddBtnClicked();
     void OnRemoveBtnClicked();

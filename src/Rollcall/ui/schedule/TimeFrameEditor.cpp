@@ -3,11 +3,6 @@
 #include "controller/ModelMananger.h"
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/database/DateHelpers.h"
-#include "logical/schedule/DepartArrangeManager.h"
-#include "logical/schedule/PeriodOverlap.h"
-#include "logical/schedule/PersonArrangeManager.h"
-#include "logical/schedule/ShiftManager.h"
-#include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "ui/schedule/TimeFramePage.h"
 
@@ -85,10 +80,7 @@ void CTimeFrameEditor::AppendNewRow()
 
 void CTimeFrameEditor::RemoveRow(int row)
 {
-    const bool wasSaved = Model()->index(row, 0).data(CTimePeriodModel::NameRole).isValid();
     Model()->RemoveTimePeriod(row);
-    if (wasSaved)
-        emit SignalTimeFramesChanged(true);
 }
 
 void CTimeFrameEditor::LoadStored(const std::string& id)
@@ -124,15 +116,16 @@ bool CTimeFrameEditor::Store(Occasion occasion)
         return false;
 
     m_unchanged = period;
-    const TimePeriodParam stored = Periods().GetTimePeriod(period.ID);
-    Model()->PutTimePeriod({stored.ID, stored.Name, stored.AddSerial, stored.OnTime, stored.OffTime});
     emit SignalTimeFramesChanged(occasion == Occasion::Leaving);
     return true;
 }
 
 EntryOutcome CTimeFrameEditor::DeleteStored(const std::string& id)
 {
-    return DeleteUnusedTimePeriod(id);
+    const EntryOutcome outcome = DeleteUnusedTimePeriod(id);
+    if (outcome.Stored)
+        emit SignalTimeFramesChanged(true);
+    return outcome;
 }
 
 } // namespace Rollcall

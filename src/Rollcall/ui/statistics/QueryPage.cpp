@@ -1,28 +1,36 @@
 #include "ui/statistics/QueryPage.h"
 
-#include "logical/database/DateHelpers.h"
 #include "ui/common/Fields.h"
-#include "ui/common/Messages.h"
-#include "ui/common/SearchCondition.h"
 #include "ui/common/Waiting.h"
 #include "ui_QueryPage.h"
 
 namespace Rollcall {
 
+namespace {
+
+/// Builds the page's form, and gives the widgets of its criteria.
+CQueryCriteria::Widgets BuildForm(Ui_QueryPage& form, QWidget* page)
+{
+    form.setupUi(page);
+    return {form.comboBox_depart, form.lineEdit_name, form.dateTimeEdit_begin, form.dateTimeEdit_end};
+}
+
+} // namespace
+
 CQueryPage::CQueryPage(Setup setup, QWidget* parent)
     : QWidget(parent), m_setup(std::move(setup)), m_ui(std::make_unique<Ui_QueryPage>()),
+      m_criteriaForm(
+          BuildForm(*m_ui, this),
+          {.Kind = m_setup.Kind,
+           .Months = m_setup.Months,
+           .TooEarlyText = m_setup.TooEarlyText,
+           .CheckOrder = [this](const QDateTime& begin, const QDateTime& end) { return CheckOrder(begin, end); }}),
       m_pModel(new CResultListModel(this))
 {
-    m_ui->setupUi(this);
     m_ui->label_7->setText(m_setup.WindowLabel);
     m_ui->label_6->setText(m_setup.WindowDash);
     AppendColon({m_ui->label_7, m_ui->label_8, m_ui->label_9});
-    SetUpNameCriterion(m_ui->lineEdit_name);
-    if (m_setup.Kind == Window::Dates) {
-        for (QDateTimeEdit* edit : {m_ui->dateTimeEdit_begin, m_ui->dateTimeEdit_end})
-            edit->setDisplayFormat("yyyy-MM-dd");
-    }
-    ResetWindow();
+    m_criteriaForm.SetUp();
 
     List().SetModel(m_pModel);
     List().GetTableView()->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -62,24 +70,13 @@ HalvexGUIToolkit::CMultiPageTableView& CQueryPage::List() const
 
 void CQueryPage::OnSearchClicked()
 {
-    if (const QString refusal = CheckWindow(); !refusal.isEmpty()) {
-        ShowNotice(refusal, this);
-        return;
-    }
-
-    const auto moment = [this](const QDateTimeEdit* edit) -> TimeT {
-        return m_setup.Kind == Window::Dates ? FromQDate(edit->date()) : edit->dateTime().toSecsSinceEpoch();
-    };
-    QueryCriteria criteria{.Begin = moment(m_ui->dateTimeEdit_begin), .End = moment(m_ui->dateTimeEdit_end)};
-    if (GetSearchCondition(m_ui->comboBox_depart, m_ui->lineEdit_name, criteria.DepartmentID, criteria.PersonID))
-        Search(criteria);
+    if (const std::optional<QueryCriteria> criteria = m_criteriaForm.Read(this))
+        Search(*criteria);
 }
 
 void CQueryPage::OnResetClicked()
 {
-    m_ui->comboBox_depart->SelectRoot();
-    m_ui->lineEdit_name->clear();
-    ResetWindow();
+    m_criteriaForm.Reset();
     m_pModel->SetRowCount(0);
 }
 
@@ -96,34 +93,17 @@ void CQueryPage::SetColumns(std::vector<ResultColumn> columns)
     m_pModel->SizeColumns(List().GetTableView());
 }
 
-void CQueryPage::ResetWindow()
-{
-    m_ui->dateTimeEdit_begin->setDateTime(QDateTime::fromSecsSinceEpoch(Today()));
-    m_ui->dateTimeEdit_end->setDateTime(QDateTime::fromSecsSinceEpoch(EndOfDay(Today())));
-}
-
-QString CQueryPage::CheckWindow() const
-{
-    const QDateTime begin = m_ui->dateTimeEdit_begin->dateTime();
-    if (QString refusal = CheckOrder(begin, m_ui->dateTimeEdit_end->dateTime()); !refusal.isEmpty())
-        return refusal;
-    const bool isTooEarly = begin.date() < QDate::currentDate().addMonths(-m_setup.Months);
-    return isTooEarly ? m_setup.TooEarlyText.arg(m_setup.Months) : QString();
-}
-
 void CQueryPage::Search(const QueryCriteria& criteria)
 {
     m_pModel->SetRowCount(0);
     m_company.Forget();
     m_criteria = criteria;
-    if (!RunBehindWaitDialog(this, [this] { return QueryThread(m_criteria); })) {
-        ShowQueryFailed(this);
-        return;
-    }
-
-    m_pModel->SetRowCount(RecordCount());
-    if (FoundNothing())
-        ShowNotice(tr("No result."), this);
+    const auto list = [this] {
+        m_pModel->SetRowCount(RecordCount());
+        return !FoundNothing();
+    };
+    SearchBehindWaitDialog(
+        this, [this] { return QueryThread(m_criteria); }, list);
 }
 
 void CQueryPage::OnExportClicked()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/database/DateHelpers.h"
 #include "ui/common/ListExport.h"
+#include "ui/common/QueryCriteria.h"
 #include "ui/common/ResultColumns.h"
 #include "ui/report/ListReport.h"
 
@@ -17,14 +17,6 @@ class CMultiPageTableView;
 
 namespace Rollcall {
 
-struct QueryCriteria
-{
-    std::string DepartmentID; ///< with the departments below it
-    std::string PersonID;     ///< empty for everybody
-    Fondel::TimeT Begin = 0;
-    Fondel::TimeT End = 0; ///< included; a page that asks for dates gets the start of the last day
-};
-
 /// Criteria, a search behind the wait dialog, and a paged list that can be exported and reported. A page supplies its
 /// columns and its query, and keeps the records.
 class CQueryPage : public QWidget
@@ -35,11 +27,7 @@ public:
     ~CQueryPage() override;
 
 protected:
-    enum class Window
-    {
-        Dates,
-        DatesAndTimes
-    };
+    using Window = CQueryCriteria::Window;
 
     struct Setup
     {
@@ -87,14 +75,13 @@ protected:
 
 private:
     void SetColumns(std::vector<ResultColumn> columns);
-    void ResetWindow();
-    QString CheckWindow() const;
     void Search(const QueryCriteria& criteria);
     void OnExportClicked();
     void OnFormClicked();
 
     const Setup m_setup;
     std::unique_ptr<Ui_QueryPage> m_ui;
+    const CQueryCriteria m_criteriaForm;
     CResultListModel* m_pModel;
     CCompanyTexts m_company;
     QueryCriteria m_criteria;

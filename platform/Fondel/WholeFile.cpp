@@ -1,0 +1,149 @@
+#include "Fondel/WholeFile.h"
+
+#include "Fondel/FileUtil.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <tuple>
+#include <utility>
+
+namespace Fondel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t BufferSize = 64 << 10;
+constexpr int MostLinksFollowed = 40;
+constexpr int MostDraftNamesTried = 100;
+constexpr std::size_t MostKeptOfName = 100;
+
+std::string Reason(int error)
+{
+    return std::generic_category().message(error);
+}
+
+fs::path FollowLinks(fs::path path)
+{
+    std::error_code failure;
+    for (int hop = 0; hop < MostLinksFollowed && fs::is_symlink(path, failure); ++hop) {
+        const fs::path target = fs::read_symlink(path, failure);
+        if (failure)
+            break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+/// A name beside the target that no other writer of this process or of another one picks at the same time. It is
+/// shorter than the longest file name.
+std::string DraftName(const std::string& target, int attempt)
+{
+    static std::atomic<unsigned> drafts = 0;
+    const fs::path path(target);
+    const std::string name = path.filename().string().substr(0, MostKeptOfName) + ".new-" + std::to_string(getpid()) +
+                             "-" + std::to_string(drafts++) + "-" + std::to_string(attempt);
+    return (path.parent_path() / name).string();
+}
+
+} // namespace
+
+CWholeFile::CWholeFile(const std::string& path)
+{
+    m_target = FollowLinks(path).string();
+    struct stat existing = {};
+    const bool exists = stat(m_target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) {
+        m_file = open(m_target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (m_file < 0)
+            Fail();
+        return;
+    }
+
+    for (int attempt = 0; m_file < 0 && attempt < MostDraftNamesTried; ++attempt) {
+        m_draft = DraftName(m_target, attempt);
+        m_file = open(m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_file < 0 && errno != EEXIST)
+            break;
+    }
+    if (m_file < 0) {
+        m_draft.clear();
+        Fail();
+    } else if (exists && fchmod(m_file, existing.st_mode & 07777) != 0) {
+        Fail();
+    }
+}
+
+CWholeFile::~CWholeFile()
+{
+    Discard();
+}
+
+bool CWholeFile::Write(std::string_view bytes)
+{
+    if (m_failed)
+        return false;
+    m_buffer.append(bytes);
+    return m_buffer.size() < BufferSize || Flush();
+}
+
+bool CWholeFile::Commit()
+{
+    if (m_failed || !Flush())
+        return false;
+    // A device has nothing to sync.
+    if (fsync(m_file) != 0 && !(m_draft.empty() && (errno == EINVAL || errno == EROFS)))
+        return Fail();
+    const int file = std::exchange(m_file, -1);
+    if (close(file) != 0)
+        return Fail();
+    if (m_draft.empty())
+        return true;
+    if (rename(m_draft.c_str(), m_target.c_str()) != 0)
+        return Fail();
+    m_draft.clear();
+    // The file is in place by now; only its new name might not survive a power cut.
+    std::ignore = FileUtil::SyncFolder(fs::path(m_target).parent_path().string());
+    return true;
+}
+
+bool CWholeFile::Flush()
+{
+    std::string_view rest = m_buffer;
+    while (!rest.empty()) {
+        const ssize_t written = write(m_file, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written == 0)
+            errno = ENOSPC;
+        if (written <= 0)
+            return Fail();
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    m_buffer.clear();
+    return true;
+}
+
+bool CWholeFile::Fail()
+{
+    m_error = Reason(errno);
+    m_failed = true;
+    Discard();
+    return false;
+}
+
+void CWholeFile::Discard()
+{
+    if (m_file >= 0)
+        close(std::exchange(m_file, -1));
+    if (!m_draft.empty())
+        unlink(std::exchange(m_draft, {}).c_str());
+}
+
+} // namespace Fondel

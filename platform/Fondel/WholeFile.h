@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Fondel/Singleton.h"
+
+#include <string>
+#include <string_view>
+
+namespace Fondel {
+
+/// A file that is written whole or not at all. The text goes into a new file beside the target, which takes the
+/// target's name only once every byte has reached the disk; until then, and after any failure, the file of that name
+/// stays as it was. A link is followed to the file that it names. A target that is not a plain file, such as a device,
+/// cannot be replaced and is written in place. A file that is never committed leaves no trace.
+class CWholeFile : private CNoncopyable
+{
+public:
+    /// Creates the new file, or fails with the reason.
+    explicit CWholeFile(const std::string& path);
+    ~CWholeFile();
+
+    bool IsOpen() const { return m_file >= 0; }
+    /// False from the first failure on.
+    bool Write(std::string_view bytes);
+    /// Puts the file in place of the target. False when it or anything before it failed.
+    [[nodiscard]] bool Commit();
+
+    /// Why the latest operation failed, for instance "No space left on device".
+    const std::string& GetLastError() const { return m_error; }
+
+private:
+    bool Flush();
+    bool Fail();
+    void Discard();
+
+    std::string m_target;
+    std::string m_draft; ///< empty when the target is written in place
+    std::string m_buffer;
+    int m_file = -1;
+    bool m_failed = false;
+    std::string m_error;
+};
+
+} // namespace Fondel
