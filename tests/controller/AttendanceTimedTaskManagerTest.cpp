@@ -231,7 +231,7 @@ TEST_F(TimedTask, AClockSetWronglyForwardPurgesAndCollectsNothingAndNoDayToComeI
         StoreSwipe("ann", time);
     m_company.AddSwipe("ann", "2026-03-10 09:00");
     CAttendanceTimedTaskManager& task = *CAttendanceTimedTaskManager::Instance();
-    const QSignalSpy notices(&task, &CAttendanceTimedTaskManager::SignalNotice);
+    const QSignalSpy notices(CPublicClientController::Instance(), &CPublicClientController::SignalProblem);
 
     SetClock("2027-03-11 01:00:00");
     task.ThreadWork();

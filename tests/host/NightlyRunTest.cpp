@@ -151,7 +151,9 @@ TEST_F(NightlyRun, AClockSetWronglyForwardForAWhileHarmsNoRowAndTheNextNightRuns
 
     // Past midnight and one o'clock a year on.
     SetClock("2027-03-11 01:00:30");
-    ASSERT_TRUE(WaitUntil([] { return IsLogged("The clock jumped forward to 2027-03-11 01:00:3"); }));
+    ASSERT_TRUE(WaitUntil([&] { return !host.Errors().empty(); }));
+    EXPECT_THAT(host.Errors(), testing::HasSubstr("The clock jumped forward to 2027-03-11 01:00, though it is about "
+                                                  "2026-03-10 23:0"));
     SetClock("2026-03-10 23:00:10");
     ASSERT_TRUE(WaitUntil([] { return IsLogged("The clock is right again"); }));
     EXPECT_EQ(AllRows(), before);
@@ -162,7 +164,7 @@ TEST_F(NightlyRun, AClockSetWronglyForwardForAWhileHarmsNoRowAndTheNextNightRuns
     ASSERT_TRUE(WaitUntil([] { return StoredStatuses().size() > 1; }));
     const Outcome outcome = host.Stop();
     EXPECT_EQ(outcome.Status, 0);
-    EXPECT_EQ(outcome.Errors, "");
+    EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), 1) << outcome.Errors;
 
     EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-09 08:55:00", "ann|2026-03-09 17:00:00",
                                             "ann|2026-03-10 09:20:00", "ann|2026-03-10 17:45:00"));

@@ -50,8 +50,6 @@ public:
 
 signals:
     void SignalDeleteOverDueHolday();
-    /// Something the user must know of the background work, emitted on the thread.
-    void SignalNotice(const QString& text);
 
 private slots:
     void OnRecieveCardRecord();
@@ -62,6 +60,7 @@ private:
     struct Search
     {
         std::uint64_t Ticket = 0;
+        Fondel::TimeT Day = 0;
         Clock::time_point Deadline;
     };
 

@@ -1,5 +1,4 @@
 #include "Pellucor/PublicClientController.h"
-#include "controller/AttendanceTimedTaskManager.h"
 #include "support/Company.h"
 #include "support/GuiTest.h"
 #include "ui/common/NavigationList.h"
@@ -41,19 +40,6 @@ TEST_F(MainFrame, IsCreatedOnceAndOnlyOnRequest)
     QWidget* frame = &Open();
     EXPECT_EQ(&Open(), frame);
     EXPECT_FALSE(frame->styleSheet().isEmpty());
-}
-
-TEST_F(MainFrame, ShowsThatTheClockWasSetWronglyForward)
-{
-    Open();
-    SetClock("2027-03-11 01:00:00");
-    CAttendanceTimedTaskManager::Instance()->ThreadWork();
-
-    Texts notices;
-    ASSERT_TRUE(WaitUntil([&] { return !(notices = TakeNotices()).empty(); }));
-    ASSERT_EQ(notices.size(), 1U);
-    EXPECT_TRUE(notices[0].startsWith("The clock jumped forward to 2027-03-11 01:00, though it is about 2026-03-10"))
-        << notices[0].toStdString();
 }
 
 TEST_F(MainFrame, EveryIconHasAnImage)

@@ -1,8 +1,6 @@
 #include "ui/frame/AttendanceMainFrame.h"
 
 #include "Pellucor/PublicClientController.h"
-#include "controller/AttendanceTimedTaskManager.h"
-#include "ui/common/Messages.h"
 #include "ui/process/AttendanceProcessWidget.h"
 #include "ui/schedule/AttendanceManageWidget.h"
 #include "ui/settings/AttendanceSettingsWidget.h"
@@ -22,8 +20,6 @@ AttendanceMainFrame::AttendanceMainFrame(QWidget* parent)
     m_pSettings = std::make_unique<CAttendanceSettingsWidget>(m_ui.get(), this);
 
     UpdateRights();
-    connect(CAttendanceTimedTaskManager::Instance(), &CAttendanceTimedTaskManager::SignalNotice, this,
-            [this](const QString& text) { ShowNotice(text, this); });
     connect(m_ui->tabWidget, &CTabWidgetSignal::SignalOtherTabClicked, this, &AttendanceMainFrame::OnTableChange);
 }
 
