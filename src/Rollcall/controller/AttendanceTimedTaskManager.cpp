@@ -2,6 +2,7 @@
 
 #include "Fondel/Log.h"
 #include "HalvexGUIToolkit/Singleton.h"
+#include "Pellucor/InformationMgr.h"
 #include "Pellucor/PublicClientController.h"
 #include "krt/Runtime.h"
 #include "logical/AttendanceStatistics/OriginalRecordManager.h"
@@ -33,6 +34,17 @@ std::string SecondsText(std::chrono::milliseconds duration)
     std::ostringstream text;
     text << std::chrono::duration<double>(duration).count();
     return text.str();
+}
+
+QString DayText(TimeT day)
+{
+    return QString::fromStdString(Fondel::TimeUtil::TimeT2StrDate(day));
+}
+
+/// Nobody watches the work of the night, so what it could not do stays in the window until the user has seen it.
+void ShowFailure(const QString& failure)
+{
+    HalvexGUIToolkit::CUiSingleton<Pellucor::CInformationMgr>::Instance()->ShowInformationInWindow(failure);
 }
 
 } // namespace
@@ -89,8 +101,11 @@ bool CAttendanceTimedTaskManager::ThreadWork()
     const TimeT now = Now();
     if (m_purgeTime.HasPassed(now))
         PurgeOverdueData();
-    if (m_collectionTime.HasPassed(now))
+    if (m_collectionTime.HasPassed(now)) {
         m_nightlySearch = StartSearch(AddDays(now, -1));
+        if (!m_nightlySearch)
+            ShowFailure(tr("The swipes of %1 could not be collected.").arg(DayText(AddDays(now, -1))));
+    }
     ReceiveAnswers(Clock::now());
     FinishUnrequestedSearches();
     return true;
@@ -133,7 +148,7 @@ std::optional<CAttendanceTimedTaskManager::Search> CAttendanceTimedTaskManager::
 {
     const AuthType authType = CAttendanceConfigManager::Instance()->GetBaseConfig().AuthType;
     const auto ticket = COriginalRecordManager::StartGetSwipCardRecord(day, authType);
-    return ticket ? std::optional(Search{*ticket, Clock::now() + m_answerLimit}) : std::nullopt;
+    return ticket ? std::optional(Search{*ticket, day, Clock::now() + m_answerLimit}) : std::nullopt;
 }
 
 bool CAttendanceTimedTaskManager::ReceiveAnswers(Clock::time_point deadline)
@@ -158,10 +173,13 @@ void CAttendanceTimedTaskManager::FinishUnrequestedSearches()
 
     if (!m_nightlySearch)
         return;
-    if (outcomes.contains(m_nightlySearch->Ticket)) {
+    const QString day = DayText(m_nightlySearch->Day);
+    if (const auto outcome = outcomes.find(m_nightlySearch->Ticket); outcome != outcomes.end()) {
+        if (!outcome->second)
+            ShowFailure(tr("The swipes of %1 could not be stored.").arg(day));
         m_nightlySearch.reset();
     } else if (Clock::now() >= m_nightlySearch->Deadline) {
-        Fondel::Log().Error(LogTag, "The host did not answer the nightly search for swipes.");
+        ShowFailure(tr("The host did not answer the nightly search for swipes of %1.").arg(day));
         m_nightlySearch.reset();
     }
 }
@@ -172,15 +190,15 @@ void CAttendanceTimedTaskManager::CalcPreviousDays()
     const TimeT today = Today();
     const std::vector<TimeT> days{AddDays(today, -2), AddDays(today, -1)};
     if (!StoreAndRecalculate([] { return true; }, days).IsStored())
-        Fondel::Log().Error(LogTag, FailedDaysText(days).toStdString());
+        ShowFailure(FailedDaysText(days));
 }
 
 void CAttendanceTimedTaskManager::PurgeOverdueData()
 {
     if (!DeleteOverdueRecords())
-        Fondel::Log().Error(LogTag, "Overdue records could not be deleted.");
+        ShowFailure(tr("Overdue records could not be deleted."));
     if (!PurgeOldSchedules())
-        Fondel::Log().Error(LogTag, "Old schedules could not be purged.");
+        ShowFailure(tr("Old schedules could not be purged."));
     emit SignalDeleteOverDueHolday();
 }
 

@@ -59,6 +59,7 @@ private:
     struct Search
     {
         std::uint64_t Ticket = 0;
+        Fondel::TimeT Day = 0;
         Clock::time_point Deadline;
     };
 
