@@ -16,16 +16,21 @@ bool IsClick(const QMouseEvent& release, const QWidget& widget)
     return release.button() == Qt::LeftButton && widget.rect().contains(release.pos());
 }
 
+/// Whether the text shows a whole value, as after a click, even one that the edit has not taken yet.
+bool ShowsWholeValue(const QDateTimeEdit& edit, const QString& text)
+{
+    const QDateTime value = edit.locale().toDateTime(text, edit.displayFormat());
+    return value.isValid() && edit.locale().toString(value, edit.displayFormat()) == text;
+}
+
 /// Lets a date or a time be typed straight through, however the field was entered. False for a key that the edit
 /// must not get.
 bool PrepareForKey(QDateTimeEdit& edit, const QLineEdit& line, const QString& typed)
 {
-    // Qt refuses a digit that would replace the whole text, and one at a bare cursor in a section that is complete,
-    // as every section is after a click. Such a digit starts the value afresh; one that goes on a half-typed section
-    // stays Qt's.
+    // Qt refuses a digit that would replace the whole text, and one at a bare cursor while every section is whole.
+    // Such a digit starts the value afresh; one that goes on a half-typed section stays Qt's.
     const bool isWholeTextSelected = line.selectedText() == line.text();
-    const QString valueText = edit.locale().toString(edit.dateTime(), edit.displayFormat());
-    const bool isAtBareCursor = !line.hasSelectedText() && line.text() == valueText;
+    const bool isAtBareCursor = !line.hasSelectedText() && ShowsWholeValue(edit, line.text());
     if (!typed.isEmpty() && typed[0].isDigit() && (isWholeTextSelected || isAtBareCursor))
         edit.setSelectedSection(edit.sectionAt(0));
 

@@ -18,6 +18,8 @@ bool NeedsQuotes(const QString& field)
 
 QString JoinFields(const QStringList& fields)
 {
+    if (std::ranges::none_of(fields, NeedsQuotes))
+        return fields.join(Separator);
     QStringList written = fields;
     for (int i = 0; i < fields.size(); ++i) {
         if (NeedsQuotes(fields[i]))

@@ -78,12 +78,14 @@ TEST_F(Toolkit, DatesCanBeTypedStraightThrough)
 
 TEST_F(Toolkit, DatesAndTimesCanBeTypedHoweverTheFieldWasEntered)
 {
-    using Entry = std::function<void(QWidget & before, QDateTimeEdit & edit, QLineEdit & line)>;
+    /// Brings the focus to the edit. `other` is a value that the clerk may have typed in it before.
+    using Entry = std::function<void(QWidget & before, QDateTimeEdit & edit, QLineEdit & line, const QString& other)>;
     const auto clickAt = [](const std::function<int(const QLineEdit&)>& x) {
-        return [=](QWidget&, QDateTimeEdit&, QLineEdit& line) {
+        return [=](QWidget&, QDateTimeEdit&, QLineEdit& line, const QString&) {
             QTest::mouseClick(&line, Qt::LeftButton, {}, QPoint(x(line), line.height() / 2));
         };
     };
+    const auto behindTheText = clickAt([](const QLineEdit& line) { return line.width() - 2; });
     const struct
     {
         const char* way;
@@ -92,29 +94,38 @@ TEST_F(Toolkit, DatesAndTimesCanBeTypedHoweverTheFieldWasEntered)
         {"a click on the first digit", clickAt([](const QLineEdit&) { return 2; })},
         {"a click on the last section",
          clickAt([](const QLineEdit& line) { return line.fontMetrics().horizontalAdvance(line.text().chopped(1)); })},
-        {"a click behind the text", clickAt([](const QLineEdit& line) { return line.width() - 2; })},
+        {"a click behind the text", behindTheText},
         {"a click and Ctrl+A",
-         [=](QWidget& before, QDateTimeEdit& edit, QLineEdit& line) {
-             clickAt([](const QLineEdit&) { return 2; })(before, edit, line);
+         [=](QWidget& before, QDateTimeEdit& edit, QLineEdit& line, const QString& other) {
+             clickAt([](const QLineEdit&) { return 2; })(before, edit, line, other);
              QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
          }},
-        {"Tab", [](QWidget& before, QDateTimeEdit&, QLineEdit&) { QTest::keyClick(&before, Qt::Key_Tab); }},
+        {"Tab",
+         [](QWidget& before, QDateTimeEdit&, QLineEdit&, const QString&) { QTest::keyClick(&before, Qt::Key_Tab); }},
+        {"a click again, before the field has taken what was typed",
+         [=](QWidget& before, QDateTimeEdit& edit, QLineEdit& line, const QString& other) {
+             edit.setKeyboardTracking(false);
+             behindTheText(before, edit, line, other);
+             QTest::keyClicks(&edit, other);
+             behindTheText(before, edit, line, other);
+         }},
     };
     const struct
     {
         std::function<QDateTimeEdit*()> make;
+        const char* other;
         const char* typed;
         const char* shown;
     } fields[] = {
-        {[] { return new CTimeEdit; }, "0800", "08:00"},
-        {[] { return new CTimeEdit; }, "8:5", "08:05"},
-        {[] { return new CTimeEdit; }, "23:59", "23:59"},
-        {[] { return new CYearMonthDayEdit; }, "20251124", "2025-11-24"},
-        {[] { return new CDateTimeEdit; }, "20251124061530", "2025-11-24 06:15:30"},
-        {[] { return new CDateTimeEdit; }, "2026-1-2 3:4:5", "2026-01-02 03:04:05"},
+        {[] { return new CTimeEdit; }, "1930", "0800", "08:00"},
+        {[] { return new CTimeEdit; }, "1930", "8:5", "08:05"},
+        {[] { return new CTimeEdit; }, "1930", "23:59", "23:59"},
+        {[] { return new CYearMonthDayEdit; }, "20240229", "20251124", "2025-11-24"},
+        {[] { return new CDateTimeEdit; }, "20240229235959", "20251124061530", "2025-11-24 06:15:30"},
+        {[] { return new CDateTimeEdit; }, "20240229235959", "2026-1-2 3:4:5", "2026-01-02 03:04:05"},
     };
     for (const auto& [way, enter] : entries) {
-        for (const auto& [make, typed, shown] : fields) {
+        for (const auto& [make, other, typed, shown] : fields) {
             QWidget window;
             auto* layout = new QVBoxLayout(&window);
             auto* before = new QLineEdit;
@@ -125,7 +136,7 @@ TEST_F(Toolkit, DatesAndTimesCanBeTypedHoweverTheFieldWasEntered)
             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
             before->setFocus();
 
-            enter(*before, *edit, *edit->findChild<QLineEdit*>());
+            enter(*before, *edit, *edit->findChild<QLineEdit*>(), other);
             QTest::keyClicks(edit, typed);
             edit->interpretText();
             EXPECT_EQ(edit->dateTime().toString(edit->displayFormat()), QString(shown)) << way << ", " << typed;

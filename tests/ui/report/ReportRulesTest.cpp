@@ -1,5 +1,6 @@
 #include "logical/config/HolidayConfigManager.h"
 #include "support/SiteTest.h"
+#include "ui/report/ReportFields.h"
 #include "ui/report/builders/ReportDataBuilder.h"
 
 using namespace Rollcall;
@@ -49,4 +50,25 @@ TEST_F(ReportRules, TheWorstStatusOfADayGivesItsCode)
     };
     for (const auto& [statuses, day, code] : cases)
         EXPECT_EQ(CReportDataBuilder::GetDayStatusCode(statuses, At(day)), code);
+}
+
+TEST_F(ReportRules, AColumnIsElidedAsEachOfItsTextsIsMeasured)
+{
+    // Short plain texts are taken without measuring; the others are measured.
+    const QString texts[] = {"",
+                             "Ann",
+                             "Archer, Ann",
+                             "Wolfeschlegelsteinhausenbergerdorff",
+                             "WWWWWWWWWWWWWWWW",
+                             "iiiiiiiiiiiiiiiiiiiiiiiiiiiiii",
+                             "Zoë Ångström",
+                             QString::fromUtf8("山田太郎山田太郎山田太郎"),
+                             "tab\there"};
+    for (const int width : {1, 20, 40, 60, 95, 195}) {
+        CElider elide(width);
+        for (const QString& text : texts)
+            EXPECT_EQ(elide(text), Elide(text, width)) << text.toStdString() << " in " << width << " pixels";
+    }
+    EXPECT_EQ(CElider(195)("Archer, Ann"), "Archer, Ann");
+    EXPECT_TRUE(CElider(40)("Wolfeschlegelsteinhausenbergerdorff").endsWith(QChar(0x2026)));
 }

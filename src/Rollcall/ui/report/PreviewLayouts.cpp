@@ -6,6 +6,10 @@
 #include "logical/config/VacateTypeManager.h"
 #include "ui/report/ReportFields.h"
 
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
 // The numbers given to Elide and CElider are the widths of the columns in pixels.
 namespace Rollcall {
 
@@ -87,6 +91,27 @@ QStringList DutyLegend(const QString& weekendSign)
     return labels + symbols;
 }
 
+/// Remembers the text made of the last value, for columns whose value seldom changes from one line to the next.
+class CTextOfLastValue
+{
+public:
+    explicit CTextOfLastValue(std::function<QString(const std::string&)> textOf) : m_textOf(std::move(textOf)) {}
+
+    const QString& operator()(const std::string& value)
+    {
+        if (!m_text || value != m_value) {
+            m_value = value;
+            m_text = m_textOf(value);
+        }
+        return *m_text;
+    }
+
+private:
+    std::function<QString(const std::string&)> m_textOf;
+    std::string m_value;
+    std::optional<QString> m_text;
+};
+
 /// The time of day, marked when it lies before or after the line's day.
 QString PunchText(TimeT punch, TimeT day)
 {
@@ -132,13 +157,14 @@ FormData CFormLayout::MonthOvertimeDetail(const DayRange& month, const std::vect
             << UnitText(tr("Hours"));
 
     const int lastShownDay = month.IndexOf(std::min(month.Last, Today()));
+    CElider elideName(223);
     QStringList lines;
     for (const auto& [employee, dayHours, hours] : rows) {
         QStringList dayCells;
         for (int day = 0; day <= lastShownDay; ++day)
             dayCells << (dayHours[day] == 0 ? QString("-") : HoursText(dayHours[day]));
 
-        QStringList fields{ConvertToUnicode(employee.Number), Elide(ConvertToUnicode(employee.Name), 223)};
+        QStringList fields{ConvertToUnicode(employee.Number), elideName(ConvertToUnicode(employee.Name))};
         fields << Padded(dayCells, MaxDaysOfMonth, {}) << HoursText(hours.Weekday) << HoursText(hours.Weekend)
                << HoursText(hours.Holiday) << HoursText(hours.Total);
         lines << JoinFields(fields);
@@ -163,8 +189,9 @@ FormData CFormLayout::MonthDutySummary(const DayRange& month, const std::vector<
 
     QStringList lines;
     CElider elideDepartment(200);
+    CElider elideName(195);
     for (const MonthDutySummaryRow& row : rows) {
-        QStringList fields{elideDepartment(ConvertToUnicode(row.Department)), Elide(ConvertToUnicode(row.Name), 195)};
+        QStringList fields{elideDepartment(ConvertToUnicode(row.Department)), elideName(ConvertToUnicode(row.Name))};
         for (int day = 0; day < symbolsWithoutMark.size(); ++day)
             fields << (row.Days[day] == DutyMark::None ? symbolsWithoutMark.at(day) : DutySymbol(row.Days[day]));
         lines << JoinFields(fields);
@@ -181,13 +208,23 @@ FormData CFormLayout::StaffDuty(const DayRange& days, const std::vector<StaffDut
     const BaseConfigParam config = CAttendanceConfigManager::Instance()->GetBaseConfig();
     CElider elideDepartment(210);
     CElider elideName(215);
+    // The lines are in the order of their first columns, so each text is most often the one of the line before.
+    CTextOfLastValue department([&](const std::string& name) { return elideDepartment(ConvertToUnicode(name)); });
+    CTextOfLastValue name([&](const std::string& text) { return elideName(ConvertToUnicode(text)); });
+    CTextOfLastValue shift([](const std::string& text) { return ConvertToUnicode(text); });
+    CTextOfLastValue period([](const std::string& text) { return ConvertToUnicode(text); });
+    std::unordered_map<TimeT, std::pair<QString, QString>> dateAndColourOfDay;
     QStringList lines;
+    lines.reserve(static_cast<int>(rows.size()));
     for (const StaffDutyRow& row : rows) {
-        const QString date = ConvertToUnicode(TimeT2StrDate(row.Date));
-        lines << JoinFields({elideDepartment(ConvertToUnicode(row.Department)), elideName(ConvertToUnicode(row.Name)),
-                             date, ConvertToUnicode(row.Shift), ConvertToUnicode(row.PeriodName),
-                             PunchText(row.CheckIn, row.Date), PunchText(row.CheckOut, row.Date),
-                             LineColour(date, config)});
+        auto [dateAndColour, isNew] = dateAndColourOfDay.try_emplace(row.Date);
+        if (isNew) {
+            const QString date = ConvertToUnicode(TimeT2StrDate(row.Date));
+            dateAndColour->second = {date, LineColour(date, config)};
+        }
+        const auto& [date, colour] = dateAndColour->second;
+        lines << JoinFields({department(row.Department), name(row.Name), date, shift(row.Shift), period(row.PeriodName),
+                             PunchText(row.CheckIn, row.Date), PunchText(row.CheckOut, row.Date), colour});
     }
     return {JoinFields(heading), lines};
 }
@@ -205,8 +242,9 @@ FormData CFormLayout::DepartmentSummary(const DayRange& days, const std::vector<
             << Padded(Elided(leaveHeaders, 85), LeaveColumnCount, "N/A");
 
     QStringList lines;
+    CElider elideDepartment(195);
     for (DepartmentSummaryRow row : rows) {
-        QStringList fields{Elide(ConvertToUnicode(row.DepartmentName), 195)};
+        QStringList fields{elideDepartment(ConvertToUnicode(row.DepartmentName))};
         fields << CountTexts({row.PersonCount, row.DueCount, row.ActualCount, row.LateCount, row.EarlyCount,
                               row.AbsentCount, row.OvertimeCount});
         for (const VacateTypeConfigParam& type : leaveTypes)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QStringList>
+
+#include <array>
 
 // Fields that the reports of the lists and the statistical forms have in common.
 namespace Rollcall {
@@ -11,16 +14,21 @@ struct BaseConfigParam;
 /// Shortens a text on the right to a width in pixels, measured in the small print of a report.
 QString Elide(const QString& text, int width);
 
-/// Does the same for the cells of one column. Measuring is slow and a column repeats itself, so it remembers.
+/// Does the same for the cells of one column. Measuring is slow and a column repeats itself, so it remembers, and it
+/// need not measure a short text of plain characters that fits even if each of its characters were widened.
 class CElider
 {
 public:
-    explicit CElider(int width) : m_width(width) {}
+    explicit CElider(int width);
 
     QString operator()(const QString& text);
 
 private:
+    bool SurelyFits(const QString& text) const;
+
     int m_width;
+    QFontMetrics m_metrics;
+    std::array<int, 128> m_widestAdvances{}; ///< of the printable ASCII characters, rounded up with room to spare
     QHash<QString, QString> m_elided;
 };
 

@@ -7,6 +7,9 @@
 
 #include <QDateTime>
 
+#include <tuple>
+#include <unordered_map>
+
 namespace Rollcall {
 
 using namespace Fondel::TimeUtil;
@@ -50,7 +53,11 @@ QString PunchText(TimeT punch)
 /// Hours of any size, and minutes.
 QString DurationText(int minutes, int hourDigits = 2)
 {
-    return QString::asprintf("%0*d:%02d", hourDigits, minutes / MinutesPerHour, minutes % MinutesPerHour);
+    if (minutes < 0)
+        return QString::asprintf("%0*d:%02d", hourDigits, minutes / MinutesPerHour, minutes % MinutesPerHour);
+    const int rest = minutes % MinutesPerHour;
+    return QString::number(minutes / MinutesPerHour).rightJustified(hourDigits, u'0') + u':' + QChar(u'0' + rest / 10) +
+           QChar(u'0' + rest % 10);
 }
 
 QString SwipesText(const std::set<TimeT>& swipes)
@@ -102,20 +109,62 @@ QStringList PeriodHeaders()
                              << CFormLayout::tr("Day Of Week") << CFormLayout::tr("Time Period");
 }
 
-QStringList PeriodFields(const EmployeeColumns& employee, TimeT day, const PeriodColumns& period)
+bool operator==(const EmployeeColumns& a, const EmployeeColumns& b)
 {
-    static const QStringList weekdays = {CFormLayout::tr("Sun."), CFormLayout::tr("Mon."),  CFormLayout::tr("Tues."),
-                                         CFormLayout::tr("Wed."), CFormLayout::tr("Thur."), CFormLayout::tr("Fri."),
-                                         CFormLayout::tr("Sat.")};
-    return EmployeeFields(employee) << ConvertToUnicode(employee.Designation) << (employee.IsMale ? "M" : "F")
-                                    << DateText(day) << weekdays[GetWeekday(day)]
-                                    << ConvertToUnicode(period.Name) + '(' + TimeText(period.OnTime) + '-' +
-                                           TimeText(period.OffTime) + ')';
+    return std::tie(a.Number, a.Name, a.Department, a.Designation, a.IsMale) ==
+           std::tie(b.Number, b.Name, b.Department, b.Designation, b.IsMale);
 }
 
-QStringList FirstInLastOutFields(const FirstInLastOutRow& row)
+/// The columns with which the forms begin that have a line for each time period. A person's lines follow each other,
+/// and days and periods come again and again, so each of their texts is made once.
+class CPeriodFields
 {
-    return PeriodFields(row.Employee, row.Date, row.Period) << PunchText(row.CheckIn) << PunchText(row.CheckOut);
+public:
+    QStringList operator()(const EmployeeColumns& employee, TimeT day, const PeriodColumns& period)
+    {
+        if (m_employeeFields.isEmpty() || !(employee == m_employee)) {
+            m_employee = employee;
+            m_employeeFields = EmployeeFields(employee)
+                               << ConvertToUnicode(employee.Designation) << (employee.IsMale ? "M" : "F");
+        }
+        return QStringList(m_employeeFields) << DayTexts(day) << PeriodText(period);
+    }
+
+private:
+    const QStringList& DayTexts(TimeT day)
+    {
+        static const QStringList weekdays = {
+            CFormLayout::tr("Sun."),  CFormLayout::tr("Mon."), CFormLayout::tr("Tues."), CFormLayout::tr("Wed."),
+            CFormLayout::tr("Thur."), CFormLayout::tr("Fri."), CFormLayout::tr("Sat.")};
+        const auto [texts, isNew] = m_dayTexts.try_emplace(day);
+        if (isNew)
+            texts->second = QStringList{DateText(day), weekdays[GetWeekday(day)]};
+        return texts->second;
+    }
+
+    const QString& PeriodText(const PeriodColumns& period)
+    {
+        std::vector<std::pair<PeriodColumns, QString>>& known = m_periodTexts[period.Name];
+        const auto same = std::ranges::find_if(known, [&](const auto& entry) {
+            return entry.first.OnTime == period.OnTime && entry.first.OffTime == period.OffTime;
+        });
+        if (same != known.end())
+            return same->second;
+        return known
+            .emplace_back(period, ConvertToUnicode(period.Name) + '(' + TimeText(period.OnTime) + '-' +
+                                      TimeText(period.OffTime) + ')')
+            .second;
+    }
+
+    EmployeeColumns m_employee;
+    QStringList m_employeeFields;
+    std::unordered_map<TimeT, QStringList> m_dayTexts;
+    std::unordered_map<std::string, std::vector<std::pair<PeriodColumns, QString>>> m_periodTexts;
+};
+
+QStringList FirstInLastOutFields(CPeriodFields& periodFields, const FirstInLastOutRow& row)
+{
+    return periodFields(row.Employee, row.Date, row.Period) << PunchText(row.CheckIn) << PunchText(row.CheckOut);
 }
 
 QString ContinuousTitle(ContinuousKind kind)
@@ -126,37 +175,66 @@ QString ContinuousTitle(ContinuousKind kind)
                                         : CFormLayout::tr("Continuous Early Going Report");
 }
 
-/// A label and a cell for each day of the longest month.
-template <class CellOfDay>
-QStringList PerformanceStrip(const QString& label, const MonthlyPerformanceRow& row, CellOfDay cellOfDay)
+/// The strips of a monthly performance line: a label and a cell for each day of the longest month. Most cells hold
+/// one entry or none, and most durations are short and come again, so those texts are made once.
+class CPerformanceStrips
 {
-    QStringList cells;
-    for (const PerformanceDay& day : row.Days)
-        cells << cellOfDay(day);
-    return QStringList{label} + Padded(cells, MaxDaysOfMonth, " ");
-}
+public:
+    explicit CPerformanceStrips(QStringList& fields) : m_fields(fields) {}
 
-QString EntryText(const PerformanceEntry& entry, TimeT PerformanceEntry::*punch)
-{
-    return PunchText(entry.*punch).left(sizeof "HH:mm" - 1);
-}
+    template <class CellOfDay>
+    void AddStrip(const QString& label, const MonthlyPerformanceRow& row, CellOfDay cellOfDay)
+    {
+        m_fields << label;
+        for (const PerformanceDay& day : row.Days)
+            m_fields << cellOfDay(day);
+        for (std::size_t day = row.Days.size(); day < MaxDaysOfMonth; ++day)
+            m_fields << Blank;
+    }
 
-QString EntryText(const PerformanceEntry& entry, int PerformanceEntry::*minutes)
-{
-    return DurationText(entry.*minutes, 1);
-}
+    /// A strip that shows one value of each of a day's entries. A day without any reads like one empty entry.
+    template <class Value>
+    void AddEntryStrip(const QString& label, const MonthlyPerformanceRow& row, Value PerformanceEntry::*value)
+    {
+        AddStrip(label, row, [&](const PerformanceDay& day) {
+            if (day.Entries.size() < 2)
+                return EntryText(day.Entries.empty() ? PerformanceEntry{} : day.Entries.front(), value);
+            QStringList texts;
+            for (const PerformanceEntry& entry : day.Entries)
+                texts << EntryText(entry, value);
+            return texts.join('/');
+        });
+    }
 
-/// A strip that shows one value of each of a day's entries. A day without any reads like one empty entry.
-template <class Value>
-QStringList EntryStrip(const QString& label, const MonthlyPerformanceRow& row, Value PerformanceEntry::*value)
-{
-    return PerformanceStrip(label, row, [&](const PerformanceDay& day) {
-        QStringList texts;
-        for (const PerformanceEntry& entry : day.Entries)
-            texts << EntryText(entry, value);
-        return texts.isEmpty() ? EntryText({}, value) : texts.join('/');
-    });
-}
+private:
+    static inline const QString Blank = " ";
+    static constexpr int KeptMinutes = 48 * MinutesPerHour;
+
+    QString EntryText(const PerformanceEntry& entry, TimeT PerformanceEntry::*punch)
+    {
+        const TimeT moment = entry.*punch;
+        if (moment == 0)
+            return NoValue;
+        const std::string time = TimeT2StrTime(moment);
+        return QString::fromLatin1(time.data(), std::min<int>(static_cast<int>(time.size()), sizeof "HH:mm" - 1));
+    }
+
+    QString EntryText(const PerformanceEntry& entry, int PerformanceEntry::*minutes)
+    {
+        const int value = entry.*minutes;
+        if (value < 0 || value >= KeptMinutes)
+            return DurationText(value, 1);
+        if (m_durations.empty())
+            m_durations.resize(KeptMinutes);
+        QString& text = m_durations[static_cast<std::size_t>(value)];
+        if (text.isNull())
+            text = DurationText(value, 1);
+        return text;
+    }
+
+    QStringList& m_fields;
+    std::vector<QString> m_durations;
+};
 
 QString SummaryText(const PerformanceSummary& summary)
 {
@@ -179,9 +257,10 @@ QString SummaryText(const PerformanceSummary& summary)
 FormData CFormLayout::Punch(const DayRange& days, const std::vector<PunchReportRow>& rows)
 {
     QStringList lines;
+    CPeriodFields periodFields;
     for (const PunchReportRow& row : rows) {
         for (const PunchEntry& entry : row.Entries)
-            AddNumberedLine(lines, PeriodFields(row.Employee, row.Date, entry.Period) << SwipesText(entry.Swipes));
+            AddNumberedLine(lines, periodFields(row.Employee, row.Date, entry.Period) << SwipesText(entry.Swipes));
     }
     return {Heading(tr("Punch Report"), days, PeriodHeaders() << tr("Records")), lines};
 }
@@ -189,8 +268,9 @@ FormData CFormLayout::Punch(const DayRange& days, const std::vector<PunchReportR
 FormData CFormLayout::Daily(const DayRange& days, const std::vector<DailyReportRow>& rows)
 {
     QStringList lines;
+    CPeriodFields periodFields;
     for (const DailyReportRow& row : rows) {
-        QStringList fields = FirstInLastOutFields(row);
+        QStringList fields = FirstInLastOutFields(periodFields, row);
         for (const int minutes : {row.WorkMinutes, row.OvertimeMinutes, row.WorkMinutes + row.OvertimeMinutes,
                                   row.LateMinutes, row.EarlyMinutes, row.AbsenceMinutes, row.LeaveMinutes})
             fields << DurationText(minutes);
@@ -206,8 +286,9 @@ FormData CFormLayout::Daily(const DayRange& days, const std::vector<DailyReportR
 FormData CFormLayout::FirstInLastOut(const DayRange& days, const std::vector<FirstInLastOutRow>& rows)
 {
     QStringList lines;
+    CPeriodFields periodFields;
     for (const FirstInLastOutRow& row : rows)
-        AddNumberedLine(lines, FirstInLastOutFields(row));
+        AddNumberedLine(lines, FirstInLastOutFields(periodFields, row));
     return {Heading(tr("First-In Last-Out Report"), days, PeriodHeaders() << tr("First-In") << tr("Last-Out")), lines};
 }
 
@@ -227,25 +308,31 @@ FormData CFormLayout::MonthlyPerformance(const DayRange& month, const std::vecto
     const QStringList dayNumbers = DayNumbers(month, NoValue);
     const QString legend = Legend();
 
+    const QStringList labels{tr("Employee No."), tr("Employee Name"), tr("Department"),  tr("Joining Date"),
+                             tr("Designation"),  tr("Day Of Month"),  tr("In"),          tr("Out"),
+                             tr("OT"),           tr("Late Come"),     tr("Early Leave"), tr("Total Hrs"),
+                             tr("Status"),       tr("Summary")};
     QStringList lines;
+    lines.reserve(static_cast<int>(rows.size()));
+    QStringList fields;
+    CPerformanceStrips strips(fields);
     for (const MonthlyPerformanceRow& row : rows) {
         const EmployeeColumns& employee = row.Employee;
-        QStringList fields;
-        fields << tr("Employee No.") << ConvertToUnicode(employee.Number);
-        fields << tr("Employee Name") << ConvertToUnicode(employee.Name);
-        fields << tr("Department") << ConvertToUnicode(employee.Department);
-        fields << tr("Joining Date") << (employee.JoiningDate == 0 ? NoValue : DateText(employee.JoiningDate));
-        fields << tr("Designation") << ConvertToUnicode(employee.Designation);
-        fields << tr("Day Of Month") << dayNumbers;
-        fields << EntryStrip(tr("In"), row, &PerformanceEntry::CheckIn);
-        fields << EntryStrip(tr("Out"), row, &PerformanceEntry::CheckOut);
-        fields << EntryStrip(tr("OT"), row, &PerformanceEntry::OvertimeMinutes);
-        fields << EntryStrip(tr("Late Come"), row, &PerformanceEntry::LateMinutes);
-        fields << EntryStrip(tr("Early Leave"), row, &PerformanceEntry::EarlyMinutes);
-        fields << EntryStrip(tr("Total Hrs"), row, &PerformanceEntry::WorkedMinutes);
-        fields << PerformanceStrip(tr("Status"), row,
-                                   [](const PerformanceDay& day) { return ConvertToUnicode(day.Code); });
-        fields << tr("Summary") << SummaryText(row.Summary) << legend;
+        fields.clear();
+        fields << labels[0] << ConvertToUnicode(employee.Number);
+        fields << labels[1] << ConvertToUnicode(employee.Name);
+        fields << labels[2] << ConvertToUnicode(employee.Department);
+        fields << labels[3] << (employee.JoiningDate == 0 ? NoValue : DateText(employee.JoiningDate));
+        fields << labels[4] << ConvertToUnicode(employee.Designation);
+        fields << labels[5] << dayNumbers;
+        strips.AddEntryStrip(labels[6], row, &PerformanceEntry::CheckIn);
+        strips.AddEntryStrip(labels[7], row, &PerformanceEntry::CheckOut);
+        strips.AddEntryStrip(labels[8], row, &PerformanceEntry::OvertimeMinutes);
+        strips.AddEntryStrip(labels[9], row, &PerformanceEntry::LateMinutes);
+        strips.AddEntryStrip(labels[10], row, &PerformanceEntry::EarlyMinutes);
+        strips.AddEntryStrip(labels[11], row, &PerformanceEntry::WorkedMinutes);
+        strips.AddStrip(labels[12], row, [](const PerformanceDay& day) { return ConvertToUnicode(day.Code); });
+        fields << labels[13] << SummaryText(row.Summary) << legend;
         lines << Line(fields);
     }
     return {Heading(tr("Monthly Performance Report"), month, {}), lines};

@@ -152,7 +152,7 @@ void CEntryEditor::OnRemoveBtnClicked()
         return;
     const QScopedValueRollback guard(m_disableSelectionChanged, true);
     const int row = m_current.row();
-    // The list follows the store, so the row has gone with the entry.
+    // The list follows the store: deleted on this thread and outside a transaction, the row has gone already.
     if (Succeeded(DeleteStored(id)))
         ShowEntry(m_model->index(std::min(row, m_model->rowCount() - 1), 0));
 }

@@ -2,10 +2,7 @@
 
 #include "controller/ModelMananger.h"
 #include "logical/database/DateHelpers.h"
-#include "logical/schedule/DepartArrangeManager.h"
-#include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/ShiftManager.h"
-#include "logical/schedule/ShiftValidation.h"
 #include "ui/schedule/ShiftPage.h"
 
 #include <QLineEdit>

@@ -3,11 +3,6 @@
 #include "controller/ModelMananger.h"
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/database/DateHelpers.h"
-#include "logical/schedule/DepartArrangeManager.h"
-#include "logical/schedule/PeriodOverlap.h"
-#include "logical/schedule/PersonArrangeManager.h"
-#include "logical/schedule/ShiftManager.h"
-#include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "ui/schedule/TimeFramePage.h"
 

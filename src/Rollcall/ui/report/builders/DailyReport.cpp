@@ -4,10 +4,10 @@ namespace Rollcall {
 
 namespace {
 
-DailyReportRow ToDailyRow(PeriodDetail&& source)
+DailyReportRow ToDailyRow(PeriodDetail&& source, CEmployeeLookup& employees)
 {
     const AttendanceDetailParam& detail = source.Detail;
-    DailyReportRow row{source.ToRow()};
+    DailyReportRow row{source.ToRow(employees)};
     row.WorkMinutes = detail.AttendanceDuration;
     row.OvertimeMinutes = detail.OvertimeDuration;
     row.LateMinutes = detail.LateDuration;
@@ -28,9 +28,10 @@ bool CReportDataBuilder::BuildDailyReportRows(const DayRange& days, const Person
     if (!QueryPeriodDetails(days, persons, details) || !AddSwipes(persons, details))
         return false;
 
-    rows.reserve(details.size());
+    CEmployeeLookup employees;
+    rows.reserve(rows.size() + details.size());
     for (PeriodDetail& detail : details)
-        rows.push_back(ToDailyRow(std::move(detail)));
+        rows.push_back(ToDailyRow(std::move(detail), employees));
     SortByEmployeeNumber(rows, DayAndOnTime);
     return true;
 }

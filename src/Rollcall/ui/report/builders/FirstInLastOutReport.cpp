@@ -9,8 +9,10 @@ bool CReportDataBuilder::BuildFirstInLastOutRows(const DayRange& days, const Per
     if (!QueryPeriodDetails(days, persons, details))
         return false;
 
+    CEmployeeLookup employees;
+    rows.reserve(rows.size() + details.size());
     for (const PeriodDetail& detail : details)
-        rows.push_back(detail.ToRow());
+        rows.push_back(detail.ToRow(employees));
     SortByEmployeeNumber(rows, DayAndOnTime);
     return true;
 }

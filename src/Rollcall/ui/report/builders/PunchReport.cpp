@@ -10,12 +10,13 @@ bool CReportDataBuilder::BuildPunchReportRows(const DayRange& days, const Person
         return false;
 
     std::map<std::pair<std::string, TimeT>, std::size_t> rowOfPersonAndDay;
+    CEmployeeLookup employees;
     for (PeriodDetail& source : details) {
         const AttendanceDetailParam& detail = source.Detail;
         const auto [row, isNew] =
             rowOfPersonAndDay.try_emplace({detail.PersonGUID, detail.AttendenceDate}, rows.size());
         if (isNew)
-            rows.push_back({GetEmployeeColumns(detail.PersonGUID, detail.DepartmentGUID), detail.AttendenceDate});
+            rows.push_back({employees.Get(detail.PersonGUID, detail.DepartmentGUID), detail.AttendenceDate});
         rows[row->second].Entries.push_back({source.Period, std::move(source.Swipes)});
     }
 

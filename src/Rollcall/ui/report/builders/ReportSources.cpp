@@ -111,10 +111,19 @@ std::string GetDepartmentName(const std::string& departmentID)
     return organisation ? organisation->GetDepartmentName(departmentID) : std::string();
 }
 
-FirstInLastOutRow PeriodDetail::ToRow() const
+const EmployeeColumns& CEmployeeLookup::Get(const std::string& personID, const std::string& departmentID)
 {
-    return {GetEmployeeColumns(Detail.PersonGUID, Detail.DepartmentGUID), Detail.AttendenceDate, Period,
-            Detail.CheckInTime, Detail.CheckOutTime};
+    auto& departments = m_known[personID];
+    const auto known = departments.find(departmentID);
+    if (known != departments.end())
+        return known->second;
+    return departments.emplace(departmentID, GetEmployeeColumns(personID, departmentID)).first->second;
+}
+
+FirstInLastOutRow PeriodDetail::ToRow(CEmployeeLookup& employees) const
+{
+    return {employees.Get(Detail.PersonGUID, Detail.DepartmentGUID), Detail.AttendenceDate, Period, Detail.CheckInTime,
+            Detail.CheckOutTime};
 }
 
 bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vector<PeriodDetail>& out)

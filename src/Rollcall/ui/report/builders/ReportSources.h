@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <unordered_map>
 
 // What the builders of the forms read, and how they order it.
 namespace Rollcall {
@@ -26,6 +28,16 @@ PersonInfo FindPerson(const std::string& personID);
 EmployeeColumns GetEmployeeColumns(const std::string& personID, const std::string& departmentID);
 std::string GetDepartmentName(const std::string& departmentID);
 
+/// Looks each person in each department up once, for the many rows of one form.
+class CEmployeeLookup
+{
+public:
+    const EmployeeColumns& Get(const std::string& personID, const std::string& departmentID);
+
+private:
+    std::unordered_map<std::string, std::unordered_map<std::string, EmployeeColumns>> m_known;
+};
+
 /// A detail with its time period as it was on that day.
 struct PeriodDetail
 {
@@ -35,7 +47,7 @@ struct PeriodDetail
     TimeT WindowCloses = 0; ///< the last moment of the check-out window
     std::set<TimeT> Swipes; ///< see AddSwipes
 
-    FirstInLastOutRow ToRow() const;
+    FirstInLastOutRow ToRow(CEmployeeLookup& employees) const;
 };
 
 [[nodiscard]] bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vector<PeriodDetail>& out);
@@ -43,12 +55,38 @@ struct PeriodDetail
 /// Gives each detail the swipes within its window that were recorded under its department or one below it.
 [[nodiscard]] bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details);
 
+/// Puts the rows in the order of their keys, one for each row; equal rows keep their order. Moving whole rows about
+/// while sorting would cost more than sorting their numbers.
+template <class Row, class Key>
+void SortRowsByKeys(std::vector<Row>& rows, const std::vector<Key>& keys)
+{
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(
+        order, [&](std::size_t a, std::size_t b) { return keys[a] < keys[b] || (!(keys[b] < keys[a]) && a < b); });
+
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
+}
+
+template <class Row, class KeyOf>
+void SortRowsByKey(std::vector<Row>& rows, KeyOf keyOf)
+{
+    std::vector<decltype(keyOf(rows.front()))> keys;
+    keys.reserve(rows.size());
+    for (const Row& row : rows)
+        keys.push_back(keyOf(row));
+    SortRowsByKeys(rows, keys);
+}
+
 /// Sorts by the value of the employee number, then by `laterKeys` of a row. Equal rows keep their order.
 template <class Row, class Keys>
 void SortByEmployeeNumber(std::vector<Row>& rows, Keys laterKeys)
 {
-    std::ranges::stable_sort(rows, {},
-                             [&](const Row& row) { return std::pair(row.Employee.NumberValue, laterKeys(row)); });
+    SortRowsByKey(rows, [&](const Row& row) { return std::pair(row.Employee.NumberValue, laterKeys(row)); });
 }
 
 template <class Row>
