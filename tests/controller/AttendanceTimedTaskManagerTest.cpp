@@ -255,6 +255,25 @@ TEST_F(TimedTask, AClockSetWronglyForwardPurgesAndCollectsNothingAndNoDayToComeI
     EXPECT_THAT(StoredSwipes(), testing::Contains("ann|2025-12-09 09:00:00"));
 }
 
+TEST_F(TimedTask, ANightlyAnswerThatArrivesWhileTheClockIsWrongIsCalculatedOnceItIsRight)
+{
+    m_company.AddSwipe("ann", "2026-03-10 09:00");
+    CAttendanceTimedTaskManager task;
+    SetClock("2026-03-11 01:00:00");
+    task.ThreadWork();
+    SetClock("2027-03-11 01:00:05");
+
+    ASSERT_TRUE(WaitUntil([&] { return task.ThreadWork() && !StoredSwipes().empty(); }));
+    EXPECT_TRUE(Finish(Collect(task, "2026-03-10"))) << "the nightly search is over";
+    task.ThreadWork();
+    EXPECT_THAT(StoredStatuses(), IsEmpty());
+
+    SetClock("2026-03-11 01:00:10");
+    task.ThreadWork();
+    EXPECT_THAT(StoredStatuses(),
+                ElementsAre("ann|2026-03-09|5|5", "bob|2026-03-09|5|5", "ann|2026-03-10|0|5", "bob|2026-03-10|5|5"));
+}
+
 TEST(ManualRecalculation, ExplainsRefusalsAndResults)
 {
     EXPECT_EQ(CheckManualCalcPeriod({2025, 12, 10}, {2026, 3, 10}), QString());

@@ -112,8 +112,7 @@ bool CAttendanceTimedTaskManager::ThreadWork()
             ShowFailure(tr("The swipes of %1 could not be collected.").arg(DayText(AddDays(*now, -1))));
     }
     ReceiveAnswers(Clock::now());
-    if (now)
-        FinishUnrequestedSearches();
+    FinishUnrequestedSearches(now.has_value());
     return true;
 }
 
@@ -195,11 +194,14 @@ bool CAttendanceTimedTaskManager::ReceiveAnswers(Clock::time_point deadline)
 }
 
 // No request is waiting now, so every outcome left belongs to the nightly search or to a request that gave up.
-void CAttendanceTimedTaskManager::FinishUnrequestedSearches()
+void CAttendanceTimedTaskManager::FinishUnrequestedSearches(bool clockIsRight)
 {
     const std::map<std::uint64_t, bool> outcomes = COriginalRecordManager::Instance()->TakeOutcomes();
-    if (std::ranges::any_of(outcomes, [](const auto& outcome) { return outcome.second; }))
+    m_previousDaysDue |= std::ranges::any_of(outcomes, [](const auto& outcome) { return outcome.second; });
+    if (m_previousDaysDue && clockIsRight) {
+        m_previousDaysDue = false;
         CalcPreviousDays();
+    }
 
     if (!m_nightlySearch)
         return;

@@ -70,7 +70,8 @@ private:
     std::optional<Search> StartSearch(Fondel::TimeT day) const;
     /// Waits until the host announces an answer, at most until the deadline, and stores what it holds ready.
     bool ReceiveAnswers(Clock::time_point deadline);
-    void FinishUnrequestedSearches();
+    /// Calculates the previous days once some of their swipes have come, and the clock is right.
+    void FinishUnrequestedSearches(bool clockIsRight);
     TransAndCalc::CalcStatus _GetSwipingInner(Fondel::TimeT day);
     void CalcPreviousDays();
     void PurgeOverdueData();
@@ -82,6 +83,7 @@ private:
     CDailyTrigger m_collectionTime;
     std::optional<Search> m_nightlySearch;
     bool m_clockWasRight = true;
+    bool m_previousDaysDue = false;
 
     mutable std::mutex m_flagsMutex;
     std::condition_variable m_flagsChanged;
