@@ -9,6 +9,9 @@
 #include "logical/Retention.h"
 #include "logical/calculation/Recalculation.h"
 #include "logical/config/AttendanceConfigManager.h"
+#include "logical/database/WallClock.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 #include <sstream>
@@ -52,6 +55,8 @@ void ShowFailure(const QString& failure)
 CAttendanceTimedTaskManager::CAttendanceTimedTaskManager(std::chrono::milliseconds answerLimit)
     : m_answerLimit(answerLimit), m_purgeTime(PurgeTime, Now()), m_collectionTime(CollectionTime, Now())
 {
+    // From now on a jump of the clock is seen.
+    CWallClock::Instance();
     connect(HalvexGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(),
             &CPublicClientController::SignalCardLogSearchFinished, this,
             &CAttendanceTimedTaskManager::OnRecieveCardRecord);
@@ -98,17 +103,41 @@ void CAttendanceTimedTaskManager::OnRecieveCardRecord()
 bool CAttendanceTimedTaskManager::ThreadWork()
 {
     const std::lock_guard lock(m_workMutex);
-    const TimeT now = Now();
-    if (m_purgeTime.HasPassed(now))
+    const std::optional<TimeT> now = RightTime();
+    if (now && m_purgeTime.HasPassed(*now))
         PurgeOverdueData();
-    if (m_collectionTime.HasPassed(now)) {
-        m_nightlySearch = StartSearch(AddDays(now, -1));
+    if (now && m_collectionTime.HasPassed(*now)) {
+        m_nightlySearch = StartSearch(AddDays(*now, -1));
         if (!m_nightlySearch)
-            ShowFailure(tr("The swipes of %1 could not be collected.").arg(DayText(AddDays(now, -1))));
+            ShowFailure(tr("The swipes of %1 could not be collected.").arg(DayText(AddDays(*now, -1))));
     }
     ReceiveAnswers(Clock::now());
-    FinishUnrequestedSearches();
+    FinishUnrequestedSearches(now.has_value());
     return true;
+}
+
+// A year ahead, the purge would delete every swipe, and the calculation would write results for days to come. What
+// is due meanwhile waits until the clock is right again; had that day come meanwhile, it is done then.
+std::optional<TimeT> CAttendanceTimedTaskManager::RightTime()
+{
+    const CWallClock::Reading reading = CWallClock::Instance()->Read();
+    if (std::exchange(m_clockWasRight, reading.IsRight) != reading.IsRight)
+        TellOfClock(reading);
+    return reading.IsRight ? std::optional(reading.Wall) : std::nullopt;
+}
+
+void CAttendanceTimedTaskManager::TellOfClock(const CWallClock::Reading& reading)
+{
+    if (reading.IsRight) {
+        Fondel::Log().Info(LogTag, "The clock is right again: " + Fondel::TimeUtil::TimeT2StrDatetime(reading.Wall));
+        return;
+    }
+    const QString format = "yyyy-MM-dd HH:mm";
+    ShowFailure(tr("The clock jumped forward to %1, though it is about %2. Old data is kept, and the night's "
+                   "collection and calculation wait, until the clock is right again. If it is right now, restart "
+                   "the program.")
+                    .arg(QDateTime::fromSecsSinceEpoch(reading.Wall).toString(format),
+                         QDateTime::fromSecsSinceEpoch(reading.Real).toString(format)));
 }
 
 bool CAttendanceTimedTaskManager::GetSwipingRecords(TimeT day)
@@ -165,11 +194,14 @@ bool CAttendanceTimedTaskManager::ReceiveAnswers(Clock::time_point deadline)
 }
 
 // No request is waiting now, so every outcome left belongs to the nightly search or to a request that gave up.
-void CAttendanceTimedTaskManager::FinishUnrequestedSearches()
+void CAttendanceTimedTaskManager::FinishUnrequestedSearches(bool clockIsRight)
 {
     const std::map<std::uint64_t, bool> outcomes = COriginalRecordManager::Instance()->TakeOutcomes();
-    if (std::ranges::any_of(outcomes, [](const auto& outcome) { return outcome.second; }))
+    m_previousDaysDue |= std::ranges::any_of(outcomes, [](const auto& outcome) { return outcome.second; });
+    if (m_previousDaysDue && clockIsRight) {
+        m_previousDaysDue = false;
         CalcPreviousDays();
+    }
 
     if (!m_nightlySearch)
         return;
