@@ -113,6 +113,13 @@ TimeT Now()
     return std::time(nullptr);
 }
 
+std::int64_t SecondsSinceBoot()
+{
+    timespec since{};
+    clock_gettime(CLOCK_BOOTTIME, &since);
+    return since.tv_sec;
+}
+
 WallTime ToWallTime(TimeT moment)
 {
     return WallTime(seconds(moment + UtcOffsetAt(moment)));

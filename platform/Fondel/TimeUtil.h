@@ -22,6 +22,9 @@ void PinZone();
 
 TimeT Now();
 
+/// Seconds on a clock that nobody sets and that also runs while the machine is suspended.
+std::int64_t SecondsSinceBoot();
+
 WallTime ToWallTime(TimeT moment);
 
 /// The moment at which the wall clock shows the reading. Of a reading that a clock change repeats, the first;

@@ -134,7 +134,8 @@ char* CXmlWriter::Reserve(std::size_t count)
     if (m_size + count > m_capacity) {
         m_capacity = std::max(2 * m_capacity, std::max(m_size + count, FullBuffer + FullBuffer / 2));
         auto bytes = std::make_unique_for_overwrite<char[]>(m_capacity);
-        std::memcpy(bytes.get(), m_bytes.get(), m_size);
+        if (m_size > 0)
+            std::memcpy(bytes.get(), m_bytes.get(), m_size);
         m_bytes = std::move(bytes);
     }
     return m_bytes.get() + m_size;

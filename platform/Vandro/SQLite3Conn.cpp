@@ -1,12 +1,24 @@
 #include "Vandro/SQLite3Conn.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace Vandro {
 
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 10'000;
+
+/// SQLite opens a file that it may not write for reading only, and says why nowhere.
+std::string WhyReadOnly(sqlite3* database)
+{
+    if (access(sqlite3_db_filename(database, "main"), W_OK) == 0)
+        return "it is read-only";
+    return std::generic_category().message(errno);
+}
 
 int OpenFlags(CSQLite3Conn::OpenMode mode)
 {
@@ -104,6 +116,8 @@ void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
         Check(sqlite3_open_v2(path.c_str(), &m_database, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                               nullptr));
         sqlite3_busy_timeout(m_database, BusyTimeoutMilliseconds);
+        if (mode != OpenMode::ReadOnly && sqlite3_db_readonly(m_database, "main") == 1)
+            throw CSQlite3Error("the database cannot be written (" + WhyReadOnly(m_database) + ")");
         if (mode != OpenMode::ReadOnly) {
             Execute("PRAGMA journal_mode = WAL");
             Execute("PRAGMA synchronous = FULL");

@@ -225,6 +225,55 @@ TEST_F(TimedTask, AManualRecalculationCollectsFirstAndNamesTheDaysThatFailed)
                 ElementsAre("ann|2026-03-05|0|0", "bob|2026-03-05|5|5", "ann|2026-03-07|0|5", "bob|2026-03-07|5|5"));
 }
 
+TEST_F(TimedTask, AClockSetWronglyForwardPurgesAndCollectsNothingAndNoDayToComeIsCalculated)
+{
+    for (const char* time : {"2025-12-09 09:00", "2026-03-09 09:00"})
+        StoreSwipe("ann", time);
+    m_company.AddSwipe("ann", "2026-03-10 09:00");
+    CAttendanceTimedTaskManager& task = *CAttendanceTimedTaskManager::Instance();
+    const QSignalSpy notices(CPublicClientController::Instance(), &CPublicClientController::SignalProblem);
+
+    SetClock("2027-03-11 01:00:00");
+    task.ThreadWork();
+    task.ThreadWork();
+    EXPECT_EQ(SearchesStarted(), 0);
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2025-12-09 09:00:00", "ann|2026-03-09 09:00:00"));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_THAT(
+        notices.at(0).at(0).toString().toStdString(),
+        testing::StartsWith("The clock jumped forward to 2027-03-11 01:00, though it is about 2026-03-10 09:0"));
+
+    // The clock offers the real today and a day to come.
+    EXPECT_THAT(Finish(std::async(std::launch::async, RecalculateManually, QDate(2026, 3, 10), QDate(2026, 3, 11))),
+                ElementsAre(At("2026-03-11")));
+    EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-10|0|5", "bob|2026-03-10|5|5"));
+
+    SetClock("2026-03-10 09:30:00");
+    task.ThreadWork();
+    EXPECT_EQ(notices.size(), 1);
+    EXPECT_THAT(ReadFile(SitePath("rollcall.log")), testing::HasSubstr("The clock is right again"));
+    EXPECT_THAT(StoredSwipes(), testing::Contains("ann|2025-12-09 09:00:00"));
+}
+
+TEST_F(TimedTask, ANightlyAnswerThatArrivesWhileTheClockIsWrongIsCalculatedOnceItIsRight)
+{
+    m_company.AddSwipe("ann", "2026-03-10 09:00");
+    CAttendanceTimedTaskManager task;
+    SetClock("2026-03-11 01:00:00");
+    task.ThreadWork();
+    SetClock("2027-03-11 01:00:05");
+
+    ASSERT_TRUE(WaitUntil([&] { return task.ThreadWork() && !StoredSwipes().empty(); }));
+    EXPECT_TRUE(Finish(Collect(task, "2026-03-10"))) << "the nightly search is over";
+    task.ThreadWork();
+    EXPECT_THAT(StoredStatuses(), IsEmpty());
+
+    SetClock("2026-03-11 01:00:10");
+    task.ThreadWork();
+    EXPECT_THAT(StoredStatuses(),
+                ElementsAre("ann|2026-03-09|5|5", "bob|2026-03-09|5|5", "ann|2026-03-10|0|5", "bob|2026-03-10|5|5"));
+}
+
 TEST(ManualRecalculation, ExplainsRefusalsAndResults)
 {
     EXPECT_EQ(CheckManualCalcPeriod({2025, 12, 10}, {2026, 3, 10}), QString());

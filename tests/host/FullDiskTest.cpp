@@ -1,7 +1,8 @@
 #include "support/FullDisk.h"
 #include "Pellucor/RegisterFiles.h"
-#include "support/Attendance.h"
+#include "support/Company.h"
 #include "support/HostProcess.h"
+#include "support/SiteTest.h"
 
 #include <filesystem>
 
@@ -13,7 +14,8 @@ namespace {
 
 constexpr std::size_t Room = 4096;
 
-class FullDisk : public CAttendanceTest
+/// The site is on the full disk from the start, also for the connections of this process.
+class FullDisk : public CSiteTest
 {
 protected:
     /// Puts a file written while there was room in place of another. That takes no room and, since the other stays
@@ -33,15 +35,18 @@ protected:
         return {};
     }
 
+    static int Count(const std::string& errors, const std::string& text)
+    {
+        int found = 0;
+        for (std::size_t at = errors.find(text); at != std::string::npos; at = errors.find(text, at + 1))
+            ++found;
+        return found;
+    }
+
+    /// Until the host has said it so often, no more and no less.
     [[nodiscard]] bool WaitForErrors(const std::string& text, int count)
     {
-        return WaitUntil([&] {
-            const std::string errors = m_host.Errors();
-            int found = 0;
-            for (std::size_t at = errors.find(text); at != std::string::npos; at = errors.find(text, at + 1))
-                ++found;
-            return found == count;
-        });
+        return WaitUntil([&] { return Count(m_host.Errors(), text) == count; });
     }
 
     CFullDisk m_disk;
@@ -85,6 +90,47 @@ TEST_F(FullDisk, KeepsTheAcceptedRegisterWholeAndSavesAChangeOnceThereIsRoom)
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     EXPECT_TRUE(WaitUntil([] { return AcceptedName("bob") == "Bob Brown"; }));
     EXPECT_EQ(m_host.Stop().Status, 0);
+}
+
+TEST_F(FullDisk, ANightThatCannotStoreItsWorkSaysSoInTheWindowAndKeepsWhatIsStored)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    const auto storedSwipes = [] { return Sql("SELECT PersonGUID, SwipCardTime FROM OriginalRecord"); };
+    const auto storedDetails = [] { return Sql("SELECT PersonGUID, AttendenceDate FROM AttendanceDetail"); };
+    Sql("INSERT INTO OriginalRecord (PersonGUID, SwipCardTime) VALUES ('ann', '2026-03-10 09:00:00')");
+    Sql("INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate, StartWorkStatus, EndWorkStatus)"
+        " VALUES ('ann', '2026-03-09 00:00:00', 0, 0)");
+    std::string swipes = "time,person_id,reader_id,card,method\n";
+    for (int minute = 0; minute < 600; ++minute) {
+        for (const char* person : {"ann", "bob", "cat", "dan"})
+            swipes += QString("2026-03-10 %1:%2:00,%3,gate,1,1\n")
+                          .arg(8 + minute / 60, 2, 10, QChar('0'))
+                          .arg(minute % 60, 2, 10, QChar('0'))
+                          .arg(person)
+                          .toStdString();
+    }
+    // Each bad line is logged, which fills what room the log had.
+    for (int line = 0; line < 100; ++line)
+        swipes += "bad line\n";
+    WriteFile(SitePath("swipes/2026-03-10.csv"), swipes);
+    WriteFile(SitePath("rollcall.log"), std::string(16 * Room, '\n'));
+
+    SetClock("2026-03-11 00:30:00");
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    m_disk.Fill(m_host.ProcessID(), 0);
+    SetClock("2026-03-11 00:59:58");
+    const std::string notice = "The swipes of 2026-03-10 could not be stored.\n";
+    const std::string logFails = "rollcall.log cannot be written (" + m_disk.Reason() + ")";
+    ASSERT_TRUE(WaitForErrors(notice, 1)) << m_host.Errors();
+    ASSERT_TRUE(WaitForErrors(logFails, 1)) << m_host.Errors();
+    const Outcome outcome = m_host.Stop();
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(Count(outcome.Errors, notice), 1);
+    EXPECT_EQ(Count(outcome.Errors, logFails), 1);
+
+    m_disk.Free(m_host.ProcessID());
+    EXPECT_THAT(storedSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
+    EXPECT_THAT(storedDetails(), ElementsAre("ann|2026-03-09 00:00:00"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/Company.h"
 #include "support/HostProcess.h"
 #include "support/SiteTest.h"
+#include "support/UnwritableFile.h"
 
 #include <QDirIterator>
 
@@ -168,6 +169,14 @@ TEST_F(HostProgram, RefusesADatabaseThatIsDamagedForeignOrNewer)
     // SQLite would replay the old database's log into a new one.
     QFile::rename(SitePath("Attendance"), SitePath("Attendance-wal"));
     ExpectRefusal({}, "Attendance-wal");
+}
+
+TEST_F(HostProgram, RefusesADatabaseThatCannotBeWritten)
+{
+    AddFillChecks(1);
+    MakeUnwritable(SitePath("Attendance"));
+    ExpectRefusal({}, "Attendance: the database cannot be written (Permission denied)");
+    EXPECT_THAT(Sql("SELECT PersonGUID FROM FillCheck ORDER BY 1"), ElementsAre("ann", "bob"));
 }
 
 TEST_F(HostProgram, StillChecksWhatUsersEnteredInALargeDatabase)

@@ -3,11 +3,46 @@
 #include "support/HostProcess.h"
 
 #include <QFile>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <ctime>
 
 using namespace Testing;
 using testing::ElementsAre;
 
-using NightlyRun = CAttendanceTest;
+namespace {
+
+class NightlyRun : public CAttendanceTest
+{
+protected:
+    /// Every row of every table.
+    static std::vector<std::string> AllRows()
+    {
+        std::vector<std::string> rows;
+        for (const std::string& table : Sql("SELECT name FROM sqlite_master WHERE type = 'table'"))
+            std::ranges::copy(Sql("SELECT '" + table + "', * FROM " + table), std::back_inserter(rows));
+        std::ranges::sort(rows);
+        return rows;
+    }
+
+    static bool IsLogged(const std::string& line)
+    {
+        return ReadFile(SitePath("rollcall.log")).find(line) != std::string::npos;
+    }
+
+    /// The seconds since boot as the programs read them, and as the kernel keeps them.
+    static std::pair<std::int64_t, std::int64_t> TimesSinceBoot()
+    {
+        timespec seen{};
+        timespec kept{};
+        clock_gettime(CLOCK_BOOTTIME, &seen);
+        syscall(SYS_clock_gettime, CLOCK_BOOTTIME, &kept);
+        return {seen.tv_sec, kept.tv_sec};
+    }
+};
+
+} // namespace
 
 TEST_F(NightlyRun, AnUnattendedHostPurgesAtMidnightAndCalculatesAtOne)
 {
@@ -89,4 +124,52 @@ TEST_F(NightlyRun, AMissingSwipeFolderFailsTheNightAndKeepsWhatIsStored)
 
     EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00", "ann|2026-03-10 17:00:00"));
     EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-09|0|0"));
+}
+
+TEST_F(NightlyRun, AClockSetWronglyForwardForAWhileHarmsNoRowAndTheNextNightRunsAsUsual)
+{
+    // The test clock moves the wall clock alone, as a wrong setting does. Were the time since boot moved with it, the
+    // jump would look like a machine that was suspended, and be right.
+    const auto [seen, kept] = TimesSinceBoot();
+    ASSERT_LE(std::abs(seen - kept), 1) << "the test clock moves the time since boot";
+
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    for (const char* time : {"2025-12-10 09:00", "2026-03-09 08:55", "2026-03-09 17:00"})
+        StoreSwipe("ann", time);
+    m_company.AddSwipe("ann", "2026-03-10 09:20");
+    m_company.AddSwipe("ann", "2026-03-10 17:45", "exit");
+    Sql("INSERT INTO HolidayConfig VALUES ('New Year', '2026-01-01 00:00:00', '2026-01-01 23:59:59');"
+        "INSERT INTO FillCheck VALUES ('bob', 'office', 0, '2025-06-01 09:00:00', '');"
+        "INSERT INTO VacateInfo VALUES ('bob', 'office', 'Leave', 'Sick Leave', '2025-06-02 09:00:00',"
+        " '2025-06-02 17:00:00', '');"
+        "INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate) VALUES ('bob', '2025-06-02 00:00:00')");
+
+    SetClock("2026-03-10 23:00:00");
+    CHostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Errors();
+    const std::vector<std::string> before = AllRows();
+
+    // Past midnight and one o'clock a year on.
+    SetClock("2027-03-11 01:00:30");
+    ASSERT_TRUE(WaitUntil([&] { return !host.Errors().empty(); }));
+    EXPECT_THAT(host.Errors(), testing::HasSubstr("The clock jumped forward to 2027-03-11 01:00, though it is about "
+                                                  "2026-03-10 23:0"));
+    SetClock("2026-03-10 23:00:10");
+    ASSERT_TRUE(WaitUntil([] { return IsLogged("The clock is right again"); }));
+    EXPECT_EQ(AllRows(), before);
+
+    SetClock("2026-03-10 23:59:58");
+    ASSERT_TRUE(WaitUntil([] { return StoredSwipes().size() == 2; }));
+    SetClock("2026-03-11 00:59:58");
+    ASSERT_TRUE(WaitUntil([] { return StoredStatuses().size() > 1; }));
+    const Outcome outcome = host.Stop();
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), 1) << outcome.Errors;
+
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-09 08:55:00", "ann|2026-03-09 17:00:00",
+                                            "ann|2026-03-10 09:20:00", "ann|2026-03-10 17:45:00"));
+    EXPECT_THAT(StoredStatuses(), ElementsAre("bob|2025-06-02|0|0", "ann|2026-03-09|0|0", "bob|2026-03-09|5|5",
+                                              "ann|2026-03-10|3|2", "bob|2026-03-10|5|5"));
+    EXPECT_THAT(Sql("SELECT HolidayName FROM HolidayConfig"), ElementsAre("New Year"));
+    EXPECT_THAT(Sql("SELECT count(*) FROM FillCheck UNION ALL SELECT count(*) FROM VacateInfo"), ElementsAre("1", "1"));
 }

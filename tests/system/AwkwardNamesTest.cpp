@@ -92,7 +92,7 @@ TEST_F(AwkwardNames, SurviveEveryListFileAndReport)
     SchedulePerson(Person, Shift);
     ExpectListedAndExported(OpenSchedules(), {Person, Department, Shift});
 
-    SetClock("2026-03-10 00:10:00");
+    LetTimePass("2026-03-10 00:10:00");
     Recalculate("2026-03-02", "2026-03-09");
     AddLeave(Person, "2026-03-09 09:00", "2026-03-09 12:00", Remark);
     ExpectEverywhere(OpenLeave(), {Person, Department, Remark});

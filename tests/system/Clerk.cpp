@@ -2,6 +2,7 @@
 
 #include "HalvexGUIToolkit/MultiPageTableView.h"
 #include "Pellucor/PublicClientController.h"
+#include "logical/database/WallClock.h"
 #include "support/HostProcess.h"
 #include "support/PersonPicker.h"
 #include "support/ScheduleEditor.h"
@@ -97,6 +98,16 @@ void CClerkTest::StartHost()
     m_plugin.emplace();
     m_page.emplace(*m_plugin, m_site->Watcher());
     Window().resize(1360, 840);
+}
+
+void CClerkTest::LetTimePass(const std::string& localTime)
+{
+    constexpr Fondel::TimeT halfADay = 12 * 60 * 60;
+    for (Fondel::TimeT now = Fondel::TimeUtil::Now(); now < At(localTime);) {
+        now = std::min(now + halfADay, At(localTime));
+        SetClock(Fondel::TimeUtil::TimeT2StrDatetime(now));
+        Rollcall::CWallClock::Instance()->Read();
+    }
 }
 
 bool CClerkTest::PassNight(const std::string& day, const std::string& untilFound)

@@ -2,12 +2,16 @@
 
 #include "Fondel/Log.h"
 #include "HalvexGUIToolkit/Singleton.h"
+#include "Pellucor/InformationMgr.h"
 #include "Pellucor/PublicClientController.h"
 #include "krt/Runtime.h"
 #include "logical/AttendanceStatistics/OriginalRecordManager.h"
 #include "logical/Retention.h"
 #include "logical/calculation/Recalculation.h"
 #include "logical/config/AttendanceConfigManager.h"
+#include "logical/database/WallClock.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 #include <sstream>
@@ -35,11 +39,24 @@ std::string SecondsText(std::chrono::milliseconds duration)
     return text.str();
 }
 
+QString DayText(TimeT day)
+{
+    return QString::fromStdString(Fondel::TimeUtil::TimeT2StrDate(day));
+}
+
+/// Nobody watches the work of the night, so what it could not do stays in the window until the user has seen it.
+void ShowFailure(const QString& failure)
+{
+    HalvexGUIToolkit::CUiSingleton<Pellucor::CInformationMgr>::Instance()->ShowInformationInWindow(failure);
+}
+
 } // namespace
 
 CAttendanceTimedTaskManager::CAttendanceTimedTaskManager(std::chrono::milliseconds answerLimit)
     : m_answerLimit(answerLimit), m_purgeTime(PurgeTime, Now()), m_collectionTime(CollectionTime, Now())
 {
+    // From now on a jump of the clock is seen.
+    CWallClock::Instance();
     connect(HalvexGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(),
             &CPublicClientController::SignalCardLogSearchFinished, this,
             &CAttendanceTimedTaskManager::OnRecieveCardRecord);
@@ -86,14 +103,41 @@ void CAttendanceTimedTaskManager::OnRecieveCardRecord()
 bool CAttendanceTimedTaskManager::ThreadWork()
 {
     const std::lock_guard lock(m_workMutex);
-    const TimeT now = Now();
-    if (m_purgeTime.HasPassed(now))
+    const std::optional<TimeT> now = RightTime();
+    if (now && m_purgeTime.HasPassed(*now))
         PurgeOverdueData();
-    if (m_collectionTime.HasPassed(now))
-        m_nightlySearch = StartSearch(AddDays(now, -1));
+    if (now && m_collectionTime.HasPassed(*now)) {
+        m_nightlySearch = StartSearch(AddDays(*now, -1));
+        if (!m_nightlySearch)
+            ShowFailure(tr("The swipes of %1 could not be collected.").arg(DayText(AddDays(*now, -1))));
+    }
     ReceiveAnswers(Clock::now());
-    FinishUnrequestedSearches();
+    FinishUnrequestedSearches(now.has_value());
     return true;
+}
+
+// A year ahead, the purge would delete every swipe, and the calculation would write results for days to come. What
+// is due meanwhile waits until the clock is right again; had that day come meanwhile, it is done then.
+std::optional<TimeT> CAttendanceTimedTaskManager::RightTime()
+{
+    const CWallClock::Reading reading = CWallClock::Instance()->Read();
+    if (std::exchange(m_clockWasRight, reading.IsRight) != reading.IsRight)
+        TellOfClock(reading);
+    return reading.IsRight ? std::optional(reading.Wall) : std::nullopt;
+}
+
+void CAttendanceTimedTaskManager::TellOfClock(const CWallClock::Reading& reading)
+{
+    if (reading.IsRight) {
+        Fondel::Log().Info(LogTag, "The clock is right again: " + Fondel::TimeUtil::TimeT2StrDatetime(reading.Wall));
+        return;
+    }
+    const QString format = "yyyy-MM-dd HH:mm";
+    ShowFailure(tr("The clock jumped forward to %1, though it is about %2. Old data is kept, and the night's "
+                   "collection and calculation wait, until the clock is right again. If it is right now, restart "
+                   "the program.")
+                    .arg(QDateTime::fromSecsSinceEpoch(reading.Wall).toString(format),
+                         QDateTime::fromSecsSinceEpoch(reading.Real).toString(format)));
 }
 
 bool CAttendanceTimedTaskManager::GetSwipingRecords(TimeT day)
@@ -133,7 +177,7 @@ std::optional<CAttendanceTimedTaskManager::Search> CAttendanceTimedTaskManager::
 {
     const AuthType authType = CAttendanceConfigManager::Instance()->GetBaseConfig().AuthType;
     const auto ticket = COriginalRecordManager::StartGetSwipCardRecord(day, authType);
-    return ticket ? std::optional(Search{*ticket, Clock::now() + m_answerLimit}) : std::nullopt;
+    return ticket ? std::optional(Search{*ticket, day, Clock::now() + m_answerLimit}) : std::nullopt;
 }
 
 bool CAttendanceTimedTaskManager::ReceiveAnswers(Clock::time_point deadline)
@@ -150,18 +194,24 @@ bool CAttendanceTimedTaskManager::ReceiveAnswers(Clock::time_point deadline)
 }
 
 // No request is waiting now, so every outcome left belongs to the nightly search or to a request that gave up.
-void CAttendanceTimedTaskManager::FinishUnrequestedSearches()
+void CAttendanceTimedTaskManager::FinishUnrequestedSearches(bool clockIsRight)
 {
     const std::map<std::uint64_t, bool> outcomes = COriginalRecordManager::Instance()->TakeOutcomes();
-    if (std::ranges::any_of(outcomes, [](const auto& outcome) { return outcome.second; }))
+    m_previousDaysDue |= std::ranges::any_of(outcomes, [](const auto& outcome) { return outcome.second; });
+    if (m_previousDaysDue && clockIsRight) {
+        m_previousDaysDue = false;
         CalcPreviousDays();
+    }
 
     if (!m_nightlySearch)
         return;
-    if (outcomes.contains(m_nightlySearch->Ticket)) {
+    const QString day = DayText(m_nightlySearch->Day);
+    if (const auto outcome = outcomes.find(m_nightlySearch->Ticket); outcome != outcomes.end()) {
+        if (!outcome->second)
+            ShowFailure(tr("The swipes of %1 could not be stored.").arg(day));
         m_nightlySearch.reset();
     } else if (Clock::now() >= m_nightlySearch->Deadline) {
-        Fondel::Log().Error(LogTag, "The host did not answer the nightly search for swipes.");
+        ShowFailure(tr("The host did not answer the nightly search for swipes of %1.").arg(day));
         m_nightlySearch.reset();
     }
 }
@@ -172,15 +222,15 @@ void CAttendanceTimedTaskManager::CalcPreviousDays()
     const TimeT today = Today();
     const std::vector<TimeT> days{AddDays(today, -2), AddDays(today, -1)};
     if (!StoreAndRecalculate([] { return true; }, days).IsStored())
-        Fondel::Log().Error(LogTag, FailedDaysText(days).toStdString());
+        ShowFailure(FailedDaysText(days));
 }
 
 void CAttendanceTimedTaskManager::PurgeOverdueData()
 {
     if (!DeleteOverdueRecords())
-        Fondel::Log().Error(LogTag, "Overdue records could not be deleted.");
+        ShowFailure(tr("Overdue records could not be deleted."));
     if (!PurgeOldSchedules())
-        Fondel::Log().Error(LogTag, "Old schedules could not be purged.");
+        ShowFailure(tr("Old schedules could not be purged."));
     emit SignalDeleteOverDueHolday();
 }
 

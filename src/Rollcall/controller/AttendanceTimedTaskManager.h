@@ -3,6 +3,7 @@
 #include "Fondel/SingleBaseThread.h"
 #include "Fondel/Singleton.h"
 #include "controller/DailyTrigger.h"
+#include "logical/database/WallClock.h"
 
 #include <QObject>
 
@@ -24,8 +25,8 @@ enum class CalcStatus
 } // namespace TransAndCalc
 
 /// The background thread. At 00:00 it purges overdue data. At 01:00 it asks the host for yesterday's swipes and, once
-/// they are stored, calculates the two previous days. Create it on the GUI thread, where it hears of the host's
-/// answers.
+/// they are stored, calculates the two previous days. While the clock is set wrongly forward, it does neither. Create
+/// it on the GUI thread, where it hears of the host's answers, when the program starts.
 class CAttendanceTimedTaskManager : public QObject,
                                     public Fondel::CSingleBaseThread,
                                     public Fondel::CSingleton<CAttendanceTimedTaskManager>
@@ -59,13 +60,18 @@ private:
     struct Search
     {
         std::uint64_t Ticket = 0;
+        Fondel::TimeT Day = 0;
         Clock::time_point Deadline;
     };
 
+    /// The wall clock's time, unless the clock is wrong.
+    std::optional<Fondel::TimeT> RightTime();
+    void TellOfClock(const CWallClock::Reading& reading);
     std::optional<Search> StartSearch(Fondel::TimeT day) const;
     /// Waits until the host announces an answer, at most until the deadline, and stores what it holds ready.
     bool ReceiveAnswers(Clock::time_point deadline);
-    void FinishUnrequestedSearches();
+    /// Calculates the previous days once some of their swipes have come, and the clock is right.
+    void FinishUnrequestedSearches(bool clockIsRight);
     TransAndCalc::CalcStatus _GetSwipingInner(Fondel::TimeT day);
     void CalcPreviousDays();
     void PurgeOverdueData();
@@ -76,6 +82,8 @@ private:
     CDailyTrigger m_purgeTime;
     CDailyTrigger m_collectionTime;
     std::optional<Search> m_nightlySearch;
+    bool m_clockWasRight = true;
+    bool m_previousDaysDue = false;
 
     mutable std::mutex m_flagsMutex;
     std::condition_variable m_flagsChanged;

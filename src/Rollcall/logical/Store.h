@@ -6,8 +6,8 @@ namespace Rollcall {
 /// reads its table again. False when one of them could not read its table: it would pass for empty, so the program
 /// must not go on.
 ///
-/// Call it before any other thread starts. Loading may write, and a manager that is built on first use would then
-/// wait for another thread's transaction while that thread waits for the manager.
+/// Call it before anything else uses a manager, and before any other thread starts. Loading may write, and a manager
+/// that is built on first use would then wait for another thread's transaction while that thread waits for the manager.
 [[nodiscard]] bool LoadStore();
 
 } // namespace Rollcall

@@ -24,6 +24,32 @@ protected:
         SetTime(dialog, "dateTimeEdit_begin", in);
         SetTime(dialog, "dateTimeEdit_end", out);
     }
+
+    /// Dan works 23:30 to 07:30 and may check in until 00:30 without being late; Cat works 00:00 to 08:00 and may
+    /// check in from 23:00 the evening before.
+    static void ScheduleAcrossMidnight()
+    {
+        for (const auto& [personID, on, off] : {std::tuple("dan", "23:30", "07:30"), {"cat", "00:00", "08:00"}}) {
+            Rollcall::TimePeriodParam period = MakePeriod(personID, on, off);
+            period.BeginSignInTime = period.EndSignInTime = period.BeginSignOutTime = period.EndSignOutTime = 60;
+            period.LateTime = 60;
+            ASSERT_TRUE(Rollcall::CTimePeriodManager::Instance()->AddTimePeriod(period));
+            ASSERT_TRUE(Rollcall::CShiftManager::Instance()->AddShift({.ID = personID, .Name = personID},
+                                                                      MakeDays(personID, {{personID}})));
+            ASSERT_TRUE(Rollcall::CPersonArrangeManager::Instance()->AddPersonArrange({OnShift(personID), personID},
+                                                                                      At("2026-03-01")));
+        }
+    }
+
+    void AddCheckIn(const char* name, const char* time)
+    {
+        Add([&](QDialog& dialog) {
+            Click(dialog, "checkBox_in");
+            SetTime(dialog, "dateTimeEdit_begin", time);
+            PickPersons(*this, Find(dialog, "lineEdit"), {name});
+            ClickConfirm(dialog);
+        });
+    }
 };
 
 TEST_F(FillCheck, ChecksOfANightShiftChangeTheDayOnWhichItBegan)
@@ -59,18 +85,7 @@ TEST_F(FillCheck, ChecksOfANightShiftChangeTheDayOnWhichItBegan)
 
 TEST_F(FillCheck, ACheckInAcrossMidnightChangesTheDayOfItsPeriod)
 {
-    // Dan works 23:30 to 07:30 and may check in until 00:30 without being late; Cat works 00:00 to 08:00 and may
-    // check in from 23:00 the evening before.
-    for (const auto& [personID, on, off] : {std::tuple("dan", "23:30", "07:30"), {"cat", "00:00", "08:00"}}) {
-        Rollcall::TimePeriodParam period = MakePeriod(personID, on, off);
-        period.BeginSignInTime = period.EndSignInTime = period.BeginSignOutTime = period.EndSignOutTime = 60;
-        period.LateTime = 60;
-        ASSERT_TRUE(Rollcall::CTimePeriodManager::Instance()->AddTimePeriod(period));
-        ASSERT_TRUE(Rollcall::CShiftManager::Instance()->AddShift({.ID = personID, .Name = personID},
-                                                                  MakeDays(personID, {{personID}})));
-        ASSERT_TRUE(Rollcall::CPersonArrangeManager::Instance()->AddPersonArrange({OnShift(personID), personID},
-                                                                                  At("2026-03-01")));
-    }
+    ScheduleAcrossMidnight();
     StoreSwipe("dan", "2026-03-06 07:30");
     StoreSwipe("cat", "2026-03-05 08:00");
     ASSERT_TRUE(Rollcall::CAttendanceCalculator::Instance()->CalcDay(At("2026-03-05")));
@@ -80,15 +95,45 @@ TEST_F(FillCheck, ACheckInAcrossMidnightChangesTheDayOfItsPeriod)
     };
     ASSERT_THAT(ofTheFifth(), ElementsAre("cat|5|0", "dan|5|0")) << "the only swipe is also the check-in";
 
-    for (const auto& [name, time] : {std::pair("Dan Dyer", "2026-03-06 00:15"), {"Cat Cooper", "2026-03-04 23:50"}}) {
-        Add([&](QDialog& dialog) {
-            Click(dialog, "checkBox_in");
+    AddCheckIn("Dan Dyer", "2026-03-06 00:15");
+    AddCheckIn("Cat Cooper", "2026-03-04 23:50");
+    EXPECT_THAT(ofTheFifth(), ElementsAre("cat|6|0", "dan|6|0"));
+}
+
+TEST_F(FillCheck, MovingOrDeletingACheckInAcrossMidnightChangesTheDaysAroundBothDates)
+{
+    ScheduleAcrossMidnight();
+    for (const auto& [personID, swipe] : {std::pair("dan", "2026-03-06 07:30"),
+                                          {"dan", "2026-03-09 07:30"},
+                                          {"cat", "2026-03-05 08:00"},
+                                          {"cat", "2026-03-08 08:00"}})
+        StoreSwipe(personID, swipe);
+    AddCheckIn("Dan Dyer", "2026-03-06 00:15");
+    AddCheckIn("Cat Cooper", "2026-03-04 23:50");
+    const auto ofDay = [](const std::string& day) {
+        return Sql("SELECT PersonGUID, StartWorkStatus, EndWorkStatus FROM AttendanceDetail"
+                   " WHERE date(AttendenceDate) = '" +
+                   day + "' AND PersonGUID IN ('cat', 'dan') ORDER BY 1");
+    };
+    ASSERT_THAT(ofDay("2026-03-05"), ElementsAre("cat|6|0", "dan|6|0"));
+    ASSERT_THAT(ofDay("2026-03-08"), IsEmpty()) << "not calculated yet";
+
+    // Dan's check-in moves into the night that begins on the 8th, Cat's to the evening before the 8th. The days around
+    // the new dates (the 6th to the 9th) leave out the 5th.
+    for (const auto& [name, time] : {std::pair("Dan Dyer", "2026-03-09 00:15"), {"Cat Cooper", "2026-03-07 23:50"}}) {
+        const Texts names = Column(m_list, 1);
+        Modify(static_cast<int>(std::ranges::find(names, QString(name)) - names.begin()), [&](QDialog& dialog) {
             SetTime(dialog, "dateTimeEdit_begin", time);
-            PickPersons(*this, Find(dialog, "lineEdit"), {name});
             ClickConfirm(dialog);
         });
     }
-    EXPECT_THAT(ofTheFifth(), ElementsAre("cat|6|0", "dan|6|0"));
+    EXPECT_THAT(Column(m_list, 4), testing::UnorderedElementsAre("2026-03-09 00:15:00", "2026-03-07 23:50:00"));
+    EXPECT_THAT(ofDay("2026-03-05"), ElementsAre("cat|5|0", "dan|5|0")) << "around the old dates";
+    EXPECT_THAT(ofDay("2026-03-08"), ElementsAre("cat|6|0", "dan|6|0")) << "around the new dates";
+
+    Delete({0, 1}, ImpactQuestion);
+    EXPECT_THAT(Rows(m_list), IsEmpty());
+    EXPECT_THAT(ofDay("2026-03-08"), ElementsAre("cat|5|0", "dan|5|0"));
 }
 
 TEST_F(FillCheck, DialogRefusesInOrder)

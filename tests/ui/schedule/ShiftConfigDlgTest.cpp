@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTreeView>
 
 using namespace Rollcall;
@@ -147,6 +148,31 @@ TEST_F(ShiftConfigDlgTest, EveryFieldOfATimeFrameIsStored)
     ClickTab(ShiftConfigDlg::TimeFrameTab);
     EXPECT_EQ(Save(), Texts{"Save time frame successful. Modify take effect from today."});
     EXPECT_EQ(CTimePeriodManager().GetTimePeriod(brief.ID), expected);
+}
+
+TEST_F(ShiftConfigDlgTest, EveryTimeOfATimeFrameTakesATimeTypedAfterAClick)
+{
+    Open();
+    ClickTab(ShiftConfigDlg::TimeFrameTab);
+    Press("toolButton_add_1");
+    Press("checkBox_rest");
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* shown;
+    } times[] = {
+        {"onDuty", "0800", "08:00"},      {"offDuty", "1730", "17:30"},     {"restBegin_1", "1200", "12:00"},
+        {"restEnd_1", "1245", "12:45"},   {"restBegin_2", "1500", "15:00"}, {"restEnd_2", "1510", "15:10"},
+        {"restBegin_3", "1600", "16:00"}, {"restEnd_3", "1605", "16:05"},
+    };
+    for (const auto& [field, typed, shown] : times) {
+        auto& edit = Find<QTimeEdit>(*m_dialog, QString("timeEdit_") + field);
+        auto& line = Find<QLineEdit>(edit);
+        QTest::mouseClick(&line, Qt::LeftButton, {}, line.rect().center());
+        QTest::keyClicks(&edit, typed);
+        EXPECT_EQ(edit.time().toString("HH:mm"), shown) << field;
+    }
 }
 
 TEST_F(ShiftConfigDlgTest, AShiftIsBuiltByClickingTimeFramesOntoItsDays)

@@ -1,10 +1,12 @@
 #include "logical/calculation/AttendanceCalculator.h"
 
+#include "Fondel/Log.h"
 #include "logical/AttendanceStatistics/AbnormalStatisticsManager.h"
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 #include "logical/AttendanceStatistics/OvertimeStatisticsManager.h"
 #include "logical/calculation/DayInputs.h"
 #include "logical/database/DatabaseConnection.h"
+#include "logical/database/WallClock.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 
 namespace Rollcall {
@@ -71,6 +73,11 @@ bool Store(TimeT day, const DayResults& results)
 // A move to another department that could not be stored before is stored with the results that leave it out.
 bool CAttendanceCalculator::CalcDay(TimeT day) const
 {
+    // Under a clock set wrongly forward, such results would mark everybody absent on days that have not come.
+    if (StartOfDay(day) > CWallClock::Instance()->RealToday()) {
+        Fondel::Log().Error("Calculation", Fondel::TimeUtil::TimeT2StrDate(day) + " has not come yet.");
+        return false;
+    }
     return InTransaction([start = StartOfDay(day)] {
         DayInputs inputs;
         return CAdjustDepartRecodeManager::Instance()->StoreUnsavedMoves() && LoadDayInputs(start, inputs) &&

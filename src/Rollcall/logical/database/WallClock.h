@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Fondel/Singleton.h"
+#include "logical/database/DateHelpers.h"
+
+#include <mutex>
+
+namespace Rollcall {
+
+/// The wall clock, and the seconds since the machine started, suspended time included. Nobody sets the second one, so
+/// it tells how much time has really passed between two readings.
+struct ClockReading
+{
+    TimeT Wall = 0;
+    std::int64_t SinceBoot = 0;
+};
+
+/// Tells a wall clock that was set wrongly forward from a right one. The reference is the last reading at which the
+/// wall clock agreed to within a day with the time that has really passed; a clock more than a day ahead of it is
+/// wrong, until it agrees again. A clock that was wrong at the first reading passes for right.
+class CClockCheck
+{
+public:
+    explicit CClockCheck(ClockReading first) : m_reference(first) {}
+
+    bool IsRight(ClockReading reading);
+    /// What the wall clock would show if it were right.
+    TimeT RealTime(ClockReading reading) const;
+
+private:
+    ClockReading m_reference;
+};
+
+/// The machine's clocks, for any thread. Build it when the program starts: a jump before is not seen.
+class CWallClock : public Fondel::CSingleton<CWallClock>
+{
+public:
+    struct Reading
+    {
+        TimeT Wall = 0;
+        TimeT Real = 0; ///< what the wall clock would show if it were right
+        bool IsRight = true;
+    };
+
+    CWallClock();
+
+    Reading Read();
+    /// The day that really is today, also while the wall clock is wrong.
+    TimeT RealToday();
+
+private:
+    std::mutex m_mutex;
+    CClockCheck m_check;
+};
+
+} // namespace Rollcall
