@@ -62,10 +62,10 @@ QString DurationText(int minutes, int hourDigits = 2)
 
 QString SwipesText(const std::set<TimeT>& swipes)
 {
-    QStringList times;
+    std::string times;
     for (const TimeT swipe : swipes)
-        times << TimeText(swipe);
-    return times.join(' ');
+        times.append(times.empty() ? "" : " ").append(TimeT2StrTime(swipe));
+    return ConvertToUnicode(times);
 }
 
 /// The company, the title and the range; the form's own fields; then the signatures and the time of printing.

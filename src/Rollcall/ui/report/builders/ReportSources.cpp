@@ -36,10 +36,17 @@ PeriodDetail WithPeriod(AttendanceDetailParam detail, const PlacedPeriod& placed
             .WindowCloses = placed.Work.End + Minutes(period.EndSignOutTime)};
 }
 
+/// Lets a map keyed by texts be searched with a view.
+struct CTextHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
 class CDepartmentTree
 {
 public:
-    bool IsWithin(const std::string& departmentID, const std::string& topID)
+    bool IsWithin(std::string_view departmentID, const std::string& topID)
     {
         if (departmentID == topID)
             return true;
@@ -151,21 +158,36 @@ bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details)
     const TimeT start = std::ranges::min_element(details, {}, &PeriodDetail::WindowOpens)->WindowOpens;
     const TimeT end = std::ranges::max_element(details, {}, &PeriodDetail::WindowCloses)->WindowCloses;
 
-    // With the window beside each, a swipe need not visit details that lie far apart in memory.
-    std::unordered_map<std::string, std::vector<std::pair<Interval, PeriodDetail*>>> detailsOfPerson;
-    for (PeriodDetail& detail : details)
+    // With the window beside each, a swipe need not visit details that lie far apart in memory. A person's windows
+    // are in the order in which they open, so a swipe looks only at those that opened at most the longest window
+    // before it.
+    std::unordered_map<std::string, std::vector<std::pair<Interval, PeriodDetail*>>, CTextHash, std::equal_to<>>
+        detailsOfPerson;
+    TimeT longestWindow = 0;
+    for (PeriodDetail& detail : details) {
         detailsOfPerson[detail.Detail.PersonGUID].push_back({{detail.WindowOpens, detail.WindowCloses}, &detail});
+        longestWindow = std::max(longestWindow, detail.WindowCloses - detail.WindowOpens);
+    }
+    for (auto& [person, windows] : detailsOfPerson)
+        std::ranges::sort(windows, {}, [](const auto& window) { return window.first.Start; });
 
     CDepartmentTree tree;
-    const auto addSwipe = [&](const OriginalRecordParam& swipe) {
-        for (const auto& [window, detail] : detailsOfPerson[swipe.PersonGUID]) {
-            if (window.Contains(swipe.SwipCardTime) &&
-                tree.IsWithin(swipe.DepartmentGUID, detail->Detail.DepartmentGUID))
-                detail->Swipes.insert(swipe.SwipCardTime);
+    const auto addSwipe = [&](std::string_view personID, std::string_view departmentID, TimeT time) {
+        const auto windows = detailsOfPerson.find(personID);
+        if (windows == detailsOfPerson.end())
+            return;
+        const auto& ofPerson = windows->second;
+        const auto after = std::ranges::upper_bound(ofPerson, time, {}, [](const auto& w) { return w.first.Start; });
+        for (auto window = after; window != ofPerson.begin();) {
+            --window;
+            if (window->first.Start < time - longestWindow)
+                break;
+            if (window->first.Contains(time) && tree.IsWithin(departmentID, window->second->Detail.DepartmentGUID))
+                window->second->Swipes.insert(time);
         }
     };
     return std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
-        return COriginalRecordManager::ForEachOriginalRecord(GetRootDepartmentID(), person, start, end, addSwipe);
+        return COriginalRecordManager::ForEachSwipeTime(GetRootDepartmentID(), person, start, end, addSwipe);
     });
 }
 
