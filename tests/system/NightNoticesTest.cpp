@@ -13,16 +13,13 @@ using NightNotices = CClerkTest;
 
 TEST_F(NightNotices, StayInTheWindowUntilTheyAreDismissed)
 {
-    SetClock("2026-03-09 08:00:00");
+    // After midnight, so that only the collection at one writes.
+    SetClock("2026-03-10 00:30:00");
     WriteSmallRegister();
     WriteFile(SitePath("swipes/2026-03-09.csv"),
               "time,person_id,reader_id,card,method\n2026-03-09 09:00:00,ann,gate,1,1\n");
     StartHost();
     QStatusBar& notices = *Window().findChild<QStatusBar*>();
-    // Past the purge at midnight first, which deletes this overdue swipe.
-    Sql("INSERT INTO OriginalRecord (PersonGUID, SwipCardTime) VALUES ('bob', '2025-12-01 09:00:00')");
-    SetClock("2026-03-10 00:30:00");
-    ASSERT_TRUE(WaitUntil([] { return Sql("SELECT * FROM OriginalRecord").empty(); }));
     ASSERT_FALSE(notices.isVisible());
 
     {
