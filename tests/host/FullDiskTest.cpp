@@ -28,8 +28,8 @@ protected:
 
     static std::string AcceptedName(const std::string& id)
     {
-        const Pellucor::Register accepted = Pellucor::ReadAcceptedRegister().value();
-        for (const corvane::PersonInfo& person : accepted.Persons) {
+        const auto accepted = Pellucor::ReadAcceptedRegister();
+        for (const corvane::PersonInfo& person : accepted.value().Persons) {
             if (person.ID == id)
                 return person.Name;
         }
