@@ -344,6 +344,7 @@ bool CDBUpdate::Create(const std::string& path)
         fs::remove(draft);
         CreateDatabase(draft);
         fs::rename(draft, path);
+        Sync(fs::path(path).parent_path());
     });
 }
 
