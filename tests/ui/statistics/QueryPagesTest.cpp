@@ -11,6 +11,9 @@
 #include "ui/statistics/OvertimeQueryWidget.h"
 #include "ui/statistics/StatisticalSummaryWidget.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 using namespace Rollcall;
 using namespace Testing;
 using testing::ElementsAre;
@@ -66,6 +69,27 @@ TEST_F(QueryPages, EachPageChecksItsWindow)
     ExpectNotice("2025-12-09 23:59:59", "2026-03-10 00:00:00",
                  "Only can search attendance original record in recent 3 months.");
     ExpectNotice("2026-03-09 08:00:01", "2026-03-09 08:00:00", "The start time can't be later than the end time.");
+}
+
+/// Shows in which context a translator is asked for "No result.".
+class CContextShowingTranslator : public QTranslator
+{
+public:
+    CContextShowingTranslator() { QCoreApplication::installTranslator(this); }
+    ~CContextShowingTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QString(source) == "No result." ? QString("No result in %1.").arg(context) : QString();
+    }
+};
+
+TEST_F(QueryPages, SayTheyFoundNothingInTheQueryPagesWords)
+{
+    const CContextShowingTranslator translator;
+    Open<OvertimeQueryWidget>();
+    ExpectNotice("2026-03-09", "2026-03-09", "No result in Rollcall::CQueryPage.");
 }
 
 TEST_F(QueryPages, AnomaliesAreListedSortedExportedAndReported)

@@ -6,7 +6,6 @@
 #include "logical/schedule/PersonArrangeManager.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace Rollcall {
 
@@ -65,15 +64,6 @@ ArrangeOutcome SchedulePersons(const ArrangeParam& arrange, const std::vector<st
         return ArrangeOutcome::Refused(*refusal);
     const auto schedule = [&](const std::string& personID) { return SchedulePerson(arrange, personID); };
     return ArrangeOutcome::Written(InTransaction([&] { return std::ranges::all_of(personIDs, schedule); }));
-}
-
-std::vector<std::string> PersonsInAttendance(const std::vector<std::string>& personIDs)
-{
-    std::vector<std::string> tracked;
-    std::ranges::copy_if(personIDs, std::back_inserter(tracked), [](const std::string& personID) {
-        return CPersonArrangeManager::Instance()->GetPersonArrange(personID).AttendanceValid;
-    });
-    return tracked;
 }
 
 bool InheritParentSchedule(const std::string& departmentID)

@@ -17,10 +17,6 @@ using ArrangeOutcome = StoreOutcome<ArrangeRefusal>;
 /// and options stored for them.
 [[nodiscard]] ArrangeOutcome SchedulePersons(const ArrangeParam& arrange, const std::vector<std::string>& personIDs);
 
-/// The persons among the given ones whose attendance is calculated, in the given order. Only they take a temporary
-/// schedule: the calculation would judge the day by it even for a person whose attendance is off.
-std::vector<std::string> PersonsInAttendance(const std::vector<std::string>& personIDs);
-
 /// Gives a new department a copy of its parent's schedule, if that is meant for sub-departments.
 [[nodiscard]] bool InheritParentSchedule(const std::string& departmentID);
 

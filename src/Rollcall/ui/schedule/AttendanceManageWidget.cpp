@@ -2,7 +2,7 @@
 
 #include "Pellucor/OrgnizationExModel.h"
 #include "controller/ModelMananger.h"
-#include "logical/schedule/PersonArrangeManager.h"
+#include "logical/schedule/TemporaryScheduling.h"
 #include "ui/common/ListExport.h"
 #include "ui/common/Messages.h"
 #include "ui/schedule/ArrangeDetailDlg.h"
@@ -21,11 +21,6 @@ using Pellucor::COrgnizationExModel;
 using Staff = CStaffAttrViewItem;
 
 constexpr int LeastColumnWidths[] = {90, 120, 130, 180, 80, 85, 85, 40};
-
-bool IsAttendanceInvalid(const std::string& personID)
-{
-    return !CPersonArrangeManager::Instance()->GetPersonArrange(personID).AttendanceValid;
-}
 
 } // namespace
 
@@ -185,11 +180,12 @@ void CAttendanceManageWidget::OnTempArrangeClicked()
     const std::vector<std::string> personIDs = RequireSelectedPersons();
     if (personIDs.empty())
         return;
-    if (std::ranges::all_of(personIDs, IsAttendanceInvalid)) {
+    const std::size_t tracked = PersonsInAttendance(personIDs).size();
+    if (tracked == 0) {
         ShowNotice(tr("Attendance invalid person can not join temporary schedule."), Window());
         return;
     }
-    if (std::ranges::any_of(personIDs, IsAttendanceInvalid)) {
+    if (tracked < personIDs.size()) {
         ShowNotice(tr("There are attendance invalid person in selected person, temporary schedule will not effective."),
                    Window());
     }

@@ -1,9 +1,7 @@
 #include "ui/schedule/ModifyTemporaryArrangeDlg.h"
 
 #include "logical/calculation/Recalculation.h"
-#include "logical/schedule/TempArrangeManager.h"
 #include "ui/common/Messages.h"
-#include "ui/common/Waiting.h"
 #include "ui_ModifyTemporaryArrangeDlg.h"
 
 namespace Rollcall {
@@ -29,15 +27,24 @@ ModifyTemporaryArrangeDlg::~ModifyTemporaryArrangeDlg() = default;
 
 void ModifyTemporaryArrangeDlg::OnConfirmBtnClicked()
 {
-    if (!m_day->CheckAdjacentDays({m_staffID}))
-        return;
-
-    const TempArrangeParam record = m_day->BuildTemporaryArrangeRecords({m_staffID}).front();
-    const auto store = [&] { return CTempArrangeManager::Instance()->AddTempArrange(record); };
-    if (SaveBehindWaitDialog(this, store, RecalculableDays({record.ArrangeDate}))) {
-        ShowNotice(tr("Modify temporary shift successful."), parentWidget());
-        accept();
+    const std::vector<TempArrangeParam> records = m_day->BuildTemporaryArrangeRecords({m_staffID});
+    std::optional<TemporaryRefusal> refusal = CheckTemporaryDays(records);
+    if (!refusal) {
+        const TemporaryOutcome outcome = m_day->Store(records, RecalculableDays({records.front().ArrangeDate}));
+        if (outcome.Stored) {
+            ShowNotice(tr("Modify temporary shift successful."), parentWidget());
+            return accept();
+        }
+        refusal = outcome.Refusal;
     }
+    if (refusal)
+        ShowRefusal(*refusal);
+}
+
+void ModifyTemporaryArrangeDlg::ShowRefusal(const TemporaryRefusal& refusal)
+{
+    const QString text = tr("Saving failed, conflict with the existing temporary scheduling of %1.");
+    ShowNotice(text.arg(ToQDate(refusal.AdjacentDay).toString(Qt::ISODate)), this);
 }
 
 } // namespace Rollcall

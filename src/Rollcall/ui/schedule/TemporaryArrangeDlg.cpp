@@ -1,11 +1,8 @@
 #include "ui/schedule/TemporaryArrangeDlg.h"
 
 #include "logical/calculation/Recalculation.h"
-#include "logical/schedule/Scheduling.h"
-#include "logical/schedule/TempArrangeManager.h"
 #include "ui/common/Fields.h"
 #include "ui/common/Messages.h"
-#include "ui/common/Waiting.h"
 #include "ui/schedule/MonthRange.h"
 #include "ui_TemporaryArrangeDlg.h"
 
@@ -20,8 +17,7 @@ constexpr int MonthsBack = 1;
 } // namespace
 
 TemporaryArrangeDlg::TemporaryArrangeDlg(const std::vector<std::string>& staffIDs, QWidget* parent)
-    : CBaseDialogWithBottom(parent), m_ui(std::make_unique<Ui_TemporaryArrangeDlg>()),
-      m_staffIDs(PersonsInAttendance(staffIDs))
+    : CBaseDialogWithBottom(parent), m_ui(std::make_unique<Ui_TemporaryArrangeDlg>()), m_staffIDs(staffIDs)
 {
     m_ui->setupUi(GetSetUpUiWidget());
     setFixedSize(785, 590);
@@ -67,13 +63,17 @@ void TemporaryArrangeDlg::OnResetShiftFrame(QDateEdit* changed)
 void TemporaryArrangeDlg::OnConfirmBtnClicked()
 {
     const std::vector<TempArrangeParam> records = m_days->BuildTemporaryArrangeRecords(m_staffIDs);
-    if (!m_days->CheckAdjacentDays(m_staffIDs) || !ConfirmReplacing(records))
+    if (const std::optional<TemporaryRefusal> refusal = CheckTemporaryDays(records))
+        return ShowRefusal(*refusal);
+    if (!ConfirmReplacing(records))
         return;
 
-    const auto store = [&] { return CTempArrangeManager::Instance()->AddTempArranges(records); };
     const std::vector<TimeT> pastDays =
         RecalculableDaysOfRange(FromQDate(m_ui->dateEdit_begin->date()), FromQDate(m_ui->dateEdit_end->date()));
-    if (SaveBehindWaitDialog(this, store, pastDays)) {
+    const TemporaryOutcome outcome = m_days->Store(records, pastDays);
+    if (outcome.Refusal) {
+        ShowRefusal(*outcome.Refusal);
+    } else if (outcome.Stored) {
         ShowNotice(tr("Add temporary shift successful."), parentWidget());
         accept();
     }
@@ -81,13 +81,16 @@ void TemporaryArrangeDlg::OnConfirmBtnClicked()
 
 bool TemporaryArrangeDlg::ConfirmReplacing(const std::vector<TempArrangeParam>& records)
 {
-    const auto exists = [](const TempArrangeParam& record) {
-        return CTempArrangeManager::Instance()->HasTempArrangeAt(record.StaffID, record.ArrangeDate);
-    };
-    return std::ranges::none_of(records, exists) ||
+    return !ReplacesTemporaryDays(records) ||
            AskYesNo(tr("Conflict with the existed temporary schedule. The existed temporary schedule will be "
                        "overlapped. Continue?"),
                     this);
+}
+
+void TemporaryArrangeDlg::ShowRefusal(const TemporaryRefusal& refusal)
+{
+    const QString text = tr("Saving failed, conflict with the existing temporary scheduling of %1.");
+    ShowNotice(text.arg(ToQDate(refusal.AdjacentDay).toString(Qt::ISODate)), this);
 }
 
 } // namespace Rollcall

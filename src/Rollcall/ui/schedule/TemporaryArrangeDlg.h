@@ -11,7 +11,7 @@ class Ui_TemporaryArrangeDlg;
 namespace Rollcall {
 
 /// "Add Temporary Arrange": gives persons a temporary schedule for every day of a range, and recalculates those of
-/// the days that are past. Persons whose attendance is off are passed over: the page has told the user so.
+/// the days that are past. The store passes over persons whose attendance is off: the page has told the user so.
 class TemporaryArrangeDlg : public HalvexGUIToolkit::CBaseDialogWithBottom
 {
     Q_OBJECT
@@ -27,6 +27,7 @@ private:
     void OnResetShiftFrame(QDateEdit* changed);
     void OnConfirmBtnClicked();
     bool ConfirmReplacing(const std::vector<TempArrangeParam>& records);
+    void ShowRefusal(const TemporaryRefusal& refusal);
 
     const std::unique_ptr<Ui_TemporaryArrangeDlg> m_ui;
     const std::vector<std::string> m_staffIDs;

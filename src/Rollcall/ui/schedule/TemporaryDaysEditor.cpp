@@ -1,8 +1,9 @@
 #include "ui/schedule/TemporaryDaysEditor.h"
 
+#include "logical/calculation/Recalculation.h"
 #include "logical/database/DateHelpers.h"
-#include "logical/schedule/PeriodOverlap.h"
 #include "ui/common/Messages.h"
+#include "ui/common/Waiting.h"
 #include "ui/schedule/FramePeriods.h"
 #include "ui/schedule/ShiftConfigDlg.h"
 #include "ui/schedule/TempAdvancedDlg.h"
@@ -51,29 +52,20 @@ CTemporaryDaysEditor::BuildTemporaryArrangeRecords(const std::vector<std::string
     return records;
 }
 
-bool CTemporaryDaysEditor::CheckAdjacentDays(const std::vector<std::string>& staffIDs) const
+TemporaryOutcome CTemporaryDaysEditor::Store(const std::vector<TempArrangeParam>& records,
+                                             const std::vector<TimeT>& days) const
 {
-    const std::optional<QDate> conflict = FindAdjacentConflict(staffIDs);
-    if (conflict) {
-        const QString text = tr("Saving failed, conflict with the existing temporary scheduling of %1.");
-        ShowNotice(text.arg(conflict->toString(Qt::ISODate)), m_dialog);
-    }
-    return !conflict;
-}
-
-std::optional<QDate> CTemporaryDaysEditor::FindAdjacentConflict(const std::vector<std::string>& staffIDs) const
-{
-    const int lastRow = m_frame.GetDayCount() - 1;
-    const QDate lastDay = m_firstDay.addDays(lastRow);
-    const std::vector<std::string> firstPeriods = GetPlacedPeriodIDs(m_frame, 0);
-    const std::vector<std::string> lastPeriods = GetPlacedPeriodIDs(m_frame, lastRow);
-    for (const std::string& staffID : staffIDs) {
-        if (IsConflictWithAdjacentDay(staffID, m_firstDay, firstPeriods, AdjacentDay::Before))
-            return m_firstDay.addDays(-1);
-        if (IsConflictWithAdjacentDay(staffID, lastDay, lastPeriods, AdjacentDay::After))
-            return lastDay.addDays(1);
-    }
-    return std::nullopt;
+    TemporaryOutcome outcome;
+    RecalcOutcome recalculation{.Result = RecalcOutcome::Status::NotSaved};
+    const auto save = [&] {
+        const auto change = [&] { return (outcome = SaveTemporaryDays(records)).Stored; };
+        recalculation = StoreAndRecalculate(change, days);
+        return recalculation.IsStored();
+    };
+    outcome.Stored = RunBehindWaitDialog(m_dialog, save);
+    if (!outcome.Refusal)
+        ShowFailure(recalculation, m_dialog);
+    return outcome;
 }
 
 void CTemporaryDaysEditor::OnAdvancedBtnClicked()

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "logical/schedule/ScheduleParams.h"
+#include "logical/schedule/TemporaryScheduling.h"
 #include "ui/schedule/TempAdvancedParam.h"
 
 #include <QDate>
 #include <QObject>
-
-#include <optional>
 
 class QAbstractButton;
 
@@ -37,12 +35,11 @@ public:
     /// The schedule of every shown day for each of the persons.
     std::vector<TempArrangeParam> BuildTemporaryArrangeRecords(const std::vector<std::string>& staffIDs) const;
 
-    /// Whether the shown days keep clear of the persons' temporary schedules on the day before and the day after.
-    /// Tells the user when they do not.
-    [[nodiscard]] bool CheckAdjacentDays(const std::vector<std::string>& staffIDs) const;
+    /// Stores the records behind the wait dialog, together with the recalculation of the days. Tells the user of a
+    /// failure, not of a refusal, which is the dialog's to tell.
+    TemporaryOutcome Store(const std::vector<TempArrangeParam>& records, const std::vector<TimeT>& days) const;
 
 private:
-    std::optional<QDate> FindAdjacentConflict(const std::vector<std::string>& staffIDs) const;
     void OnAdvancedBtnClicked();
     void OnSetTimePeriod();
 
