@@ -5,14 +5,12 @@
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/records/VacateInfoManager.h"
 #include "support/Attendance.h"
+#include "support/Translation.h"
 #include "ui/statistics/AbnormalStatisticsWidget.h"
 #include "ui/statistics/AttendanceDetailWidget.h"
 #include "ui/statistics/OriginalRecordWidget.h"
 #include "ui/statistics/OvertimeQueryWidget.h"
 #include "ui/statistics/StatisticalSummaryWidget.h"
-
-#include <QCoreApplication>
-#include <QTranslator>
 
 using namespace Rollcall;
 using namespace Testing;
@@ -71,25 +69,11 @@ TEST_F(QueryPages, EachPageChecksItsWindow)
     ExpectNotice("2026-03-09 08:00:01", "2026-03-09 08:00:00", "The start time can't be later than the end time.");
 }
 
-/// Shows in which context a translator is asked for "No result.".
-class CContextShowingTranslator : public QTranslator
-{
-public:
-    CContextShowingTranslator() { QCoreApplication::installTranslator(this); }
-    ~CContextShowingTranslator() override { QCoreApplication::removeTranslator(this); }
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        return QString(source) == "No result." ? QString("No result in %1.").arg(context) : QString();
-    }
-};
-
 TEST_F(QueryPages, SayTheyFoundNothingInTheQueryPagesWords)
 {
-    const CContextShowingTranslator translator;
+    const CContextShowingTranslator translator("No result.");
     Open<OvertimeQueryWidget>();
-    ExpectNotice("2026-03-09", "2026-03-09", "No result in Rollcall::CQueryPage.");
+    ExpectNotice("2026-03-09", "2026-03-09", "No result. [Rollcall::CQueryPage]");
 }
 
 TEST_F(QueryPages, AnomaliesAreListedSortedExportedAndReported)
