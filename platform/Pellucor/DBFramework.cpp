@@ -1,9 +1,13 @@
 #include "Pellucor/DBFramework.h"
 
 #include "Fondel/FileUtil.h"
+#include "Fondel/Log.h"
 #include "Tryssel/DBUpdate.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <vector>
 
 namespace Pellucor {
 
@@ -16,13 +20,43 @@ std::string PathOf(const std::string& name)
     return Fondel::FileUtil::GetCurExeDirUtf8() + name;
 }
 
+std::vector<std::string> FoldersOfCutRestores()
+{
+    std::vector<std::string> folders;
+    const QDir site(QString::fromStdString(Fondel::FileUtil::GetCurExeDirUtf8()));
+    for (const QString& name : site.entryList({QString(RestoringFolderPrefix) + '*'}, QDir::Dirs | QDir::Hidden))
+        folders.push_back(site.filePath(name).toStdString());
+    return folders;
+}
+
+/// The folder of a restore is left only when it was killed, or the power failed.
+void SettleCutRestores(const std::string& database)
+{
+    for (const std::string& folder : FoldersOfCutRestores()) {
+        Tryssel::CDBUpdate update;
+        const std::string replaced = Tryssel::UnusedReplacedFolder(Fondel::FileUtil::GetCurExeDirUtf8());
+        if (update.SettleInstall(folder, database, replaced))
+            Fondel::Log().Info("DBFramework", "Settled what a restore that was cut short left in " + folder);
+        else
+            Fondel::Log().Error("DBFramework", update.GetLastErrorMsg());
+    }
+}
+
 } // namespace
 
 bool CDBCheckImplHelper::CheckSingleDBExisted(QString& message, const std::string& name)
 {
     const std::string path = PathOf(name);
-    if (const QFileInfo file(QString::fromStdString(path)); file.exists() || file.isSymLink())
+    if (const QFileInfo file(QString::fromStdString(path)); file.exists() || file.isSymLink()) {
+        SettleCutRestores(path);
         return ImportData(message, path, path);
+    }
+    // An empty database in its place would be taken for the data of the site.
+    if (const std::vector<std::string> cut = FoldersOfCutRestores(); !cut.empty()) {
+        message = QString::fromStdString(path + ": the database is missing, and " + cut.front() +
+                                         " is left by a restore that was cut short; restore again");
+        return false;
+    }
 
     Tryssel::CDBUpdate update;
     if (update.Create(path))

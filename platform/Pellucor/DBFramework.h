@@ -7,6 +7,9 @@
 // The host's database framework. Databases are files of the program folder. For the GUI thread.
 namespace Pellucor {
 
+/// A restore prepares the database in a folder of this name and a few more characters in the program folder.
+inline constexpr char RestoringFolderPrefix[] = "restoring-";
+
 class CBaseDBCheckImpl
 {
 public:
@@ -24,7 +27,8 @@ public:
     virtual bool ImportData(QString& message, const std::string& source, const std::string& target) = 0;
 
 protected:
-    /// Creates a missing database. An existing one is checked and brought up to date by importing it into itself.
+    /// Creates a missing database, unless a restore that was cut short has left its folder. An existing one is
+    /// checked and brought up to date by importing it into itself, after what such restores left is settled.
     bool CheckSingleDBExisted(QString& message, const std::string& name);
 };
 

@@ -1,13 +1,19 @@
 #include "Tryssel/DBUpdate.h"
 
+#include "Fondel/FileUtil.h"
 #include "Tryssel/Schema.h"
 #include "Vandro/SQLite3Conn.h"
 
 #include <boost/algorithm/string/join.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <filesystem>
-#include <span>
+#include <fstream>
 
 namespace Tryssel {
 
@@ -211,37 +217,122 @@ void FoldLogIntoFile(const std::string& path)
         throw std::runtime_error("the database is in use");
 }
 
-struct Move
-{
-    fs::path From;
-    fs::path To;
-};
+/// SQLite's files beside a database, which belong to it and would otherwise be applied to its successor.
+constexpr std::array SideSuffixes = {"-wal", "-shm", "-journal"};
 
-/// A database goes together with SQLite's files beside it, which would otherwise be applied to its successor.
-std::vector<Move> MovesInto(const fs::path& folder, const std::string& database)
+constexpr char StageName[] = "replaced";
+constexpr std::string_view SQLiteHeader("SQLite format 3", 16);
+
+bool Exists(const fs::path& file)
 {
-    std::vector<Move> moves;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        if (const fs::path file = database + suffix; fs::exists(fs::symlink_status(file)))
-            moves.push_back({file, folder / file.filename()});
-    }
-    return moves;
+    return fs::exists(fs::symlink_status(file));
 }
 
-void MoveAllOrNone(std::span<const Move> moves)
+void Sync(const fs::path& folder)
 {
-    if (moves.empty())
+    if (!Fondel::FileUtil::SyncFolder(folder.string()))
+        throw fs::filesystem_error("cannot sync", folder, std::error_code(errno, std::generic_category()));
+}
+
+void SyncFile(const fs::path& file)
+{
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    const std::error_code error(errno, std::generic_category());
+    if (descriptor >= 0)
+        close(descriptor);
+    if (!synced)
+        throw fs::filesystem_error("cannot sync", file, error);
+}
+
+bool LooksLikeADatabase(const fs::path& file)
+{
+    std::string header(SQLiteHeader.size(), '\0');
+    std::ifstream(file, std::ios::binary).read(header.data(), std::ssize(header));
+    return fs::is_regular_file(file) && header == SQLiteHeader;
+}
+
+/// Leaves a sound database as a file of its own, without a log beside it. A damaged one stays as it is: SQLite
+/// could take its log for garbage and delete it.
+void FoldLogIfSound(const fs::path& database)
+{
+    const bool hasLog = std::ranges::any_of(SideSuffixes, [&](const char* suffix) {
+        return std::string_view(suffix) != "-shm" && Exists(database.string() + suffix);
+    });
+    if (!hasLog || !LooksLikeADatabase(database))
         return;
-    fs::rename(moves.front().From, moves.front().To);
     try {
-        MoveAllOrNone(moves.subspan(1));
-    } catch (const fs::filesystem_error&) {
-        fs::rename(moves.front().To, moves.front().From);
-        throw;
+        FoldLogIntoFile(database.string());
+    } catch (const std::runtime_error&) {
+    }
+}
+
+/// Links the database and its side files into the stage, where they outlive its replacement, and takes the side
+/// files away from the site. Until the draft is in place, the stage holds the same files as the site.
+void StageReplaced(const fs::path& target, const fs::path& stage)
+{
+    fs::create_directory(stage);
+    std::vector<fs::path> sideFiles;
+    for (const std::string suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path file = target.string() + suffix;
+        if (!Exists(file))
+            continue;
+        fs::create_hard_link(file, stage / file.filename());
+        if (!suffix.empty())
+            sideFiles.push_back(file);
+    }
+    Sync(stage);
+    for (const fs::path& file : sideFiles)
+        fs::remove(file);
+    Sync(target.parent_path());
+}
+
+/// Puts back what a restore that did not replace the database took away.
+void Unstage(const fs::path& stage, const fs::path& target)
+{
+    for (const char* suffix : SideSuffixes) {
+        const fs::path staged = stage / (target.filename().string() + suffix);
+        if (const fs::path file = target.string() + suffix; Exists(staged) && !Exists(file))
+            fs::create_hard_link(staged, file);
+    }
+    Sync(target.parent_path());
+}
+
+/// Gives the replaced files their folder in the site, or drops an empty stage.
+void NameReplaced(const fs::path& stage, const fs::path& replacedFolder)
+{
+    if (fs::is_empty(stage)) {
+        fs::remove(stage);
+        return;
+    }
+    fs::rename(stage, replacedFolder);
+    Sync(replacedFolder.parent_path());
+}
+
+/// Finishes what an installation left in the stage, however far it came: the files of a database that was replaced
+/// get their folder in the site, and those of one that stayed go back to it.
+void Settle(const fs::path& stage, const fs::path& draft, const fs::path& target, const fs::path& replacedFolder)
+{
+    if (!Exists(stage))
+        return;
+    const fs::path staged = stage / target.filename();
+    if (Exists(draft) && Exists(staged) && Exists(target) && fs::equivalent(staged, target)) {
+        Unstage(stage, target);
+        fs::remove_all(stage);
+    } else {
+        NameReplaced(stage, replacedFolder);
     }
 }
 
 } // namespace
+
+std::string UnusedReplacedFolder(const std::string& folder)
+{
+    for (int number = 1;; ++number) {
+        if (std::string replaced = folder + "replaced-" + std::to_string(number); !Exists(replaced))
+            return replaced;
+    }
+}
 
 bool CDBUpdate::Create(const std::string& path)
 {
@@ -253,6 +344,7 @@ bool CDBUpdate::Create(const std::string& path)
         fs::remove(draft);
         CreateDatabase(draft);
         fs::rename(draft, path);
+        Sync(fs::path(path).parent_path());
     });
 }
 
@@ -262,23 +354,35 @@ bool CDBUpdate::ImportData(const std::string& source, const std::string& target)
            Attempt(target, [&] { ImportDatabase(source, target); });
 }
 
+// Renaming the draft is the one step that replaces the database, so a kill at any moment leaves one database or the
+// other whole. The replaced files wait in a stage beside the draft until then, which SettleInstall finds after a kill.
 bool CDBUpdate::Install(const std::string& draft, const std::string& target, const std::string& replacedFolder)
 {
+    const fs::path stage = fs::path(draft).parent_path() / StageName;
     const bool installed = Attempt(target, [&] {
         FoldLogIntoFile(draft);
         if (fs::is_regular_file(target))
             fs::permissions(draft, fs::status(target).permissions());
+        SyncFile(draft);
+        Sync(fs::path(draft).parent_path());
 
-        std::vector<Move> moves = MovesInto(replacedFolder, target);
-        moves.push_back({draft, target});
-        fs::create_directory(replacedFolder);
-        MoveAllOrNone(moves);
+        FoldLogIfSound(target);
+        StageReplaced(target, stage);
+        fs::rename(draft, target);
+        Sync(fs::path(target).parent_path());
     });
+    return Attempt(target, [&] { Settle(stage, draft, target, replacedFolder); }) && installed;
+}
 
-    // This removes the folder only if it is empty.
-    std::error_code ignored;
-    fs::remove(replacedFolder, ignored);
-    return installed;
+bool CDBUpdate::SettleInstall(const std::string& draftFolder, const std::string& target,
+                              const std::string& replacedFolder)
+{
+    const fs::path stage = fs::path(draftFolder) / StageName;
+    const fs::path draft = fs::path(draftFolder) / fs::path(target).filename();
+    return Attempt(draftFolder, [&] {
+        Settle(stage, draft, target, replacedFolder);
+        fs::remove_all(draftFolder);
+    });
 }
 
 bool CDBUpdate::Attempt(const std::string& path, const std::function<void()>& work)

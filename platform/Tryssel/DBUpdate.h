@@ -18,8 +18,14 @@ public:
     [[nodiscard]] bool ImportData(const std::string& source, const std::string& target);
 
     /// Moves the database `draft`, which nobody writes any more, to `target` on the same file system. Whatever is
-    /// there, sound or not, goes into the new folder `replacedFolder`; with nothing there, no folder is left.
+    /// there, sound or not, goes into the new folder `replacedFolder`; with nothing there, no folder is left. The
+    /// draft's folder holds the replaced files meanwhile, so that a process killed at any moment leaves either
+    /// database whole, and a power cut too.
     [[nodiscard]] bool Install(const std::string& draft, const std::string& target, const std::string& replacedFolder);
+    /// Finishes what an Install that was cut short left in the draft's folder, and removes the folder: a database that
+    /// was replaced goes into the new folder `replacedFolder`, and one that stayed gets back what it lent.
+    [[nodiscard]] bool SettleInstall(const std::string& draftFolder, const std::string& target,
+                                     const std::string& replacedFolder);
 
     const std::string& GetLastErrorMsg() const { return m_lastError; }
 
@@ -28,5 +34,8 @@ private:
 
     std::string m_lastError;
 };
+
+/// The first of the folders "replaced-1", "replaced-2" and so on that does not exist in the folder.
+std::string UnusedReplacedFolder(const std::string& folder);
 
 } // namespace Tryssel

@@ -28,7 +28,8 @@ protected:
 
     static std::string AcceptedName(const std::string& id)
     {
-        for (const corvane::PersonInfo& person : Pellucor::ReadAcceptedRegister().value().Persons) {
+        const auto accepted = Pellucor::ReadAcceptedRegister();
+        for (const corvane::PersonInfo& person : accepted.value().Persons) {
             if (person.ID == id)
                 return person.Name;
         }

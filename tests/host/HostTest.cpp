@@ -90,6 +90,18 @@ protected:
         };
     }
 
+    /// What the file system holds after the host is killed at its n-th change of names in a folder or sync.
+    static Outcome RunHostKilledAtStep(int step, const QStringList& options)
+    {
+        const QByteArray preloaded = qgetenv("LD_PRELOAD");
+        qputenv("LD_PRELOAD", preloaded + " " KILLPOINT_LIBRARY);
+        qputenv("KILL_AT_CALL", QByteArray::number(step));
+        Outcome outcome = RunHost(options);
+        qputenv("LD_PRELOAD", preloaded);
+        qunsetenv("KILL_AT_CALL");
+        return outcome;
+    }
+
     CHostProcess m_host;
 };
 
@@ -280,6 +292,83 @@ TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
     EXPECT_THAT(Sql("SELECT PersonGUID, Remark FROM FillCheck"), testing::UnorderedElementsAre("ann|7", "bob|7"));
     EXPECT_THAT(Sql("SELECT * FROM HolidayConfig"), IsEmpty());
     EXPECT_EQ(ReadFile(saved), older);
+}
+
+TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)
+{
+    using Rows = std::vector<std::string>;
+    const auto rowsOf = [](const QString& database) {
+        return Sql("ATTACH '" + database.toStdString() +
+                   "' AS other; SELECT PersonGUID FROM other.FillCheck UNION ALL "
+                   "SELECT PerosonGUID FROM other.AdjustDepartRecode ORDER BY 1");
+    };
+    AddFillChecks(1);
+    const QString saved = SitePath("saved/Attendance");
+    WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck WHERE PersonGUID = 'bob'"));
+
+    // A host killed after it stored a move leaves the move in the database's log.
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                       "ann,plant,1001,Ann Archer,F,Clerk,2020-01-06\n");
+    ASSERT_TRUE(WaitUntil([] { return !Sql("SELECT 1 FROM AdjustDepartRecode").empty(); }));
+    m_host.Stop(SIGKILL);
+    Files crashed;
+    for (const QString suffix : {"", "-wal", "-shm"})
+        crashed[SitePath("Attendance" + suffix)] = ReadFile(SitePath("Attendance" + suffix));
+    ASSERT_FALSE(crashed[SitePath("Attendance-wal")].empty());
+
+    struct Site
+    {
+        const char* Name;
+        Files Database;
+        Rows Former;
+    };
+    const Site sites[] = {
+        {"a database whose latest rows are in its log", crashed, {"ann", "ann", "bob"}},
+        {"no database", {}, {}},
+    };
+    for (const Site& site : sites) {
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(std::string(site.Name) + ", killed at step " + std::to_string(step));
+            for (const QString& folder : QDir(SitePath()).entryList({"replaced-*", "restoring-*"}, QDir::Dirs))
+                QDir(SitePath(folder)).removeRecursively();
+            for (const QString suffix : {"", "-wal", "-shm"})
+                QFile::remove(SitePath("Attendance" + suffix));
+            for (const auto& [path, content] : site.Database)
+                WriteFile(path, content);
+
+            const bool wasKilled = RunHostKilledAtStep(step, {"--restore", saved}).Status == -1;
+            const bool isLeft = !QDir(SitePath()).entryList({"restoring-*"}, QDir::Dirs).isEmpty();
+            if (!QFile::exists(SitePath("Attendance")) && !isLeft) {
+                ASSERT_TRUE(wasKilled);
+                EXPECT_THAT(QDir(SitePath()).entryList({"replaced-*"}, QDir::Dirs), IsEmpty());
+                continue;
+            }
+            if (!QFile::exists(SitePath("Attendance"))) {
+                ASSERT_TRUE(wasKilled);
+                const Outcome refused = RunHost();
+                EXPECT_EQ(refused.Status, 1);
+                EXPECT_THAT(refused.Errors, HasSubstr("is left by a restore that was cut short; restore again\n"));
+                EXPECT_EQ(std::ranges::count(refused.Errors, '\n'), 1) << refused.Errors;
+                EXPECT_FALSE(QFile::exists(SitePath("Attendance")));
+                continue;
+            }
+
+            ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+            EXPECT_EQ(m_host.Stop().Status, 0);
+            EXPECT_THAT(QDir(SitePath()).entryList({"restoring-*"}, QDir::Dirs), IsEmpty());
+            const Rows rows = rowsOf(SitePath("Attendance"));
+            const bool isRestored = rows == Rows{"ann"};
+            EXPECT_TRUE(isRestored || rows == site.Former) << testing::PrintToString(rows);
+            if (isRestored && !site.Database.empty()) {
+                EXPECT_EQ(rowsOf(SitePath("replaced-1/Attendance")), site.Former);
+            }
+            if (!wasKilled) {
+                EXPECT_EQ(rows, Rows{"ann"});
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(HostProgram, RestoresOntoASiteWhoseDatabaseIsMissingOrDamagedAndKeepsWhatWasThere)

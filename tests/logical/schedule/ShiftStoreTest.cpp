@@ -9,6 +9,7 @@
 #include "support/Clock.h"
 #include "support/Schedules.h"
 #include "support/SiteTest.h"
+#include "support/Translation.h"
 
 namespace Testing {
 namespace {
@@ -157,6 +158,25 @@ TEST_F(ShiftStore, AStoredTimeFrameMayNotGrowIntoItsNeighbour)
     EXPECT_EQ(Periods().GetTimePeriod("am").OffTime, MakePeriod("am", "08:00", "12:00").OffTime);
     ASSERT_TRUE(SaveTimeFrame({MakePeriod("am", "08:00", "12:59")}).Stored);
     EXPECT_EQ(Periods().GetTimePeriod("am").OffTime, MakePeriod("am", "08:00", "12:59").OffTime);
+}
+
+// The shift settings dialog says them: a translation of its words reaches them too.
+TEST_F(ShiftStore, RefusalsAreInTheWordsOfTheShiftSettings)
+{
+    StoreArrangeOfPerson("ann", OnShift("worked"));
+    StoreShift("worked");
+    const struct
+    {
+        const char* text;
+        std::function<QString()> refuse;
+    } refusals[] = {
+        {"Shift name can't be empty.", [] { return RefusalOf(SaveShift({{.ID = "new"}})); }},
+        {"Delete failed, can not delete shift in use.", [] { return RefusalOf(DeleteUnusedShift("worked")); }},
+    };
+    for (const auto& [text, refuse] : refusals) {
+        const CContextShowingTranslator translator(text);
+        EXPECT_EQ(refuse(), QString(text) + " [Rollcall::ShiftConfigDlg]");
+    }
 }
 
 TEST_F(ShiftStore, ASchedulingThatTheRulesRefuseStoresNothing)

@@ -103,6 +103,17 @@ TEST_F(SwipeSearch, SkipsAndReportsBadLines)
                                         HasSubstr("line 5:"), HasSubstr("line 6:"), HasSubstr("line 7:")));
 }
 
+TEST_F(SwipeSearch, AnUnclosedQuotationMarkIsReportedOnItsOwnLineAndSpoilsNoOther)
+{
+    WriteFile(SitePath("swipes/2026-03-09.csv"), "time,person_id,reader_id,card,method\n"
+                                                 "2026-03-09 08:01:00,bob,gate,2,1\n"
+                                                 "2026-03-09 08:00:00,ann,gate,\"1,1\n"
+                                                 "2026-03-09 17:00:00,bob,gate,2,1\n");
+    EXPECT_THAT(Search("2026-03-09", "2026-03-10"), ElementsAre(IsSwipe("office", "bob", "2026-03-09 08:01"),
+                                                                IsSwipe("office", "bob", "2026-03-09 17:00")));
+    EXPECT_THAT(m_problems, ElementsAre(HasSubstr("2026-03-09.csv, line 3: a quotation mark is not closed")));
+}
+
 TEST_F(SwipeSearch, AFileThatCannotBeReadIsReportedAndNeverPassesForAnEmptyDay)
 {
     WriteFile(SitePath("swipes/2026-03-05.csv"), "when,who\n");

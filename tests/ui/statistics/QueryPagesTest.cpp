@@ -5,6 +5,7 @@
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/records/VacateInfoManager.h"
 #include "support/Attendance.h"
+#include "support/Translation.h"
 #include "ui/statistics/AbnormalStatisticsWidget.h"
 #include "ui/statistics/AttendanceDetailWidget.h"
 #include "ui/statistics/OriginalRecordWidget.h"
@@ -66,6 +67,13 @@ TEST_F(QueryPages, EachPageChecksItsWindow)
     ExpectNotice("2025-12-09 23:59:59", "2026-03-10 00:00:00",
                  "Only can search attendance original record in recent 3 months.");
     ExpectNotice("2026-03-09 08:00:01", "2026-03-09 08:00:00", "The start time can't be later than the end time.");
+}
+
+TEST_F(QueryPages, SayTheyFoundNothingInTheQueryPagesWords)
+{
+    const CContextShowingTranslator translator("No result.");
+    Open<OvertimeQueryWidget>();
+    ExpectNotice("2026-03-09", "2026-03-09", "No result. [Rollcall::CQueryPage]");
 }
 
 TEST_F(QueryPages, AnomaliesAreListedSortedExportedAndReported)

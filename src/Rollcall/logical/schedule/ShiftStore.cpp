@@ -15,7 +15,7 @@ namespace {
 
 struct Texts
 {
-    Q_DECLARE_TR_FUNCTIONS(ShiftConfigDlg)
+    Q_DECLARE_TR_FUNCTIONS(Rollcall::ShiftConfigDlg)
 };
 
 CShiftManager& Shifts()

@@ -16,7 +16,7 @@ using Verdict = std::optional<FormRefusal>;
 
 struct Texts
 {
-    Q_DECLARE_TR_FUNCTIONS(ShiftConfigDlg)
+    Q_DECLARE_TR_FUNCTIONS(Rollcall::ShiftConfigDlg)
 };
 
 constexpr int Noon = 12 * MinutesPerHour;

@@ -23,14 +23,14 @@ bool RunBehindWaitDialog(QWidget* parent, const std::function<bool()>& work, Wai
 }
 
 void SearchBehindWaitDialog(QWidget* parent, const std::function<bool()>& query, const std::function<bool()>& list,
-                            const std::function<void()>& empty)
+                            const QString& noResult, const std::function<void()>& empty)
 {
     if (!RunBehindWaitDialog(parent, query)) {
         if (empty)
             empty();
         ShowQueryFailed(parent);
     } else if (!list()) {
-        ShowNotice(QObject::tr("No result."), parent);
+        ShowNotice(noResult, parent);
     }
 }
 

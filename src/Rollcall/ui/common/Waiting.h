@@ -2,6 +2,8 @@
 
 #include "logical/database/DateHelpers.h"
 
+#include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -21,9 +23,10 @@ enum class WaitText
                                        WaitText text = WaitText::Processing);
 
 /// A list's search: runs the query, then `list` shows what it found and answers whether that is anything. The user is
-/// told of a failed query, after `empty` has emptied the list, and of a query that found nothing.
+/// told of a failed query, after `empty` has emptied the list, and with `noResult` of a query that found nothing:
+/// each page says that in its own words.
 void SearchBehindWaitDialog(QWidget* parent, const std::function<bool()>& query, const std::function<bool()>& list,
-                            const std::function<void()>& empty = {});
+                            const QString& noResult, const std::function<void()>& empty = {});
 
 /// Stores a change together with the recalculation of the days. When that fails nothing has changed, the user has been
 /// told, and the result is false.

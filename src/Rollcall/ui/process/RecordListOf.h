@@ -41,7 +41,7 @@ public:
             Show(std::move(found));
             return !m_records.empty();
         };
-        SearchBehindWaitDialog(m_pFrame, query, list, [this] { Clear(); });
+        SearchBehindWaitDialog(m_pFrame, query, list, QObject::tr("No result."), [this] { Clear(); });
     }
 
     void Clear() override { Show({}); }

@@ -103,7 +103,7 @@ void CQueryPage::Search(const QueryCriteria& criteria)
         return !FoundNothing();
     };
     SearchBehindWaitDialog(
-        this, [this] { return QueryThread(m_criteria); }, list);
+        this, [this] { return QueryThread(m_criteria); }, list, tr("No result."));
 }
 
 void CQueryPage::OnExportClicked()

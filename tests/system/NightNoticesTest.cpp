@@ -1,0 +1,58 @@
+#include "Clerk.h"
+
+#include "support/DatabaseFault.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class NightNotices : public CClerkTest
+{
+protected:
+    /// Passes the night with the store failing after some writes, and returns the notice that the window then shows.
+    /// The notice must stay until it is dismissed.
+    QString FailTheNightAfter(int passingWrites)
+    {
+        // After midnight, so that only the collection at one writes.
+        SetClock("2026-03-10 00:30:00");
+        WriteSmallRegister();
+        WriteFile(SitePath("swipes/2026-03-09.csv"),
+                  "time,person_id,reader_id,card,method\n2026-03-09 09:00:00,ann,gate,1,1\n");
+        StartHost();
+        QStatusBar& notices = *Window().findChild<QStatusBar*>();
+        EXPECT_FALSE(notices.isVisible());
+        {
+            const CDatabaseFault fault(CDatabaseFault::Write, passingWrites);
+            SetClock("2026-03-10 01:00:05");
+            EXPECT_TRUE(WaitUntil([&] { return notices.isVisible(); }));
+            EXPECT_TRUE(fault.HasStruck());
+        }
+        const QString shown = notices.findChild<QLabel*>()->text();
+        notices.findChild<QPushButton*>()->click();
+        EXPECT_FALSE(notices.isVisible());
+        return shown;
+    }
+};
+
+TEST_F(NightNotices, TellOfSwipesThatCouldNotBeStored)
+{
+    EXPECT_EQ(FailTheNightAfter(0), "The swipes of 2026-03-09 could not be stored.");
+    EXPECT_THAT(Sql("SELECT * FROM OriginalRecord"), IsEmpty());
+}
+
+TEST_F(NightNotices, TellOfACalculationThatCouldNotBeStored)
+{
+    // The swipes take a delete, an insert and the commit.
+    EXPECT_EQ(FailTheNightAfter(3), "Calculate attendance of 2026-03-08, 2026-03-09 failed.");
+    EXPECT_THAT(Sql("SELECT PersonGUID, SwipCardTime FROM OriginalRecord"), ElementsAre("ann|2026-03-09 09:00:00"));
+    EXPECT_THAT(Sql("SELECT * FROM AttendanceDetail"), IsEmpty());
+}
+
+} // namespace
+} // namespace Testing
