@@ -1,0 +1,72 @@
+#include "Fondel/WholeFile.h"
+
+#include "support/SiteTest.h"
+
+#include <QDir>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+using namespace Testing;
+using testing::ElementsAre;
+
+namespace {
+
+class WholeFile : public CSiteTest
+{
+protected:
+    static QStringList FolderHolds()
+    {
+        return QDir(SitePath("out")).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    }
+};
+
+} // namespace
+
+TEST_F(WholeFile, ReplacesTheFileThatALinkNamesAndKeepsItsMode)
+{
+    WriteFile(SitePath("out/list.csv"), "old");
+    ASSERT_EQ(chmod(qPrintable(SitePath("out/list.csv")), 0640), 0);
+    std::filesystem::create_symlink("list.csv", SitePath("out/link.csv").toStdString());
+
+    Fondel::CWholeFile file(SitePath("out/link.csv").toStdString());
+    ASSERT_TRUE(file.Write("new ") && file.Write(std::string(100'000, 'x')));
+    EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "old") << "before the commit";
+    ASSERT_TRUE(file.Commit());
+
+    EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "new " + std::string(100'000, 'x'));
+    EXPECT_TRUE(QFileInfo(SitePath("out/link.csv")).isSymLink());
+    struct stat written = {};
+    ASSERT_EQ(stat(qPrintable(SitePath("out/list.csv")), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0640U);
+    EXPECT_THAT(FolderHolds(), ElementsAre("link.csv", "list.csv"));
+}
+
+TEST_F(WholeFile, LeavesTheOldFileAndNoTraceWhenAWriteFailsOrNothingIsCommitted)
+{
+    WriteFile(SitePath("out/list.csv"), "old");
+    {
+        const Fondel::CWholeFile abandoned(SitePath("out/list.csv").toStdString());
+    }
+    EXPECT_THAT(FolderHolds(), ElementsAre("list.csv"));
+
+    // No file may grow beyond 4 KB, as on a disk with that much room.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    Fondel::CWholeFile file(SitePath("out/list.csv").toStdString());
+    const bool written = file.Write(std::string(100'000, 'x'));
+    const bool committed = file.Commit();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(file.GetLastError(), "File too large");
+    EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "old");
+    EXPECT_THAT(FolderHolds(), ElementsAre("list.csv"));
+}
