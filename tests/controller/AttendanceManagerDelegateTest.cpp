@@ -125,6 +125,22 @@ TEST_F(AttendanceService, ItsShiftReachesTheListsFromTheHostsThreads)
     EXPECT_EQ(m_models.GetTimePeriodModel()->rowCount(), 2);
 }
 
+// The host chooses its names and times itself; only the limits hold it back.
+TEST_F(AttendanceService, StoresWhatTheShiftSettingsWouldRefuse)
+{
+    ASSERT_EQ(Create(Request(0)), ShiftCreateResult::Created);
+    ShiftCreateRequest request = Request(1);
+    request.Periods[0].Name = "New Time Period";
+    request.Periods[0].OnTime = request.Periods[0].OffTime = QTime(8, 0);
+    ASSERT_EQ(m_service.CreateShiftAndArrange(request), ShiftCreateResult::Created);
+
+    EXPECT_THAT(Sql("SELECT Name FROM ShiftBase"), ElementsAre("Office", "Office"));
+    EXPECT_THAT(Sql("SELECT Name, OnTime, OffTime FROM TimePeriod"), ElementsAre("New Time Period|08:00:00|08:00:00"));
+    const TimePeriodParam stored = CTimePeriodManager::Instance()->GetTimePeriod(request.Periods[0].ID);
+    EXPECT_EQ(SaveTimeFrame({stored}).Refusal.value_or(FormRefusal{}).Text, "Can't use default name.")
+        << "the same period from the shift settings";
+}
+
 TEST_F(AttendanceService, CreatesNothingWhenAnyWriteFails)
 {
     ShiftCreateRequest request = Request(1);

@@ -26,10 +26,10 @@ public:
     void AddNewShift();
     void RemoveShift(int row);
 
+private:
     /// Shows a stored shift in the row of its ID, or in a new last row.
     void PutShift(const std::string& id, const std::string& name);
 
-private:
     // Called on the thread that made the change.
     void OnShiftAdded(const ShiftBaseParam& shift) override;
     void OnShiftChanged(const ShiftBaseParam& shift) override;

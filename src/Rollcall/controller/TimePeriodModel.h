@@ -40,12 +40,12 @@ public:
     void AddNewTimePeriod();
     void RemoveTimePeriod(int row);
 
-    /// Shows a stored time period in the row of its ID, or in a new last row.
-    void PutTimePeriod(const TimePeriodBrief& period);
-
     TimePeriodList GetTimePeriodList() const;
 
 private:
+    /// Shows a stored time period in the row of its ID, or in a new last row.
+    void PutTimePeriod(const TimePeriodBrief& period);
+
     // Called on the thread that made the change.
     void OnTimePeriodStored(const TimePeriodBrief& period) override;
     void OnTimePeriodDeleted(const std::string& periodID) override;

@@ -17,7 +17,7 @@ CTempArrangeManager& Temporary()
     return *CTempArrangeManager::Instance();
 }
 
-TempArrangeParam Day(const std::string& staffID, const std::string& day, std::vector<std::string> periodIDs)
+TempArrangeParam Day(const std::string& day, std::vector<std::string> periodIDs, const std::string& staffID = "")
 {
     return {.StaffID = staffID, .ArrangeDate = At(day), .TimePeriodArrange = std::move(periodIDs)};
 }
@@ -48,45 +48,48 @@ protected:
                 ASSERT_TRUE(Temporary().DeleteTempArrange(staffID, day));
         }
         ASSERT_TRUE(
-            Temporary().AddTempArranges({Day("ann", "2026-03-09", {"night"}), Day("ann", "2026-03-13", {"early"}),
-                                         Day("cat", "2026-03-09", {"night"})}));
+            Temporary().AddTempArranges({Day("2026-03-09", {"night"}, "ann"), Day("2026-03-13", {"early"}, "ann"),
+                                         Day("2026-03-11", {"early"}, "cat")}));
     }
 };
 
 TEST_F(TemporaryScheduling, NoWriterStoresADayThatRunsIntoItsNeighbourOrAPersonOutsideAttendance)
 {
-    const std::vector<std::string> starting = {"ann|2026-03-09|night", "ann|2026-03-13|early", "cat|2026-03-09|night"};
+    const std::vector<std::string> starting = {"ann|2026-03-09|night", "ann|2026-03-13|early", "cat|2026-03-11|early"};
     const struct
     {
         const char* name;
-        std::vector<TempArrangeParam> days;
+        TemporaryDays days;
         const char* refusal;
         std::vector<std::string> stored;
     } cases[] = {
-        {"the night before runs into the first day", {Day("ann", "2026-03-10", {"early"})}, "ann 2026-03-09", starting},
+        {"the night before runs into the first day",
+         {{"ann"}, {Day("2026-03-10", {"early"})}},
+         "ann 2026-03-09",
+         starting},
         {"the last day runs into the day after",
-         {Day("ann", "2026-03-11", {"am"}), Day("ann", "2026-03-12", {"night"})},
+         {{"ann"}, {Day("2026-03-11", {"am"}), Day("2026-03-12", {"night"})}},
          "ann 2026-03-13",
          starting},
         {"an hour after the night before",
-         {Day("ann", "2026-03-10", {"am"})},
+         {{"ann"}, {Day("2026-03-10", {"am"})}},
          "",
-         {"ann|2026-03-09|night", "ann|2026-03-10|am", "ann|2026-03-13|early", "cat|2026-03-09|night"}},
+         {"ann|2026-03-09|night", "ann|2026-03-10|am", "ann|2026-03-13|early", "cat|2026-03-11|early"}},
         {"a night that is replaced runs into nothing",
-         {Day("ann", "2026-03-09", {"early"}), Day("ann", "2026-03-10", {"early"})},
+         {{"ann"}, {Day("2026-03-09", {"early"}), Day("2026-03-10", {"early"})}},
          "",
-         {"ann|2026-03-09|early", "ann|2026-03-10|early", "ann|2026-03-13|early", "cat|2026-03-09|night"}},
+         {"ann|2026-03-09|early", "ann|2026-03-10|early", "ann|2026-03-13|early", "cat|2026-03-11|early"}},
         {"days off run into nothing",
-         {Day("ann", "2026-03-10", {}), Day("ann", "2026-03-12", {})},
+         {{"ann"}, {Day("2026-03-12", {}), Day("2026-03-10", {})}},
          "",
          {"ann|2026-03-09|night", "ann|2026-03-10|", "ann|2026-03-12|", "ann|2026-03-13|early",
-          "cat|2026-03-09|night"}},
+          "cat|2026-03-11|early"}},
         {"a person outside attendance is passed over",
-         {Day("cat", "2026-03-10", {"early"}), Day("ann", "2026-03-10", {"am"}), Day("cat", "2026-03-11", {"am"})},
+         {{"cat", "ann"}, {Day("2026-03-10", {"night"})}},
          "",
-         {"ann|2026-03-09|night", "ann|2026-03-10|am", "ann|2026-03-13|early", "cat|2026-03-09|night"}},
+         {"ann|2026-03-09|night", "ann|2026-03-10|night", "ann|2026-03-13|early", "cat|2026-03-11|early"}},
         {"one person's conflict stores nobody's days",
-         {Day("dan", "2026-03-10", {"night"}), Day("ann", "2026-03-10", {"early"})},
+         {{"dan", "ann"}, {Day("2026-03-10", {"early"})}},
          "ann 2026-03-09",
          starting},
     };
@@ -106,8 +109,8 @@ TEST_F(TemporaryScheduling, NoWriterStoresADayThatRunsIntoItsNeighbourOrAPersonO
 TEST_F(TemporaryScheduling, OnlyTheDaysOfPersonsInAttendanceReplaceStoredOnes)
 {
     StoreOnlyTheStartingDays();
-    EXPECT_TRUE(ReplacesTemporaryDays({Day("ann", "2026-03-10", {}), Day("ann", "2026-03-13", {})}));
-    EXPECT_FALSE(ReplacesTemporaryDays({Day("ann", "2026-03-10", {}), Day("cat", "2026-03-09", {})}));
+    EXPECT_TRUE(ReplacesTemporaryDays({{"cat", "ann"}, {Day("2026-03-12", {}), Day("2026-03-13", {})}}));
+    EXPECT_FALSE(ReplacesTemporaryDays({{"cat", "ann"}, {Day("2026-03-11", {}), Day("2026-03-12", {})}}));
     EXPECT_EQ(PersonsInAttendance({"cat", "ann", "dan"}), (std::vector<std::string>{"ann", "dan"}));
 }
 

@@ -27,7 +27,6 @@ protected:
     explicit SchedulePage(Pellucor::Register company = SmallCompany()) : m_company(std::move(company))
     {
         StoreShift("Days");
-        CModelMananger::Instance()->GetShiftModel()->PutShift("Days", "Days");
         CDepartObserverControl::Instance()->Register();
         Find<QTabWidget>(m_frame, "tabWidget").setCurrentIndex(1);
         m_frame.resize(1280, 800);
@@ -132,8 +131,6 @@ TEST_F(SchedulePage, ATemporaryScheduleReachesOnlyThePersonsWhoseAttendanceCount
 {
     const TimePeriodParam early = MakePeriod("Early", "06:00", "14:00");
     ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(early));
-    CModelMananger::Instance()->GetTimePeriodModel()->PutTimePeriod(
-        {early.ID, early.Name, 1, early.OnTime, early.OffTime});
     StoreArrangeOfPerson("bob", {.AttendanceValid = false});
 
     SelectRows(Table(), {0, 1});

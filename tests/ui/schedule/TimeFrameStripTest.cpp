@@ -1,6 +1,5 @@
 #include "ui/schedule/TimeFrameStrip.h"
 
-#include "controller/ModelMananger.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Company.h"
 #include "support/ScheduleEditor.h"
@@ -30,7 +29,6 @@ protected:
     {
         const TimePeriodParam period = MakePeriod(id, on, off);
         ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(period));
-        CModelMananger::Instance()->GetTimePeriodModel()->PutTimePeriod({id, id, 0, period.OnTime, period.OffTime});
         m_strip.RefreshShiftFrame(0);
     }
 

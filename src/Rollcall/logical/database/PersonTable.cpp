@@ -5,12 +5,16 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <unordered_set>
 
 namespace Rollcall {
 
 using namespace Fondel::TimeUtil;
 
 namespace {
+
+/// Where every table of persons keeps the department of a row.
+constexpr int DepartmentColumn = 1;
 
 std::string Sentence(std::initializer_list<std::string_view> words)
 {
@@ -103,9 +107,15 @@ bool PersonTable::Select(const RowFilter& filter, const Vandro::RowHandler& onRo
 {
     Condition condition = InWindow(*this, filter.start, filter.end);
     NarrowToPerson(condition, filter.personID);
-    condition.text += " AND DepartmentGUID IN (SELECT value FROM json_each(?))";
-    condition.values.push_back(ToJsonArray(WithSubDepartments(filter.departmentID)));
-    return SelectWhere(*this, condition, onRow);
+    // No index leads by department, so SQLite would look each row's department up in a list of its own making; a
+    // set of our own is quicker, and the rows of other departments are not read.
+    const std::vector<std::string> departments = WithSubDepartments(filter.departmentID);
+    const std::unordered_set<std::string_view> within(departments.begin(), departments.end());
+    return SelectWhere(*this, condition, [&](const Vandro::CSQLite3Recordset& row) {
+        const std::string_view department = row.GetStringView(DepartmentColumn);
+        if (department.data() && within.contains(department))
+            onRow(row);
+    });
 }
 
 bool PersonTable::Count(TimeT start, TimeT end, std::size_t& count) const

@@ -7,66 +7,41 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
+#include <map>
 
 namespace Rollcall {
 
 namespace {
 
-/// One person's new days: the periods of each.
-using NewDays = std::map<TimeT, std::vector<std::string>>;
-
-bool IsInAttendance(const std::string& personID)
+/// Where a new day meets a day that is not new, which may hold a stored temporary schedule.
+struct Border
 {
-    return CPersonArrangeManager::Instance()->GetPersonArrange(personID).AttendanceValid;
+    QDate Day;
+    AdjacentDay Side;
+    const std::vector<std::string>* PeriodIDs;
+};
+
+QDate Adjacent(const Border& border)
+{
+    return border.Day.addDays(border.Side == AdjacentDay::Before ? -1 : 1);
 }
 
-std::vector<TempArrangeParam> DaysInAttendance(const std::vector<TempArrangeParam>& days)
+/// In the order of the days, the day before first. Days without periods have none.
+std::vector<Border> FindBorders(const std::vector<TempArrangeParam>& days)
 {
-    std::unordered_map<std::string, bool> tracked;
-    std::vector<TempArrangeParam> kept;
-    std::ranges::copy_if(days, std::back_inserter(kept), [&](const TempArrangeParam& day) {
-        const auto [person, isNew] = tracked.try_emplace(day.StaffID);
-        if (isNew)
-            person->second = IsInAttendance(day.StaffID);
-        return person->second;
-    });
-    return kept;
-}
+    std::map<QDate, const std::vector<std::string>*> byDate;
+    for (const TempArrangeParam& day : days)
+        byDate[ToQDate(day.ArrangeDate)] = &day.TimePeriodArrange;
 
-/// The persons in the order in which their first day comes.
-std::vector<std::pair<std::string, NewDays>> GroupByPerson(const std::vector<TempArrangeParam>& days)
-{
-    std::vector<std::pair<std::string, NewDays>> persons;
-    std::unordered_map<std::string, std::size_t> places;
-    for (const TempArrangeParam& day : days) {
-        const auto [place, isNew] = places.try_emplace(day.StaffID, persons.size());
-        if (isNew)
-            persons.emplace_back(day.StaffID, NewDays{});
-        persons[place->second].second[StartOfDay(day.ArrangeDate)] = day.TimePeriodArrange;
-    }
-    return persons;
-}
-
-std::optional<TimeT> FindAdjacentConflict(const std::string& staffID, const NewDays& days)
-{
-    for (const auto& [day, periodIDs] : days) {
+    std::vector<Border> borders;
+    for (const auto& [date, periodIDs] : byDate) {
         for (const AdjacentDay side : {AdjacentDay::Before, AdjacentDay::After}) {
-            const TimeT adjacent = AddDays(day, side == AdjacentDay::Before ? -1 : 1);
-            if (!days.contains(adjacent) && IsConflictWithAdjacentDay(staffID, ToQDate(day), periodIDs, side))
-                return adjacent;
+            const Border border{date, side, periodIDs};
+            if (!periodIDs->empty() && !byDate.contains(Adjacent(border)))
+                borders.push_back(border);
         }
     }
-    return std::nullopt;
-}
-
-std::optional<TemporaryRefusal> FindAdjacentConflict(const std::vector<TempArrangeParam>& days)
-{
-    for (const auto& [staffID, own] : GroupByPerson(days)) {
-        if (const std::optional<TimeT> adjacent = FindAdjacentConflict(staffID, own))
-            return TemporaryRefusal{staffID, *adjacent};
-    }
-    return std::nullopt;
+    return borders;
 }
 
 } // namespace
@@ -74,28 +49,45 @@ std::optional<TemporaryRefusal> FindAdjacentConflict(const std::vector<TempArran
 std::vector<std::string> PersonsInAttendance(const std::vector<std::string>& personIDs)
 {
     std::vector<std::string> tracked;
-    std::ranges::copy_if(personIDs, std::back_inserter(tracked), IsInAttendance);
+    std::ranges::copy_if(personIDs, std::back_inserter(tracked), [](const std::string& personID) {
+        return CPersonArrangeManager::Instance()->GetPersonArrange(personID).AttendanceValid;
+    });
     return tracked;
 }
 
-std::optional<TemporaryRefusal> CheckTemporaryDays(const std::vector<TempArrangeParam>& days)
+std::optional<TemporaryRefusal> CheckTemporaryDays(const TemporaryDays& days)
 {
-    return FindAdjacentConflict(DaysInAttendance(days));
+    const std::vector<Border> borders = FindBorders(days.Days);
+    for (const std::string& staffID : PersonsInAttendance(days.StaffIDs)) {
+        for (const Border& border : borders) {
+            if (IsConflictWithAdjacentDay(staffID, border.Day, *border.PeriodIDs, border.Side))
+                return TemporaryRefusal{staffID, FromQDate(Adjacent(border))};
+        }
+    }
+    return std::nullopt;
 }
 
-bool ReplacesTemporaryDays(const std::vector<TempArrangeParam>& days)
+bool ReplacesTemporaryDays(const TemporaryDays& days)
 {
-    return std::ranges::any_of(DaysInAttendance(days), [](const TempArrangeParam& day) {
-        return CTempArrangeManager::Instance()->HasTempArrangeAt(day.StaffID, day.ArrangeDate);
+    return std::ranges::any_of(PersonsInAttendance(days.StaffIDs), [&](const std::string& staffID) {
+        return std::ranges::any_of(days.Days, [&](const TempArrangeParam& day) {
+            return CTempArrangeManager::Instance()->HasTempArrangeAt(staffID, day.ArrangeDate);
+        });
     });
 }
 
-TemporaryOutcome SaveTemporaryDays(const std::vector<TempArrangeParam>& days)
+TemporaryOutcome SaveTemporaryDays(const TemporaryDays& days)
 {
-    const std::vector<TempArrangeParam> tracked = DaysInAttendance(days);
-    if (const std::optional<TemporaryRefusal> refusal = FindAdjacentConflict(tracked))
+    if (const std::optional<TemporaryRefusal> refusal = CheckTemporaryDays(days))
         return TemporaryOutcome::Refused(*refusal);
-    return TemporaryOutcome::Written(CTempArrangeManager::Instance()->AddTempArranges(tracked));
+    const std::vector<std::string> staffIDs = PersonsInAttendance(days.StaffIDs);
+    std::vector<TempArrangeParam> records;
+    records.reserve(staffIDs.size() * days.Days.size());
+    for (const TempArrangeParam& day : days.Days) {
+        for (const std::string& staffID : staffIDs)
+            records.emplace_back(day).StaffID = staffID;
+    }
+    return TemporaryOutcome::Written(CTempArrangeManager::Instance()->AddTempArranges(records));
 }
 
 } // namespace Rollcall

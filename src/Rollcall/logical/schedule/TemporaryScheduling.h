@@ -6,9 +6,16 @@
 #include <optional>
 
 // Giving persons temporary schedules of single days, for every writer. Only persons whose attendance is calculated
-// take one: the calculation would judge the day by it even for a person whose attendance is off. The days of the
-// others are passed over.
+// take one: the calculation would judge the day by it even for a person whose attendance is off. The others are
+// passed over.
 namespace Rollcall {
+
+/// The same days for each of the persons.
+struct TemporaryDays
+{
+    std::vector<std::string> StaffIDs;
+    std::vector<TempArrangeParam> Days; ///< their StaffID is not read
+};
 
 /// The days run into the person's stored temporary schedule of an adjacent day.
 struct TemporaryRefusal
@@ -24,15 +31,15 @@ using TemporaryOutcome = StoreOutcome<TemporaryRefusal>;
 /// The persons among the given ones whose attendance is calculated, in the given order.
 std::vector<std::string> PersonsInAttendance(const std::vector<std::string>& personIDs);
 
-/// The first day, person by person and then by date, that a person's new days would run into: the stored temporary
-/// schedule of the day before or after, where that day is not among the new ones. A day without periods runs into
-/// none.
-std::optional<TemporaryRefusal> CheckTemporaryDays(const std::vector<TempArrangeParam>& days);
+/// The first day, person by person and then by date, that the new days would run into: the person's stored
+/// temporary schedule of the day before or after one of them, where that day is not new itself. A day without periods
+/// runs into none.
+std::optional<TemporaryRefusal> CheckTemporaryDays(const TemporaryDays& days);
 
 /// Whether storing the days would replace temporary schedules that are stored.
-bool ReplacesTemporaryDays(const std::vector<TempArrangeParam>& days);
+bool ReplacesTemporaryDays(const TemporaryDays& days);
 
 /// Stores the days, if they pass CheckTemporaryDays, each replacing what the person had on that day: all or none.
-[[nodiscard]] TemporaryOutcome SaveTemporaryDays(const std::vector<TempArrangeParam>& days);
+[[nodiscard]] TemporaryOutcome SaveTemporaryDays(const TemporaryDays& days);
 
 } // namespace Rollcall

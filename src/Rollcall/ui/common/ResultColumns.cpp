@@ -6,6 +6,10 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 namespace Rollcall {
 
 using Fondel::TimeT;
@@ -47,17 +51,34 @@ ResultColumn NumberColumn(const QString& header, ValueOfRow<qint64> number)
     return {.Header = header, .Text = [number](int row) { return QString::number(number(row)); }, .SortValue = number};
 }
 
+// A column of durations or days holds the same few values again and again, so it makes the text of each once. Only
+// the window's thread asks for texts.
+
 ResultColumn MinutesColumn(const QString& header, ValueOfRow<qint64> minutes)
 {
-    const auto text = [minutes, unit = ' ' + Texts::tr("min")](int row) {
-        return QString::number(minutes(row)) + unit;
+    constexpr qint64 KeptMinutes = 48 * 60;
+    const auto text = [minutes, unit = ' ' + Texts::tr("min"),
+                       known = std::make_shared<std::vector<QString>>(KeptMinutes)](int row) {
+        const qint64 value = minutes(row);
+        if (value < 0 || value >= KeptMinutes)
+            return QString::number(value) + unit;
+        QString& made = (*known)[static_cast<std::size_t>(value)];
+        if (made.isNull())
+            made = QString::number(value) + unit;
+        return made;
     };
     return {.Header = header, .Text = text, .SortValue = minutes};
 }
 
 ResultColumn DateColumn(const QString& header, ValueOfRow<TimeT> day)
 {
-    const auto text = [day](int row) { return QString::fromStdString(Fondel::TimeUtil::TimeT2StrDate(day(row))); };
+    const auto text = [day, known = std::make_shared<std::unordered_map<TimeT, QString>>()](int row) {
+        const TimeT value = day(row);
+        const auto [made, isNew] = known->try_emplace(value);
+        if (isNew)
+            made->second = QString::fromStdString(Fondel::TimeUtil::TimeT2StrDate(value));
+        return made->second;
+    };
     return {.Header = header, .Text = text, .SortValue = day, .Width = DateWidth};
 }
 

@@ -35,17 +35,29 @@ QStringList RecordLines(const QAbstractItemModel& model, const std::vector<int>&
     for (const ReportColumn& column : report.Columns)
         eliders.emplace_back(column.CellWidth);
 
+    // Paths and days come again and again.
+    QHash<QString, QString> lastNameOfPath;
+    QHash<QString, QString> colourOfDate;
+    const auto remembered = [](QHash<QString, QString>& known, const QString& key, const auto& make) {
+        const auto found = known.constFind(key);
+        return found != known.cend() ? *found : *known.insert(key, make(key));
+    };
+
     QStringList lines;
+    lines.reserve(static_cast<int>(rows.size()));
+    QStringList fields;
     for (const int row : rows) {
-        QStringList fields;
+        fields.clear();
         for (const ReportColumn& column : report.Columns) {
             QString text = model.index(row, column.Column).data().toString();
             if (column.IsDepartmentPath)
-                text = LastNameOfPath(text);
+                text = remembered(lastNameOfPath, text, LastNameOfPath);
             fields << (column.CellWidth > 0 ? eliders[fields.size()](text) : text);
         }
-        if (report.WeekendDateColumn)
-            fields << LineColour(model.index(row, *report.WeekendDateColumn).data().toString(), config);
+        if (report.WeekendDateColumn) {
+            fields << remembered(colourOfDate, model.index(row, *report.WeekendDateColumn).data().toString(),
+                                 [&](const QString& date) { return LineColour(date, config); });
+        }
         lines << JoinFields(fields);
     }
     return lines;

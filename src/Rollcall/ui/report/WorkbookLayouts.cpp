@@ -60,6 +60,31 @@ QString DurationText(int minutes, int hourDigits = 2)
            QChar(u'0' + rest % 10);
 }
 
+/// Most durations are short and come again and again, so their texts are made once.
+class CDurationTexts
+{
+public:
+    explicit CDurationTexts(int hourDigits) : m_hourDigits(hourDigits) {}
+
+    QString operator()(int minutes)
+    {
+        if (minutes < 0 || minutes >= KeptMinutes)
+            return DurationText(minutes, m_hourDigits);
+        if (m_texts.empty())
+            m_texts.resize(KeptMinutes);
+        QString& text = m_texts[static_cast<std::size_t>(minutes)];
+        if (text.isNull())
+            text = DurationText(minutes, m_hourDigits);
+        return text;
+    }
+
+private:
+    static constexpr int KeptMinutes = 48 * MinutesPerHour;
+
+    int m_hourDigits;
+    std::vector<QString> m_texts;
+};
+
 QString SwipesText(const std::set<TimeT>& swipes)
 {
     std::string times;
@@ -208,7 +233,6 @@ public:
 
 private:
     static inline const QString Blank = " ";
-    static constexpr int KeptMinutes = 48 * MinutesPerHour;
 
     QString EntryText(const PerformanceEntry& entry, TimeT PerformanceEntry::*punch)
     {
@@ -221,19 +245,11 @@ private:
 
     QString EntryText(const PerformanceEntry& entry, int PerformanceEntry::*minutes)
     {
-        const int value = entry.*minutes;
-        if (value < 0 || value >= KeptMinutes)
-            return DurationText(value, 1);
-        if (m_durations.empty())
-            m_durations.resize(KeptMinutes);
-        QString& text = m_durations[static_cast<std::size_t>(value)];
-        if (text.isNull())
-            text = DurationText(value, 1);
-        return text;
+        return m_durations(entry.*minutes);
     }
 
     QStringList& m_fields;
-    std::vector<QString> m_durations;
+    CDurationTexts m_durations{1};
 };
 
 QString SummaryText(const PerformanceSummary& summary)
@@ -269,11 +285,12 @@ FormData CFormLayout::Daily(const DayRange& days, const std::vector<DailyReportR
 {
     QStringList lines;
     CPeriodFields periodFields;
+    CDurationTexts durationText(2);
     for (const DailyReportRow& row : rows) {
         QStringList fields = FirstInLastOutFields(periodFields, row);
         for (const int minutes : {row.WorkMinutes, row.OvertimeMinutes, row.WorkMinutes + row.OvertimeMinutes,
                                   row.LateMinutes, row.EarlyMinutes, row.AbsenceMinutes, row.LeaveMinutes})
-            fields << DurationText(minutes);
+            fields << durationText(minutes);
         AddNumberedLine(lines, fields << ConvertToUnicode(row.StatusCode) << SwipesText(row.Swipes));
     }
 

@@ -27,10 +27,10 @@ ModifyTemporaryArrangeDlg::~ModifyTemporaryArrangeDlg() = default;
 
 void ModifyTemporaryArrangeDlg::OnConfirmBtnClicked()
 {
-    const std::vector<TempArrangeParam> records = m_day->BuildTemporaryArrangeRecords({m_staffID});
-    std::optional<TemporaryRefusal> refusal = CheckTemporaryDays(records);
+    const TemporaryDays day = m_day->BuildTemporaryArrangeRecords({m_staffID});
+    std::optional<TemporaryRefusal> refusal = CheckTemporaryDays(day);
     if (!refusal) {
-        const TemporaryOutcome outcome = m_day->Store(records, RecalculableDays({records.front().ArrangeDate}));
+        const TemporaryOutcome outcome = m_day->Store(day, RecalculableDays({day.Days.front().ArrangeDate}));
         if (outcome.Stored) {
             ShowNotice(tr("Modify temporary shift successful."), parentWidget());
             return accept();

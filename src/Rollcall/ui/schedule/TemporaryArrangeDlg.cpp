@@ -62,15 +62,15 @@ void TemporaryArrangeDlg::OnResetShiftFrame(QDateEdit* changed)
 
 void TemporaryArrangeDlg::OnConfirmBtnClicked()
 {
-    const std::vector<TempArrangeParam> records = m_days->BuildTemporaryArrangeRecords(m_staffIDs);
-    if (const std::optional<TemporaryRefusal> refusal = CheckTemporaryDays(records))
+    const TemporaryDays days = m_days->BuildTemporaryArrangeRecords(m_staffIDs);
+    if (const std::optional<TemporaryRefusal> refusal = CheckTemporaryDays(days))
         return ShowRefusal(*refusal);
-    if (!ConfirmReplacing(records))
+    if (!ConfirmReplacing(days))
         return;
 
     const std::vector<TimeT> pastDays =
         RecalculableDaysOfRange(FromQDate(m_ui->dateEdit_begin->date()), FromQDate(m_ui->dateEdit_end->date()));
-    const TemporaryOutcome outcome = m_days->Store(records, pastDays);
+    const TemporaryOutcome outcome = m_days->Store(days, pastDays);
     if (outcome.Refusal) {
         ShowRefusal(*outcome.Refusal);
     } else if (outcome.Stored) {
@@ -79,9 +79,9 @@ void TemporaryArrangeDlg::OnConfirmBtnClicked()
     }
 }
 
-bool TemporaryArrangeDlg::ConfirmReplacing(const std::vector<TempArrangeParam>& records)
+bool TemporaryArrangeDlg::ConfirmReplacing(const TemporaryDays& days)
 {
-    return !ReplacesTemporaryDays(records) ||
+    return !ReplacesTemporaryDays(days) ||
            AskYesNo(tr("Conflict with the existed temporary schedule. The existed temporary schedule will be "
                        "overlapped. Continue?"),
                     this);

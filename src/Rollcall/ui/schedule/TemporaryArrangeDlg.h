@@ -26,7 +26,7 @@ protected:
 private:
     void OnResetShiftFrame(QDateEdit* changed);
     void OnConfirmBtnClicked();
-    bool ConfirmReplacing(const std::vector<TempArrangeParam>& records);
+    bool ConfirmReplacing(const TemporaryDays& days);
     void ShowRefusal(const TemporaryRefusal& refusal);
 
     const std::unique_ptr<Ui_TemporaryArrangeDlg> m_ui;

@@ -37,29 +37,27 @@ void CTemporaryDaysEditor::Load(const TempArrangeParam& arrange)
     m_advancedSettings.SmartPeriods = arrange.TimePeriodSmart;
 }
 
-std::vector<TempArrangeParam>
-CTemporaryDaysEditor::BuildTemporaryArrangeRecords(const std::vector<std::string>& staffIDs) const
+TemporaryDays CTemporaryDaysEditor::BuildTemporaryArrangeRecords(const std::vector<std::string>& staffIDs) const
 {
-    std::vector<TempArrangeParam> records;
+    TemporaryDays days{.StaffIDs = staffIDs};
     for (int row = 0; row < m_frame.GetDayCount(); ++row) {
-        TempArrangeParam day{.ArrangeDate = FromQDate(m_firstDay.addDays(row)),
-                             .TimePeriodArrange = GetPlacedPeriodIDs(m_frame, row),
-                             .TimePeriodSmart = m_advancedSettings.SmartPeriods};
+        TempArrangeParam& day = days.Days.emplace_back(TempArrangeParam{
+            .ArrangeDate = FromQDate(m_firstDay.addDays(row)),
+            .TimePeriodArrange = GetPlacedPeriodIDs(m_frame, row),
+            .TimePeriodSmart = m_advancedSettings.SmartPeriods,
+        });
         CopyAdvancedFlags(m_advancedSettings, day);
-        for (const std::string& staffID : staffIDs)
-            records.emplace_back(day).StaffID = staffID;
     }
-    return records;
+    return days;
 }
 
-TemporaryOutcome CTemporaryDaysEditor::Store(const std::vector<TempArrangeParam>& records,
-                                             const std::vector<TimeT>& days) const
+TemporaryOutcome CTemporaryDaysEditor::Store(const TemporaryDays& days, const std::vector<TimeT>& recalculated) const
 {
     TemporaryOutcome outcome;
     RecalcOutcome recalculation{.Result = RecalcOutcome::Status::NotSaved};
     const auto save = [&] {
-        const auto change = [&] { return (outcome = SaveTemporaryDays(records)).Stored; };
-        recalculation = StoreAndRecalculate(change, days);
+        const auto change = [&] { return (outcome = SaveTemporaryDays(days)).Stored; };
+        recalculation = StoreAndRecalculate(change, recalculated);
         return recalculation.IsStored();
     };
     outcome.Stored = RunBehindWaitDialog(m_dialog, save);

@@ -32,12 +32,12 @@ public:
     /// Shows one stored day with its periods and options.
     void Load(const TempArrangeParam& arrange);
 
-    /// The schedule of every shown day for each of the persons.
-    std::vector<TempArrangeParam> BuildTemporaryArrangeRecords(const std::vector<std::string>& staffIDs) const;
+    /// The schedule of every shown day, for each of the persons.
+    TemporaryDays BuildTemporaryArrangeRecords(const std::vector<std::string>& staffIDs) const;
 
-    /// Stores the records behind the wait dialog, together with the recalculation of the days. Tells the user of a
+    /// Stores the days behind the wait dialog, together with the recalculation of the given ones. Tells the user of a
     /// failure, not of a refusal, which is the dialog's to tell.
-    TemporaryOutcome Store(const std::vector<TempArrangeParam>& records, const std::vector<TimeT>& days) const;
+    TemporaryOutcome Store(const TemporaryDays& days, const std::vector<TimeT>& recalculated) const;
 
 private:
     void OnAdvancedBtnClicked();

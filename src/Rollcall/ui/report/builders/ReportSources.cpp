@@ -5,7 +5,6 @@
 #include "logical/calculation/PlacedPeriod.h"
 #include "logical/schedule/TimePeriodManager.h"
 
-#include <deque>
 #include <unordered_set>
 
 namespace Rollcall {
@@ -133,10 +132,33 @@ FirstInLastOutRow PeriodDetail::ToRow(CEmployeeLookup& employees) const
             Detail.CheckOutTime};
 }
 
+namespace {
+
+/// The details that ForEachDetailOfPersons visits, in the same order, without copying each.
+bool QueryDetailsOfPersons(const DayRange& days, const PersonSet& persons, std::vector<AttendanceDetailParam>& out)
+{
+    const std::unordered_set<std::string> chosen(persons.begin(), persons.end());
+    std::vector<AttendanceDetailParam> ofPerson;
+    for (const std::string& person : GetPersonFilters(persons)) {
+        if (!CAttendanceDetailManager::QueryAttendanceDetail(GetRootDepartmentID(), person, days.First, days.Last,
+                                                             ofPerson))
+            return false;
+        std::erase_if(ofPerson,
+                      [&](const AttendanceDetailParam& detail) { return !chosen.contains(detail.PersonGUID); });
+        if (out.empty())
+            out = std::move(ofPerson);
+        else
+            std::ranges::move(ofPerson, std::back_inserter(out));
+    }
+    return true;
+}
+
+} // namespace
+
 bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vector<PeriodDetail>& out)
 {
-    std::deque<AttendanceDetailParam> details;
-    if (!ForEachDetailOfPersons(days, persons, [&](const AttendanceDetailParam& detail) { details.push_back(detail); }))
+    std::vector<AttendanceDetailParam> details;
+    if (!QueryDetailsOfPersons(days, persons, details))
         return false;
 
     out.reserve(details.size());
