@@ -150,6 +150,7 @@ std::optional<WallTime> ParseDatetime(std::string_view text)
 std::string TimeT2StrDate(TimeT moment)
 {
     std::string text;
+    text.reserve(DateLength);
     AppendDate(text, ToWallTime(moment));
     return text;
 }
@@ -158,6 +159,7 @@ std::string TimeT2StrDatetime(TimeT moment)
 {
     const WallTime reading = ToWallTime(moment);
     std::string text;
+    text.reserve(DateLength + 1 + TimeLength);
     AppendDate(text, reading);
     AppendTime(text += ' ', reading);
     return text;
@@ -166,6 +168,7 @@ std::string TimeT2StrDatetime(TimeT moment)
 std::string TimeT2StrTime(TimeT moment)
 {
     std::string text;
+    text.reserve(TimeLength);
     AppendTime(text, ToWallTime(moment));
     return text;
 }

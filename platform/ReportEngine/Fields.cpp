@@ -20,12 +20,20 @@ QString JoinFields(const QStringList& fields)
 {
     if (std::ranges::none_of(fields, NeedsQuotes))
         return fields.join(Separator);
-    QStringList written = fields;
-    for (int i = 0; i < fields.size(); ++i) {
-        if (NeedsQuotes(fields[i]))
-            written[i] = Quote + written[i].replace(Quote, QString(2, Quote)) + Quote;
-    }
-    return written.join(Separator);
+    QString line;
+    for (int i = 0; i < fields.size(); ++i)
+        AppendField(line, fields[i], i == 0);
+    return line;
+}
+
+void AppendField(QString& line, const QString& field, bool isFirst)
+{
+    if (!isFirst)
+        line += Separator;
+    if (NeedsQuotes(field))
+        line += Quote + QString(field).replace(Quote, QString(2, Quote)) + Quote;
+    else
+        line += field;
 }
 
 QStringList SplitFields(const QString& line)

@@ -120,7 +120,7 @@ TEST_F(FullDisk, ANightThatCannotStoreItsWorkSaysSoInTheWindowAndKeepsWhatIsStor
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     m_disk.Fill(m_host.ProcessID(), 0);
     SetClock("2026-03-11 00:59:58");
-    const std::string notice = "The swipes of 2026-03-10 could not be stored.\n";
+    const std::string notice = "The swipes of 2026-03-10 could not be stored. (" + m_disk.DatabaseReason() + ")\n";
     const std::string logFails = "rollcall.log cannot be written (" + m_disk.Reason() + ")";
     ASSERT_TRUE(WaitForErrors(notice, 1)) << m_host.Errors();
     ASSERT_TRUE(WaitForErrors(logFails, 1)) << m_host.Errors();

@@ -94,4 +94,9 @@ std::string CFullDisk::Reason() const
     return std::generic_category().message(m_hasFileSystem ? ENOSPC : EFBIG);
 }
 
+std::string CFullDisk::DatabaseReason() const
+{
+    return m_hasFileSystem ? "database or disk is full" : "disk I/O error";
+}
+
 } // namespace Testing

@@ -25,6 +25,8 @@ public:
 
     /// What a write that fails says.
     std::string Reason() const;
+    /// What SQLite makes of it.
+    std::string DatabaseReason() const;
 
 private:
     bool m_hasFileSystem = false;

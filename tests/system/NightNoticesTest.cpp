@@ -42,14 +42,14 @@ protected:
 
 TEST_F(NightNotices, TellOfSwipesThatCouldNotBeStored)
 {
-    EXPECT_EQ(FailTheNightAfter(0), "The swipes of 2026-03-09 could not be stored.");
+    EXPECT_EQ(FailTheNightAfter(0), "The swipes of 2026-03-09 could not be stored. (interrupted)");
     EXPECT_THAT(Sql("SELECT * FROM OriginalRecord"), IsEmpty());
 }
 
 TEST_F(NightNotices, TellOfACalculationThatCouldNotBeStored)
 {
     // The swipes take a delete, an insert and the commit.
-    EXPECT_EQ(FailTheNightAfter(3), "Calculate attendance of 2026-03-08, 2026-03-09 failed.");
+    EXPECT_EQ(FailTheNightAfter(3), "Calculate attendance of 2026-03-08, 2026-03-09 failed. (interrupted)");
     EXPECT_THAT(Sql("SELECT PersonGUID, SwipCardTime FROM OriginalRecord"), ElementsAre("ann|2026-03-09 09:00:00"));
     EXPECT_THAT(Sql("SELECT * FROM AttendanceDetail"), IsEmpty());
 }

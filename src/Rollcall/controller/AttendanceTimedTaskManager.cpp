@@ -9,12 +9,14 @@
 #include "logical/Retention.h"
 #include "logical/calculation/Recalculation.h"
 #include "logical/config/AttendanceConfigManager.h"
+#include "logical/database/DatabaseConnection.h"
 #include "logical/database/WallClock.h"
 
 #include <QDateTime>
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 namespace Rollcall {
@@ -48,6 +50,19 @@ QString DayText(TimeT day)
 void ShowFailure(const QString& failure)
 {
     HalvexGUIToolkit::CUiSingleton<Pellucor::CInformationMgr>::Instance()->ShowInformationInWindow(failure);
+}
+
+/// Forgets the reasons of failures before a step, which belong to no failure of its own.
+void ForgetEarlierFailures()
+{
+    std::ignore = CDatabaseConnection::TakeLastFailure();
+}
+
+/// With the database's reason, where it gave one.
+void ShowStoreFailure(const QString& failure)
+{
+    const std::string reason = CDatabaseConnection::TakeLastFailure();
+    ShowFailure(reason.empty() ? failure : failure + " (" + QString::fromStdString(reason) + ")");
 }
 
 } // namespace
@@ -208,7 +223,7 @@ void CAttendanceTimedTaskManager::FinishUnrequestedSearches(bool clockIsRight)
     const QString day = DayText(m_nightlySearch->Day);
     if (const auto outcome = outcomes.find(m_nightlySearch->Ticket); outcome != outcomes.end()) {
         if (!outcome->second)
-            ShowFailure(tr("The swipes of %1 could not be stored.").arg(day));
+            ShowStoreFailure(tr("The swipes of %1 could not be stored.").arg(day));
         m_nightlySearch.reset();
     } else if (Clock::now() >= m_nightlySearch->Deadline) {
         ShowFailure(tr("The host did not answer the nightly search for swipes of %1.").arg(day));
@@ -221,16 +236,19 @@ void CAttendanceTimedTaskManager::CalcPreviousDays()
 {
     const TimeT today = Today();
     const std::vector<TimeT> days{AddDays(today, -2), AddDays(today, -1)};
+    ForgetEarlierFailures();
     if (!StoreAndRecalculate([] { return true; }, days).IsStored())
-        ShowFailure(FailedDaysText(days));
+        ShowStoreFailure(FailedDaysText(days));
 }
 
 void CAttendanceTimedTaskManager::PurgeOverdueData()
 {
+    ForgetEarlierFailures();
     if (!DeleteOverdueRecords())
-        ShowFailure(tr("Overdue records could not be deleted."));
+        ShowStoreFailure(tr("Overdue records could not be deleted."));
+    ForgetEarlierFailures();
     if (!PurgeOldSchedules())
-        ShowFailure(tr("Old schedules could not be purged."));
+        ShowStoreFailure(tr("Old schedules could not be purged."));
     emit SignalDeleteOverDueHolday();
 }
 

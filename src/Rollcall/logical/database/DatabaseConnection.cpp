@@ -3,6 +3,7 @@
 #include "Fondel/FileUtil.h"
 #include "Fondel/Log.h"
 
+#include <mutex>
 #include <utility>
 
 namespace Rollcall {
@@ -10,6 +11,18 @@ namespace Rollcall {
 namespace {
 
 using OpenMode = Vandro::CSQLite3Conn::OpenMode;
+
+struct LastFailure
+{
+    std::mutex Mutex;
+    std::string Reason;
+};
+
+LastFailure& Failure()
+{
+    static LastFailure failure;
+    return failure;
+}
 
 template <class Operation>
 bool Attempt(std::string_view what, Operation operation)
@@ -19,6 +32,8 @@ bool Attempt(std::string_view what, Operation operation)
         return true;
     } catch (const Vandro::CSQlite3Error& error) {
         Fondel::Log().Error("Database", std::string(error.what()) + ": " + std::string(what));
+        const std::lock_guard lock(Failure().Mutex);
+        Failure().Reason = error.what();
         return false;
     }
 }
@@ -28,6 +43,12 @@ bool Attempt(std::string_view what, Operation operation)
 CDatabaseConnection::CDatabaseConnection() : m_path(Fondel::FileUtil::GetCurExeDirUtf8() + DatabaseName)
 {
     Attempt(m_path, [this] { m_writer.Open(m_path, OpenMode::ReadWrite); });
+}
+
+std::string CDatabaseConnection::TakeLastFailure()
+{
+    const std::lock_guard lock(Failure().Mutex);
+    return std::exchange(Failure().Reason, {});
 }
 
 bool CDatabaseConnection::Exec(std::string_view statement, const Vandro::SqlValues& values)

@@ -46,6 +46,10 @@ public:
     /// Runs the action once this thread's transaction is stored and has let go of its lock; without one, at once.
     void AfterCommit(Action action);
 
+    /// SQLite's reason for the latest failure of any thread since the last call, such as "database or disk is full";
+    /// empty when there was none. The swipes that the host finds are stored on whichever thread hears of them first.
+    static std::string TakeLastFailure();
+
 private:
     using Reader = std::unique_ptr<Vandro::CSQLite3Conn>;
 

@@ -20,19 +20,44 @@ namespace {
 
 const QString NoValue = "-";
 
-QString Line(QStringList fields)
+/// The fields joined as JoinFields joins them, each empty one shown as NoValue. A line is made in one piece, since
+/// some forms have lines of hundreds of fields.
+class CLine
 {
-    for (QString& field : fields) {
-        if (field.isEmpty())
-            field = NoValue;
+public:
+    CLine& operator<<(const QString& field)
+    {
+        ReportEngine::AppendField(m_text, field.isEmpty() ? NoValue : field, m_isEmpty);
+        m_isEmpty = false;
+        return *this;
     }
-    return JoinFields(fields);
-}
+
+    CLine& operator<<(const QStringList& fields)
+    {
+        for (const QString& field : fields)
+            *this << field;
+        return *this;
+    }
+
+    /// Starts the next line with room for one as long.
+    QString Take()
+    {
+        m_isEmpty = true;
+        const auto size = m_text.size();
+        QString text = std::exchange(m_text, {});
+        m_text.reserve(size);
+        return text;
+    }
+
+private:
+    QString m_text;
+    bool m_isEmpty = true;
+};
 
 /// A line that begins with its serial number.
 void AddNumberedLine(QStringList& lines, const QStringList& fields)
 {
-    lines << Line(QStringList{QString::number(lines.size() + 1)} + fields);
+    lines << (CLine() << QString::number(lines.size() + 1) << fields).Take();
 }
 
 QString DateText(TimeT day)
@@ -205,16 +230,16 @@ QString ContinuousTitle(ContinuousKind kind)
 class CPerformanceStrips
 {
 public:
-    explicit CPerformanceStrips(QStringList& fields) : m_fields(fields) {}
+    explicit CPerformanceStrips(CLine& line) : m_line(line) {}
 
     template <class CellOfDay>
     void AddStrip(const QString& label, const MonthlyPerformanceRow& row, CellOfDay cellOfDay)
     {
-        m_fields << label;
+        m_line << label;
         for (const PerformanceDay& day : row.Days)
-            m_fields << cellOfDay(day);
+            m_line << cellOfDay(day);
         for (std::size_t day = row.Days.size(); day < MaxDaysOfMonth; ++day)
-            m_fields << Blank;
+            m_line << Blank;
     }
 
     /// A strip that shows one value of each of a day's entries. A day without any reads like one empty entry.
@@ -248,7 +273,7 @@ private:
         return m_durations(entry.*minutes);
     }
 
-    QStringList& m_fields;
+    CLine& m_line;
     CDurationTexts m_durations{1};
 };
 
@@ -331,17 +356,16 @@ FormData CFormLayout::MonthlyPerformance(const DayRange& month, const std::vecto
                              tr("Status"),       tr("Summary")};
     QStringList lines;
     lines.reserve(static_cast<int>(rows.size()));
-    QStringList fields;
-    CPerformanceStrips strips(fields);
+    CLine line;
+    CPerformanceStrips strips(line);
     for (const MonthlyPerformanceRow& row : rows) {
         const EmployeeColumns& employee = row.Employee;
-        fields.clear();
-        fields << labels[0] << ConvertToUnicode(employee.Number);
-        fields << labels[1] << ConvertToUnicode(employee.Name);
-        fields << labels[2] << ConvertToUnicode(employee.Department);
-        fields << labels[3] << (employee.JoiningDate == 0 ? NoValue : DateText(employee.JoiningDate));
-        fields << labels[4] << ConvertToUnicode(employee.Designation);
-        fields << labels[5] << dayNumbers;
+        line << labels[0] << ConvertToUnicode(employee.Number);
+        line << labels[1] << ConvertToUnicode(employee.Name);
+        line << labels[2] << ConvertToUnicode(employee.Department);
+        line << labels[3] << (employee.JoiningDate == 0 ? NoValue : DateText(employee.JoiningDate));
+        line << labels[4] << ConvertToUnicode(employee.Designation);
+        line << labels[5] << dayNumbers;
         strips.AddEntryStrip(labels[6], row, &PerformanceEntry::CheckIn);
         strips.AddEntryStrip(labels[7], row, &PerformanceEntry::CheckOut);
         strips.AddEntryStrip(labels[8], row, &PerformanceEntry::OvertimeMinutes);
@@ -349,8 +373,8 @@ FormData CFormLayout::MonthlyPerformance(const DayRange& month, const std::vecto
         strips.AddEntryStrip(labels[10], row, &PerformanceEntry::EarlyMinutes);
         strips.AddEntryStrip(labels[11], row, &PerformanceEntry::WorkedMinutes);
         strips.AddStrip(labels[12], row, [](const PerformanceDay& day) { return ConvertToUnicode(day.Code); });
-        fields << labels[13] << SummaryText(row.Summary) << legend;
-        lines << Line(fields);
+        line << labels[13] << SummaryText(row.Summary) << legend;
+        lines << line.Take();
     }
     return {Heading(tr("Monthly Performance Report"), month, {}), lines};
 }
