@@ -90,5 +90,69 @@ TEST_F(RegisterChanges, WaitForAFileWhoseWriterStoppedInTheMiddleOfALine)
     EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), acceptedBefore);
 }
 
+TEST_F(RegisterChanges, TakeNoFileOfTheThreeWhileItsLastRowIsCutOffNorAtStart)
+{
+    // Every record as "id|name", so that a shortened ID or name shows.
+    const auto accepted = [] {
+        std::vector<std::string> records;
+        const Pellucor::Register company = Pellucor::ReadAcceptedRegister().value();
+        for (const auto& department : company.Departments)
+            records.push_back(department.ID + "|" + department.Name);
+        for (const auto& person : company.Persons)
+            records.push_back(person.ID + "|" + person.Name);
+        for (const auto& reader : company.Readers)
+            records.push_back(reader.ID + "|" + reader.Name);
+        std::ranges::sort(records);
+        return records;
+    };
+    const struct
+    {
+        const char* File;
+        const char* Written; ///< before the writer pauses, after the header
+        const char* Rest;
+        const char* Refusal;
+        const char* Record;
+    } cuts[] = {
+        {"departments.csv", "parent_id,name,id\nplant,Yard,ya", "rd\n", "departments.csv: the last line does not end",
+         "yard|Yard"},
+        {"readers.csv", "device,name,id\nYard,Crane,cra", "ne\n", "readers.csv: the last line does not end",
+         "crane|Crane"},
+        // The line break lies inside a quoted field: the row goes on.
+        {"persons.csv", "id,department_id,job_number,gender,designation,joined,name\nhal,office,8,M,,,\"Hal\n",
+         "Hill\"\n", "persons.csv, line 2: a quotation mark is not closed", "hal|Hal\nHill"},
+    };
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    CHostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Errors();
+    std::vector<std::string> expected = accepted();
+
+    for (const auto& [file, written, rest, refusal, record] : cuts) {
+        SCOPED_TRACE(file);
+        const std::size_t seen = host.Errors().size();
+        std::ofstream out(SitePath(file).toStdString(), std::ios::binary);
+        out << written << std::flush;
+        ASSERT_TRUE(WaitUntil([&] { return host.Errors().find(refusal, seen) != std::string::npos; })) << host.Errors();
+        EXPECT_EQ(accepted(), expected);
+
+        out << rest << std::flush;
+        expected.push_back(record);
+        std::ranges::sort(expected);
+        EXPECT_TRUE(WaitUntil([&] { return accepted() == expected; })) << testing::PrintToString(accepted());
+    }
+    ASSERT_EQ(host.Stop().Status, 0);
+
+    const std::string acceptedBefore = ReadFile(SitePath("accepted-register.csv"));
+    for (const auto& [file, written, rest, refusal, record] : cuts) {
+        SCOPED_TRACE(file);
+        const std::string whole = ReadFile(SitePath(file));
+        WriteFile(SitePath(file), written);
+        const Outcome refused = RunProgram("rollcall-host", {"--site", SitePath()});
+        EXPECT_EQ(refused.Status, 1);
+        EXPECT_THAT(refused.Errors, testing::HasSubstr(refusal));
+        EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), acceptedBefore);
+        WriteFile(SitePath(file), whole);
+    }
+}
+
 } // namespace
 } // namespace Testing

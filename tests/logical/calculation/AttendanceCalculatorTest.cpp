@@ -2,6 +2,7 @@
 
 #include "logical/calculation/Recalculation.h"
 #include "logical/config/HolidayConfigManager.h"
+#include "logical/database/WallClock.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 #include "logical/records/FillCheckManager.h"
 #include "logical/records/RecordRules.h"
@@ -188,6 +189,21 @@ TEST_F(AttendanceCalculator, StoresAChangeAndItsRecalculationTogetherOrNotAtAll)
     failures.erase(std::unique(failures.begin(), failures.end()), failures.end());
     EXPECT_THAT(failures, ElementsAre(Status::NotSaved, Status::CalcFailed, Status::NotSaved)); // change, days, commit
     EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-05|5|5", "bob|2026-03-05|5|5"));
+}
+
+TEST_F(AttendanceCalculator, AChangeWhileTheClockIsWrongRecalculatesTheDaysBeforeTheRealToday)
+{
+    CWallClock::Instance();
+    SetClock("2026-03-13 09:00:00");
+    // A fill check on the real today touches the day before and the day after, which has not come.
+    const std::vector<TimeT> days = RecalculableDays({At("2026-03-09"), At("2026-03-10"), At("2026-03-11")});
+    EXPECT_THAT(days, ElementsAre(At("2026-03-09")));
+    EXPECT_THAT(RecalculableDaysOfRange(At("2026-03-08"), At("2026-03-12")),
+                ElementsAre(At("2026-03-08"), At("2026-03-09")));
+
+    EXPECT_TRUE(StoreAndRecalculate([] { return AddHoliday("2026-03-10"); }, days).IsStored());
+    EXPECT_TRUE(CHolidayConfigManager::Instance()->IsHoliday(At("2026-03-10")));
+    EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-09|5|5", "bob|2026-03-09|5|5"));
 }
 
 TEST(Recalculation, CoversTheThreeMonthsBeforeToday)

@@ -4,6 +4,8 @@
 #include "support/SiteTest.h"
 
 #include <QDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Testing;
 using corvane::CardLogRecord;
@@ -137,6 +139,45 @@ TEST_F(SwipeSearch, AMissingFolderIsAFailedSearchWhileAMissingFileIsADayWithoutS
     EXPECT_THAT(Search("2026-03-09", "2026-03-10"), testing::IsEmpty());
     EXPECT_EQ(m_answers, 1) << "the search without a folder got no answer";
     EXPECT_EQ(m_problems.size(), 1U);
+}
+
+TEST_F(SwipeSearch, AFolderThatCannotBeReadIsAFailedSearchForEveryUser)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Spoil;
+    } faults[] = {
+        {"a link to a share that is not mounted", [] { QFile::link("unmounted", SitePath("swipes")); }},
+        {"a file in its place", [] { WriteFile(SitePath("swipes"), ""); }},
+        {"a link to itself", [] { QFile::link("swipes", SitePath("swipes")); }},
+    };
+    for (const auto& [name, spoil] : faults) {
+        SCOPED_TRACE(name);
+        m_problems.clear();
+        spoil();
+        m_personnel.SearchCardLog({At("2026-03-09"), At("2026-03-10"), AllMethods});
+        ASSERT_TRUE(WaitUntil([&] { return !m_problems.empty(); }));
+        EXPECT_THAT(m_problems, ElementsAre(HasSubstr("swipes")));
+        ASSERT_TRUE(QFile::remove(SitePath("swipes")));
+    }
+
+    // Mode bits do not stop root, who runs the tests on a build machine; there only the faults above are shown.
+    if (geteuid() != 0) {
+        m_problems.clear();
+        m_company.AddSwipe("ann", "2026-03-09 08:00");
+        ASSERT_EQ(chmod(SitePath("swipes").toUtf8(), 0), 0);
+        m_personnel.SearchCardLog({At("2026-03-09"), At("2026-03-10"), AllMethods});
+        ASSERT_TRUE(WaitUntil([&] { return !m_problems.empty(); }));
+        EXPECT_THAT(m_problems, ElementsAre(HasSubstr("swipes/2026-03-09.csv")));
+        ASSERT_EQ(chmod(SitePath("swipes").toUtf8(), 0755), 0);
+        ASSERT_TRUE(QFile::remove(SitePath("swipes/2026-03-09.csv")));
+    }
+
+    // Searches are answered in order, so this one's being the first answer shows that the others got none.
+    ASSERT_TRUE(QDir().mkpath(SitePath("swipes")));
+    EXPECT_THAT(Search("2026-03-09", "2026-03-10"), testing::IsEmpty());
+    EXPECT_EQ(m_answers, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "logical/calculation/AttendanceCalculator.h"
 #include "logical/database/DatabaseConnection.h"
+#include "logical/database/WallClock.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -34,9 +35,11 @@ RecalcOutcome StoreAndRecalculate(const std::function<bool()>& change, const std
     return {stored ? RecalcOutcome::Status::Stored : RecalcOutcome::Status::NotSaved, {}};
 }
 
+// Not the wall clock's today: set wrongly forward, it would offer days to come, which the calculation refuses, and so
+// fail the change.
 bool IsRecalculable(TimeT day)
 {
-    return GetThreeMonthsAgo() <= day && day < Today();
+    return GetThreeMonthsAgo() <= day && day < CWallClock::Instance()->RealToday();
 }
 
 std::vector<TimeT> RecalculableDays(const std::vector<TimeT>& days)
@@ -51,7 +54,7 @@ std::vector<TimeT> RecalculableDays(const std::vector<TimeT>& days)
 
 std::vector<TimeT> RecalculableDaysOfRange(TimeT first, TimeT last)
 {
-    return DaysOfRange(std::max(first, GetThreeMonthsAgo()), std::min(last, Today() - 1));
+    return DaysOfRange(std::max(first, GetThreeMonthsAgo()), std::min(last, CWallClock::Instance()->RealToday() - 1));
 }
 
 QString FailedDaysText(const std::vector<TimeT>& days)

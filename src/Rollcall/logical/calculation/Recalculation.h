@@ -30,7 +30,7 @@ struct RecalcOutcome
 [[nodiscard]] RecalcOutcome StoreAndRecalculate(const std::function<bool()>& change, const std::vector<TimeT>& days);
 
 /// Whether a change recalculates the day: today is not over, and the swipes of days before the three-month window
-/// are gone.
+/// are gone. Today is the real one, also while the clock is set wrongly forward.
 bool IsRecalculable(TimeT day);
 
 /// The recalculable days among the given ones, each once and in calendar order.
