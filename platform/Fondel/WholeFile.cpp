@@ -3,12 +3,16 @@
 #include "Fondel/FileUtil.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <tuple>
 #include <utility>
@@ -41,15 +45,64 @@ fs::path FollowLinks(fs::path path)
     return path;
 }
 
+/// What every draft of the target begins with; the writer's process number and two counters follow.
+std::string DraftPrefix(const std::string& target)
+{
+    return fs::path(target).filename().string().substr(0, MostKeptOfName) + ".new-";
+}
+
 /// A name beside the target that no other writer of this process or of another one picks at the same time. It is
 /// shorter than the longest file name.
 std::string DraftName(const std::string& target, int attempt)
 {
     static std::atomic<unsigned> drafts = 0;
     const fs::path path(target);
-    const std::string name = path.filename().string().substr(0, MostKeptOfName) + ".new-" + std::to_string(getpid()) +
-                             "-" + std::to_string(drafts++) + "-" + std::to_string(attempt);
+    const std::string name =
+        DraftPrefix(target) + std::to_string(getpid()) + "-" + std::to_string(drafts++) + "-" + std::to_string(attempt);
     return (path.parent_path() / name).string();
+}
+
+/// The drafts that writers of this process are writing. One of this process's number that is not among them was left
+/// by an earlier process that had the same number.
+std::mutex draftsMutex;
+std::set<std::string> openDrafts;
+
+/// The number of the process that wrote a draft of that name, or 0 for a name that no writer gives.
+pid_t WriterOf(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix))
+        return 0;
+    const char* at = name.data() + prefix.size();
+    const char* const end = name.data() + name.size();
+    pid_t writer = 0;
+    unsigned counter = 0;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0 && (at == end || *at++ != '-'))
+            return 0;
+        const auto read = part == 0 ? std::from_chars(at, end, writer) : std::from_chars(at, end, counter);
+        if (read.ec != std::errc())
+            return 0;
+        at = read.ptr;
+    }
+    return at == end ? writer : 0;
+}
+
+/// A process that was killed, or lost its power, while it wrote the target left its draft beside it.
+void RemoveLeftDrafts(const std::string& target)
+{
+    const fs::path folder = fs::path(target).parent_path();
+    const std::string prefix = DraftPrefix(target);
+    std::error_code failure;
+    const std::lock_guard lock(draftsMutex);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.empty() ? "." : folder, failure)) {
+        const pid_t writer = WriterOf(entry.path().filename().string(), prefix);
+        if (writer <= 0 || !entry.is_regular_file(failure))
+            continue;
+        const bool isLeft =
+            writer == getpid() ? !openDrafts.contains(entry.path().string()) : kill(writer, 0) != 0 && errno == ESRCH;
+        if (isLeft)
+            fs::remove(entry.path(), failure);
+    }
 }
 
 } // namespace
@@ -66,11 +119,17 @@ CWholeFile::CWholeFile(const std::string& path)
         return;
     }
 
-    for (int attempt = 0; m_file < 0 && attempt < MostDraftNamesTried; ++attempt) {
-        m_draft = DraftName(m_target, attempt);
-        m_file = open(m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_file < 0 && errno != EEXIST)
-            break;
+    RemoveLeftDrafts(m_target);
+    {
+        const std::lock_guard lock(draftsMutex);
+        for (int attempt = 0; m_file < 0 && attempt < MostDraftNamesTried; ++attempt) {
+            m_draft = DraftName(m_target, attempt);
+            m_file = open(m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_file < 0 && errno != EEXIST)
+                break;
+        }
+        if (m_file >= 0)
+            openDrafts.insert(m_draft);
     }
     if (m_file < 0) {
         m_draft.clear();
@@ -107,7 +166,7 @@ bool CWholeFile::Commit()
         return true;
     if (rename(m_draft.c_str(), m_target.c_str()) != 0)
         return Fail();
-    m_draft.clear();
+    Forget(std::exchange(m_draft, {}));
     // The file is in place by now; only its new name might not survive a power cut.
     std::ignore = FileUtil::SyncFolder(fs::path(m_target).parent_path().string());
     return true;
@@ -142,8 +201,16 @@ void CWholeFile::Discard()
 {
     if (m_file >= 0)
         close(std::exchange(m_file, -1));
-    if (!m_draft.empty())
-        unlink(std::exchange(m_draft, {}).c_str());
+    if (!m_draft.empty()) {
+        unlink(m_draft.c_str());
+        Forget(std::exchange(m_draft, {}));
+    }
+}
+
+void CWholeFile::Forget(const std::string& draft)
+{
+    const std::lock_guard lock(draftsMutex);
+    openDrafts.erase(draft);
 }
 
 } // namespace Fondel

@@ -10,7 +10,8 @@ namespace Fondel {
 /// A file that is written whole or not at all. The text goes into a new file beside the target, which takes the
 /// target's name only once every byte has reached the disk; until then, and after any failure, the file of that name
 /// stays as it was. A link is followed to the file that it names. A target that is not a plain file, such as a device,
-/// cannot be replaced and is written in place. A file that is never committed leaves no trace.
+/// cannot be replaced and is written in place. A file that is never committed leaves no trace, and what a writer that
+/// was killed left is removed by the next writer of the same file.
 class CWholeFile : private CNoncopyable
 {
 public:
@@ -31,6 +32,7 @@ private:
     bool Flush();
     bool Fail();
     void Discard();
+    static void Forget(const std::string& draft);
 
     std::string m_target;
     std::string m_draft; ///< empty when the target is written in place

@@ -50,6 +50,7 @@ KILL_POINT(int, link, (const char* from, const char* to), (from, to))
 KILL_POINT(int, linkat, (int fromFolder, const char* from, int toFolder, const char* to, int flags),
            (fromFolder, from, toFolder, to, flags))
 KILL_POINT(int, unlink, (const char* path), (path))
+KILL_POINT(int, remove, (const char* path), (path))
 KILL_POINT(int, unlinkat, (int folder, const char* path, int flags), (folder, path, flags))
 KILL_POINT(int, mkdir, (const char* path, mode_t mode), (path, mode))
 KILL_POINT(int, rmdir, (const char* path), (path))

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <tuple>
 
 using namespace Testing;
 using testing::ElementsAre;
@@ -69,4 +72,43 @@ TEST_F(WholeFile, LeavesTheOldFileAndNoTraceWhenAWriteFailsOrNothingIsCommitted)
     EXPECT_EQ(file.GetLastError(), "File too large");
     EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "old");
     EXPECT_THAT(FolderHolds(), ElementsAre("list.csv"));
+}
+
+TEST_F(WholeFile, RemovesWhatAKilledWriterLeftAndSparesTheDraftsOfWritersAtWork)
+{
+    const std::string list = SitePath("out/list.csv").toStdString();
+    WriteFile(SitePath("out/list.csv"), "old");
+    WriteFile(SitePath("out/other.csv"), "other");
+
+    const pid_t killed = fork();
+    if (killed == 0) {
+        Fondel::CWholeFile file(list);
+        std::ignore = file.Write("half");
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QString left = QString("list.csv.new-%1-0-0").arg(killed);
+    ASSERT_TRUE(QFile::exists(SitePath("out/" + left)));
+
+    // A process that had this one's number before it, a live one, a name that is no draft, another file's draft.
+    const QString earlier = QString("list.csv.new-%1-99-0").arg(getpid());
+    const QString live = QString("list.csv.new-%1-0-0").arg(getppid());
+    const QString others[] = {live, "list.csv.new-notes", QString("other.csv.new-%1-0-0").arg(killed)};
+    for (const QString& name : QStringList{earlier} + QStringList(std::begin(others), std::end(others)))
+        WriteFile(SitePath("out/" + name), "draft");
+
+    Fondel::CWholeFile atWork(list);
+    ASSERT_TRUE(atWork.Write("first"));
+    Fondel::CWholeFile file(list);
+    ASSERT_TRUE(file.Write("second") && file.Commit());
+    EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "second");
+    ASSERT_TRUE(atWork.Commit()) << atWork.GetLastError();
+    EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "first");
+
+    QStringList kept = {"list.csv", "other.csv"};
+    kept += QStringList(std::begin(others), std::end(others));
+    kept.sort();
+    EXPECT_EQ(FolderHolds(), kept);
 }

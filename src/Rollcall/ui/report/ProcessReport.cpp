@@ -10,6 +10,8 @@
 #include <QTime>
 #include <QUrl>
 
+#include <tuple>
+
 namespace Rollcall {
 
 namespace {
@@ -99,6 +101,8 @@ void RunToExcel(CReportEngine& engine, const Template& report, QWidget* parent)
     const QString path = FreeWorkbookPath(folder, title);
     if (!workbook.rename(path))
         return ReportFailure(path + ": " + workbook.errorString(), parent);
+    // The workbook is whole by now; only its new name might not survive a power cut.
+    std::ignore = Fondel::FileUtil::SyncFolder(QFile::encodeName(folder.path()).toStdString());
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         ShowNotice(CProcessReport::tr("Exported. File path:") + path, parent);
 }

@@ -1,5 +1,7 @@
 #include "ui/report/builders/ReportSources.h"
 
+#include <unordered_map>
+
 namespace Rollcall {
 
 bool CReportDataBuilder::BuildPunchReportRows(const DayRange& days, const PersonSet& persons,
@@ -9,12 +11,11 @@ bool CReportDataBuilder::BuildPunchReportRows(const DayRange& days, const Person
     if (!QueryPeriodDetails(days, persons, details) || !AddSwipes(persons, details))
         return false;
 
-    std::map<std::pair<std::string, TimeT>, std::size_t> rowOfPersonAndDay;
+    std::unordered_map<std::string, std::unordered_map<TimeT, std::size_t>> rowOfPersonAndDay;
     CEmployeeLookup employees;
     for (PeriodDetail& source : details) {
         const AttendanceDetailParam& detail = source.Detail;
-        const auto [row, isNew] =
-            rowOfPersonAndDay.try_emplace({detail.PersonGUID, detail.AttendenceDate}, rows.size());
+        const auto [row, isNew] = rowOfPersonAndDay[detail.PersonGUID].try_emplace(detail.AttendenceDate, rows.size());
         if (isNew)
             rows.push_back({employees.Get(detail.PersonGUID, detail.DepartmentGUID), detail.AttendenceDate});
         rows[row->second].Entries.push_back({source.Period, std::move(source.Swipes)});
