@@ -10,11 +10,53 @@
 namespace Host {
 
 namespace {
+
 constexpr QSize PreferredSize(1360, 840);
 constexpr QSize RoomForWindowFrame(16, 48);
+
 } // namespace
 
-CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_problem(new QLabel(this))
+/// Takes the width it is given, and as many lines of it as its text needs: a long text must neither widen the window
+/// nor be cut off.
+class CNoticeLabel : public QLabel
+{
+public:
+    explicit CNoticeLabel(QWidget* parent) : QLabel(parent)
+    {
+        setWordWrap(true);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+
+    void Show(const QString& text)
+    {
+        setText(text);
+        // A hidden label has no width yet; it fits its height once it is laid out.
+        if (isVisible())
+            FitHeight();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        FitHeight();
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        FitHeight();
+    }
+
+private:
+    void FitHeight()
+    {
+        if (const int needed = heightForWidth(width()); needed != height())
+            setFixedHeight(needed);
+    }
+};
+
+CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_problem(new CNoticeLabel(this))
 {
     if (m_page) {
         setWindowTitle(m_page->GetTitle());
@@ -25,8 +67,6 @@ CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_probl
 
     m_problem->setTextFormat(Qt::PlainText);
     m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A long text must not widen the window.
-    m_problem->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* dismiss = new QPushButton(tr("Dismiss"), this);
     connect(dismiss, &QPushButton::clicked, statusBar(), &QWidget::hide);
 
@@ -40,7 +80,7 @@ CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_probl
 
 void CHostWindow::ShowProblem(const QString& problem)
 {
-    m_problem->setText(problem);
+    m_problem->Show(problem);
     m_problem->setToolTip(HalvexGUIToolkit::PlainToolTip(problem));
     statusBar()->show();
 }

@@ -4,9 +4,9 @@
 
 #include <QMainWindow>
 
-class QLabel;
-
 namespace Host {
+
+class CNoticeLabel;
 
 /// Shows the plug-in's page, which it owns, and below it the host's latest problem.
 class CHostWindow : public QMainWindow
@@ -23,7 +23,7 @@ protected:
 
 private:
     corvane::IAbstractWidget* m_page;
-    QLabel* m_problem;
+    CNoticeLabel* m_problem;
 };
 
 } // namespace Host

@@ -1,5 +1,6 @@
 #include "Clerk.h"
 
+#include "Pellucor/PublicClientController.h"
 #include "support/DatabaseFault.h"
 
 #include <QLabel>
@@ -52,6 +53,38 @@ TEST_F(NightNotices, TellOfACalculationThatCouldNotBeStored)
     EXPECT_EQ(FailTheNightAfter(3), "Calculate attendance of 2026-03-08, 2026-03-09 failed. (interrupted)");
     EXPECT_THAT(Sql("SELECT PersonGUID, SwipCardTime FROM OriginalRecord"), ElementsAre("ann|2026-03-09 09:00:00"));
     EXPECT_THAT(Sql("SELECT * FROM AttendanceDetail"), IsEmpty());
+}
+
+TEST_F(NightNotices, ShowALongNoticeWholeOnAsManyLinesAsItNeeds)
+{
+    WriteSmallRegister();
+    StartHost();
+    Window().show();
+    QStatusBar& notices = *Window().findChild<QStatusBar*>();
+    const QLabel& label = *notices.findChild<QLabel*>();
+    const int line = label.fontMetrics().lineSpacing();
+    // As the label lays out a text cut at its width.
+    const auto needed = [&](const QString& text) {
+        const QRect room(0, 0, label.contentsRect().width(), QWIDGETSIZE_MAX);
+        return label.fontMetrics().boundingRect(room, Qt::TextWordWrap, text).height();
+    };
+
+    // The second, longer, comes while the first is shown.
+    for (const int repeats : {6, 12}) {
+        SCOPED_TRACE(repeats);
+        const QString notice =
+            QString("The clock jumped forward, though it is earlier. Old data is kept. ").repeated(repeats);
+        CPublicClientController::Instance()->ReportProblem(notice.toStdString());
+        // Whole, and with no room to spare.
+        const auto fits = [&] {
+            const int height = label.contentsRect().height();
+            return height >= needed(notice) && height < needed(notice) + line;
+        };
+        ASSERT_TRUE(WaitUntil([&] { return notices.isVisible() && fits(); }))
+            << label.contentsRect().height() << " for " << needed(notice);
+        EXPECT_GE(needed(notice), repeats / 3 * line) << "the notice is not as long as it should be";
+    }
+    EXPECT_LE(Window().width(), 1360);
 }
 
 } // namespace
