@@ -11,7 +11,7 @@ namespace Host {
 class CSiteLock : private Fondel::CNoncopyable
 {
 public:
-    /// Throws std::runtime_error when the folder is missing or in use.
+    /// Throws std::runtime_error when the folder is missing, in use or cannot be written.
     explicit CSiteLock(const std::string& folder);
     ~CSiteLock();
 

@@ -5,6 +5,7 @@
 #include "support/UnwritableFile.h"
 
 #include <QDirIterator>
+#include <sys/stat.h>
 
 using namespace Testing;
 using testing::ElementsAre;
@@ -188,6 +189,16 @@ TEST_F(HostProgram, RefusesADatabaseThatCannotBeWritten)
     AddFillChecks(1);
     MakeUnwritable(SitePath("Attendance"));
     ExpectRefusal({}, "Attendance: the database cannot be written (Permission denied)");
+    EXPECT_THAT(Sql("SELECT PersonGUID FROM FillCheck ORDER BY 1"), ElementsAre("ann", "bob"));
+}
+
+TEST_F(HostProgram, RefusesASiteFolderThatCannotBeWrittenInOneLine)
+{
+    AddFillChecks(1);
+    MakeUnwritable(SitePath());
+    ExpectRefusal({}, ": cannot be written: Permission denied");
+    ExpectRefusal({"--restore", SitePath("Attendance")}, ": cannot be written: Permission denied");
+    ASSERT_EQ(chmod(qPrintable(SitePath()), 0755), 0);
     EXPECT_THAT(Sql("SELECT PersonGUID FROM FillCheck ORDER BY 1"), ElementsAre("ann", "bob"));
 }
 
