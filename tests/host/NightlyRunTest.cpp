@@ -126,6 +126,24 @@ TEST_F(NightlyRun, AMissingSwipeFolderFailsTheNightAndKeepsWhatIsStored)
     EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-09|0|0"));
 }
 
+TEST_F(NightlyRun, AHostStartedAfterMonthsSwitchedOffTakesItsClockForRightAndPurgesAtMidnight)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    for (const char* time : {"2026-03-31 09:00", "2026-04-01 09:00"})
+        StoreSwipe("ann", time);
+
+    // Off since the tenth of March. At midnight the swipes before the first of April go.
+    SetClock("2026-06-30 23:00:00");
+    CHostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Errors();
+    SetClock("2026-06-30 23:59:58");
+    ASSERT_TRUE(WaitUntil([] { return StoredSwipes().size() == 1; }));
+    const Outcome outcome = host.Stop();
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(outcome.Errors, "");
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-04-01 09:00:00"));
+}
+
 TEST_F(NightlyRun, AClockSetWronglyForwardForAWhileHarmsNoRowAndTheNextNightRunsAsUsual)
 {
     // The test clock moves the wall clock alone, as a wrong setting does. Were the time since boot moved with it, the

@@ -78,7 +78,7 @@ bool COriginalRecordManager::ForEachOriginalRecord(const std::string& department
 bool COriginalRecordManager::ForEachSwipeTime(const std::string& departmentID, const std::string& personID, TimeT start,
                                               TimeT end, const SwipeTimeVisitor& visit)
 {
-    return Table.Select({departmentID, personID, start, end}, [&](const Vandro::CSQLite3Recordset& row) {
+    return Table.SelectInAnyOrder({departmentID, personID, start, end}, [&](const Vandro::CSQLite3Recordset& row) {
         visit(row.GetStringView(0), row.GetStringView(1), row.GetDateTime(2));
     });
 }

@@ -90,10 +90,12 @@ Condition InWindow(const PersonTable& table, TimeT start, TimeT end)
     return {std::string(table.inWindow), {TimeT2StrDatetime(start), TimeT2StrDatetime(end)}};
 }
 
-bool SelectWhere(const PersonTable& table, const Condition& condition, const Vandro::RowHandler& onRow)
+bool SelectWhere(const PersonTable& table, const Condition& condition, const Vandro::RowHandler& onRow,
+                 bool inOrder = true)
 {
-    return Database().Query(Sentence({"SELECT * FROM", table.name, "WHERE", condition.text, "ORDER BY", table.order}),
-                            condition.values, onRow);
+    const std::string statement = Sentence({"SELECT * FROM", table.name, "WHERE", condition.text});
+    return Database().Query(inOrder ? Sentence({statement, "ORDER BY", table.order}) : statement, condition.values,
+                            onRow);
 }
 
 bool DeleteWhere(const PersonTable& table, const Condition& condition)
@@ -105,17 +107,28 @@ bool DeleteWhere(const PersonTable& table, const Condition& condition)
 
 bool PersonTable::Select(const RowFilter& filter, const Vandro::RowHandler& onRow) const
 {
+    return SelectOf(filter, onRow, true);
+}
+
+bool PersonTable::SelectInAnyOrder(const RowFilter& filter, const Vandro::RowHandler& onRow) const
+{
+    return SelectOf(filter, onRow, false);
+}
+
+bool PersonTable::SelectOf(const RowFilter& filter, const Vandro::RowHandler& onRow, bool inOrder) const
+{
     Condition condition = InWindow(*this, filter.start, filter.end);
     NarrowToPerson(condition, filter.personID);
     // No index leads by department, so SQLite would look each row's department up in a list of its own making; a
     // set of our own is quicker, and the rows of other departments are not read.
     const std::vector<std::string> departments = WithSubDepartments(filter.departmentID);
     const std::unordered_set<std::string_view> within(departments.begin(), departments.end());
-    return SelectWhere(*this, condition, [&](const Vandro::CSQLite3Recordset& row) {
+    const auto onRowWithin = [&](const Vandro::CSQLite3Recordset& row) {
         const std::string_view department = row.GetStringView(DepartmentColumn);
         if (department.data() && within.contains(department))
             onRow(row);
-    });
+    };
+    return SelectWhere(*this, condition, onRowWithin, inOrder);
 }
 
 bool PersonTable::Count(TimeT start, TimeT end, std::size_t& count) const

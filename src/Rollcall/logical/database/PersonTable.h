@@ -31,6 +31,8 @@ struct PersonTable
 
     /// Hands over all columns of the rows that match.
     [[nodiscard]] bool Select(const RowFilter& filter, const Vandro::RowHandler& onRow) const;
+    /// The same rows in whatever order SQLite finds them quickest, which is seldom `order`.
+    [[nodiscard]] bool SelectInAnyOrder(const RowFilter& filter, const Vandro::RowHandler& onRow) const;
 
     template <class Record, class Reader>
     [[nodiscard]] bool Select(const RowFilter& filter, Reader read, std::vector<Record>& out) const
@@ -59,6 +61,7 @@ struct PersonTable
     }
 
 private:
+    bool SelectOf(const RowFilter& filter, const Vandro::RowHandler& onRow, bool inOrder) const;
     bool DeleteDay(Fondel::TimeT day, const std::vector<std::string>& personIDs) const;
 };
 
