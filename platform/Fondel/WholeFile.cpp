@@ -95,11 +95,13 @@ void RemoveLeftDrafts(const std::string& target)
     std::error_code failure;
     const std::lock_guard lock(draftsMutex);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.empty() ? "." : folder, failure)) {
-        const pid_t writer = WriterOf(entry.path().filename().string(), prefix);
+        const std::string name = entry.path().filename().string();
+        const pid_t writer = WriterOf(name, prefix);
         if (writer <= 0 || !entry.is_regular_file(failure))
             continue;
-        const bool isLeft =
-            writer == getpid() ? !openDrafts.contains(entry.path().string()) : kill(writer, 0) != 0 && errno == ESRCH;
+        // The path as DraftName made it, which a listing of "." would not give.
+        const bool isLeft = writer == getpid() ? !openDrafts.contains((folder / name).string())
+                                               : kill(writer, 0) != 0 && errno == ESRCH;
         if (isLeft)
             fs::remove(entry.path(), failure);
     }

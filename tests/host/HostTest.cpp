@@ -91,16 +91,30 @@ protected:
         };
     }
 
+    /// While it lives, the programs that the test starts are killed at their n-th change of names in a folder or sync.
+    class CKilledAtStep : private Fondel::CNoncopyable
+    {
+    public:
+        explicit CKilledAtStep(int step) : m_preloaded(qgetenv("LD_PRELOAD"))
+        {
+            qputenv("LD_PRELOAD", m_preloaded + " " KILLPOINT_LIBRARY);
+            qputenv("KILL_AT_CALL", QByteArray::number(step));
+        }
+        ~CKilledAtStep()
+        {
+            qputenv("LD_PRELOAD", m_preloaded);
+            qunsetenv("KILL_AT_CALL");
+        }
+
+    private:
+        const QByteArray m_preloaded;
+    };
+
     /// What the file system holds after the host is killed at its n-th change of names in a folder or sync.
     static Outcome RunHostKilledAtStep(int step, const QStringList& options)
     {
-        const QByteArray preloaded = qgetenv("LD_PRELOAD");
-        qputenv("LD_PRELOAD", preloaded + " " KILLPOINT_LIBRARY);
-        qputenv("KILL_AT_CALL", QByteArray::number(step));
-        Outcome outcome = RunHost(options);
-        qputenv("LD_PRELOAD", preloaded);
-        qunsetenv("KILL_AT_CALL");
-        return outcome;
+        const CKilledAtStep killed(step);
+        return RunHost(options);
     }
 
     CHostProcess m_host;
@@ -236,6 +250,23 @@ TEST_F(HostProgram, FollowsTheRegisterWhileItRunsAndCatchesUpAfterAPause)
     ASSERT_TRUE(WaitUntil([&] { return personsWithData().empty(); }));
     EXPECT_EQ(m_host.Stop().Status, 0);
     EXPECT_THAT(Sql("SELECT PerosonGUID FROM AdjustDepartRecode"), ElementsAre("cat"));
+}
+
+TEST_F(HostProgram, RemovesTheDraftOfTheAcceptedRegisterThatAKilledHostLeft)
+{
+    const auto drafts = [] { return QDir(SitePath()).entryList({"accepted-register.csv?*"}, QDir::Files); };
+    for (int step = 1; drafts().isEmpty(); ++step) {
+        QFile::remove(SitePath("accepted-register.csv"));
+        const CKilledAtStep killed(step);
+        ASSERT_FALSE(m_host.Start()) << "the host was not killed while it wrote the accepted register";
+    }
+    ASSERT_EQ(drafts().size(), 1) << drafts().join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(SitePath("accepted-register.csv")));
+
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    EXPECT_THAT(drafts(), IsEmpty());
+    EXPECT_EQ(Pellucor::ReadAcceptedRegister().value().Persons.size(), SmallCompany().Persons.size());
 }
 
 TEST_F(HostProgram, RunsOnASampleSiteWhichNeverOverwritesAFolder)

@@ -99,13 +99,18 @@ TEST_F(WholeFile, RemovesWhatAKilledWriterLeftAndSparesTheDraftsOfWritersAtWork)
     for (const QString& name : QStringList{earlier} + QStringList(std::begin(others), std::end(others)))
         WriteFile(SitePath("out/" + name), "draft");
 
-    Fondel::CWholeFile atWork(list);
-    ASSERT_TRUE(atWork.Write("first"));
-    Fondel::CWholeFile file(list);
-    ASSERT_TRUE(file.Write("second") && file.Commit());
-    EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "second");
-    ASSERT_TRUE(atWork.Commit()) << atWork.GetLastError();
-    EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "first");
+    // Named with its folder, and without it from the working folder.
+    for (const std::string& target : {list, std::string("list.csv")}) {
+        SCOPED_TRACE(target);
+        ASSERT_EQ(chdir(qPrintable(SitePath("out"))), 0);
+        Fondel::CWholeFile atWork(target);
+        ASSERT_TRUE(atWork.Write("first"));
+        Fondel::CWholeFile file(target);
+        ASSERT_TRUE(file.Write("second") && file.Commit());
+        EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "second");
+        ASSERT_TRUE(atWork.Commit()) << atWork.GetLastError();
+        EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "first");
+    }
 
     QStringList kept = {"list.csv", "other.csv"};
     kept += QStringList(std::begin(others), std::end(others));
