@@ -108,10 +108,11 @@ double WriteSeconds(const QString& folder, qint64 size)
     return seconds;
 }
 
-/// Closes the preview that a click opened, after it has drawn its first page. False when there is none.
-bool DrawAndClosePreview(QWidget& parent)
+/// Draws the first page of the preview that a click opened, and keeps it for closing once the form is timed. False
+/// when there is none.
+bool DrawPreview(QWidget& parent, std::unique_ptr<ReportEngine::CPreviewWindow>& preview)
 {
-    const std::unique_ptr<ReportEngine::CPreviewWindow> preview(parent.findChild<ReportEngine::CPreviewWindow*>());
+    preview.reset(parent.findChild<ReportEngine::CPreviewWindow*>());
     return preview && !preview->grab().isNull();
 }
 
@@ -126,19 +127,25 @@ public:
         const auto produce = [&] {
             click();
             if (parent)
-                return DrawAndClosePreview(*parent);
+                return DrawPreview(*parent, m_preview);
             const QFileInfo workbook(m_workbooks.Take());
             size = workbook.size();
             folder = workbook.absolutePath();
             return size > 0;
         };
         // A few persons over a few days may have nothing to show.
-        if (!produce() && AreSitesSmall())
+        const bool produced = produce();
+        m_preview.reset();
+        if (!produced && AreSitesSmall())
             return;
         const auto run = [&] { Require(produce(), name + " produced nothing"); };
         run();
+        m_preview.reset();
 
-        std::map<std::string, Work> works{{"form", run}, {"read", std::move(read)}};
+        // The works take turns in the order of their names, so the preview is closed after the form's time ends and
+        // before the next click opens another.
+        std::map<std::string, Work> works{
+            {"form", run}, {"form_closed", [&] { m_preview.reset(); }}, {"read", std::move(read)}};
         double write = 0;
         if (!parent) {
             write = WriteSeconds(folder, size);
@@ -155,6 +162,7 @@ public:
 
 private:
     CWorkbookCatcher m_workbooks;
+    std::unique_ptr<ReportEngine::CPreviewWindow> m_preview;
     Figures m_figures;
 };
 
