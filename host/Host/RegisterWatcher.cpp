@@ -19,8 +19,8 @@ constexpr int PollMilliseconds = 300;
 CRegisterWatcher::CRegisterWatcher()
 {
     const std::optional<Pellucor::Register> saved = Pellucor::ReadAcceptedRegister();
-    const Pellucor::Register fromFiles = Pellucor::ReadRegisterFiles(saved.value_or(Pellucor::Register()));
     Pellucor::CheckRegisterFilesAreWhole();
+    const Pellucor::Register fromFiles = Pellucor::ReadRegisterFiles(saved.value_or(Pellucor::Register()));
     m_accepted = saved.value_or(fromFiles);
     m_isNewSite = !saved;
 }
@@ -61,8 +61,9 @@ void CRegisterWatcher::ApplyFiles()
 {
     CPublicClientController& controller = *CPublicClientController::Instance();
     try {
-        Pellucor::Register company = Pellucor::ReadRegisterFiles(m_accepted);
+        // Checked first, so that a row cut short is named as such rather than as a faulty row.
         Pellucor::CheckRegisterFilesAreWhole();
+        Pellucor::Register company = Pellucor::ReadRegisterFiles(m_accepted);
         // What was read may mix two versions of a file. The next looks take the newer one.
         if (StampOfFiles() != m_handled) {
             m_handled.clear();

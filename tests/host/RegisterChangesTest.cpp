@@ -120,6 +120,9 @@ TEST_F(RegisterChanges, TakeNoFileOfTheThreeWhileItsLastRowIsCutOffNorAtStart)
         // The line break lies inside a quoted field: the row goes on.
         {"persons.csv", "id,department_id,job_number,gender,designation,joined,name\nhal,office,8,M,,,\"Hal\n",
          "Hill\"\n", "persons.csv, line 2: a quotation mark is not closed", "hal|Hal\nHill"},
+        // Cut before the row has all its fields: named as unfinished, not as a faulty row.
+        {"persons.csv", "id,department_id,job_number,gender,designation,joined,name\nivy,office,9", ",F,,,Ivy\n",
+         "persons.csv: the last line does not end", "ivy|Ivy"},
     };
     Pellucor::WriteRegisterFiles(SmallCompany());
     CHostProcess host;

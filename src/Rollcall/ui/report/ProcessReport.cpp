@@ -10,6 +10,9 @@
 #include <QTime>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <tuple>
 
 namespace Rollcall {
@@ -70,18 +73,25 @@ void ReportFailure(const QString& reason, QWidget* parent)
 
 /// A workbook that LibreOffice holds open is spared: asked to open a new one of the same name, it would only
 /// raise the window with the old figures.
-void DeleteWorkbooks(QDir folder)
+bool IsHeldOpen(const QDir& folder, const QString& name)
+{
+    return folder.exists(".~lock." + name + '#');
+}
+
+void DeleteWorkbooksBut(QDir folder, const QString& kept)
 {
     for (const QString& name : folder.entryList({"*.xls"}, QDir::Files)) {
-        if (!folder.exists(".~lock." + name + '#'))
+        if (name != kept && !IsHeldOpen(folder, name))
             folder.remove(name);
     }
 }
 
-QString FreeWorkbookPath(const QDir& folder, const QString& title)
+QString FreeWorkbookName(const QDir& folder, const QString& title)
 {
-    const QString plain = folder.filePath(title + ".xls");
-    return QFile::exists(plain) ? folder.filePath(title + QTime::currentTime().toString("hhmmss") + ".xls") : plain;
+    const QString plain = title + ".xls";
+    const QFileInfo taken(folder.filePath(plain));
+    const bool isFree = !taken.exists() || (taken.isFile() && !IsHeldOpen(folder, plain));
+    return isFree ? plain : title + QTime::currentTime().toString("hhmmss") + ".xls";
 }
 
 void RunToExcel(CReportEngine& engine, const Template& report, QWidget* parent)
@@ -96,11 +106,12 @@ void RunToExcel(CReportEngine& engine, const Template& report, QWidget* parent)
     QFile workbook(folder.filePath(title + ".new"));
     if (!engine.runReportToExcelHtml(workbook.fileName()))
         return ReportFailure(engine.lastError(), parent);
-    DeleteWorkbooks(folder);
-
-    const QString path = FreeWorkbookPath(folder, title);
-    if (!workbook.rename(path))
-        return ReportFailure(path + ": " + workbook.errorString(), parent);
+    // Takes the place of an earlier workbook of the same name in one step, so that one of them is always there.
+    const QString name = FreeWorkbookName(folder, title);
+    const QString path = folder.filePath(name);
+    if (std::rename(QFile::encodeName(workbook.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return ReportFailure(path + ": " + QString::fromLocal8Bit(std::strerror(errno)), parent);
+    DeleteWorkbooksBut(folder, name);
     // The workbook is whole by now; only its new name might not survive a power cut.
     std::ignore = Fondel::FileUtil::SyncFolder(QFile::encodeName(folder.path()).toStdString());
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
