@@ -31,10 +31,10 @@ void CAttendanceSettingsWidget::ConfirmLeave(bool* leave)
     if (!page || !page->IsConfigChanged())
         return;
 
-    const bool wantsToSave = AskYesNo(tr("Content changed, will save?"), m_pMainFrame);
-    if (wantsToSave && page->SaveConfig())
+    const Answer answer = AskYesNoOrBack(tr("Content changed, will save?"), m_pMainFrame);
+    if (answer == Answer::Yes && page->SaveConfig())
         return;
-    if (wantsToSave && *leave)
+    if (answer == Answer::Dismissed || (answer == Answer::Yes && *leave))
         *leave = false;
     else
         page->ReloadConfig();
