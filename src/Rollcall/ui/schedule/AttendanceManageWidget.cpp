@@ -49,6 +49,7 @@ void CAttendanceManageWidget::SetUpStaffTable()
     table->SetModel(m_pStaffModel);
     table->SetSortingEnabled(true, Staff::JobNumberColumn);
     m_pUi->m_pSearch->SetView(table);
+    table->SetTabOrderAfter(m_pUi->m_pSearch);
 
     QTreeView* view = table->GetTableView();
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
