@@ -369,5 +369,26 @@ TEST_F(Keyboard, EveryDateAndTimeOfAPageIsTypedPartByPart)
     EXPECT_EQ(fields, 7 * 2 + 1 + 2 * 2 + 2);
 }
 
+TEST_F(Keyboard, EveryPageFitsASmallScreen)
+{
+    // A screen of 1024 by 768, less a window frame and a task bar.
+    const QSize room(1008, 690);
+    AttendanceMainFrame window;
+    window.resize(room);
+    window.show();
+    for (const Page& page : Pages()) {
+        QWidget& shown = Open(window, page);
+        EXPECT_EQ(window.size(), room) << Name(page);
+        for (const QString& name : ControlsTakingTab(shown)) {
+            // The lists scroll.
+            if (name == "CTableView")
+                continue;
+            const QWidget& control = Find(shown, name);
+            const QRect place(control.mapTo(&window, QPoint()), control.size());
+            EXPECT_TRUE(window.rect().contains(place)) << Name(page) << ": " << name.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace Testing
