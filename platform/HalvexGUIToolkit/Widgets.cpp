@@ -122,6 +122,20 @@ void CLabel::keyPressEvent(QKeyEvent* event)
         QLabel::keyPressEvent(event);
 }
 
+CWrappingLabel::CWrappingLabel(QWidget* parent) : CLabel(parent)
+{
+    setWordWrap(true);
+}
+
+QSize CWrappingLabel::sizeHint() const
+{
+    // A label that may wrap asks for a width of some twenty characters, and breaks a longer text even where there is
+    // room.
+    const QMargins margins = contentsMargins();
+    const int oneLine = fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 2 * margin() + 1;
+    return {oneLine, heightForWidth(oneLine)};
+}
+
 CToolPushButton::CToolPushButton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(true);

@@ -43,6 +43,17 @@ private:
     QColor m_color;
 };
 
+/// Shows its text on one line where there is room for it, and breaks it into lines where there is not.
+class CWrappingLabel : public CLabel
+{
+    Q_OBJECT
+
+public:
+    explicit CWrappingLabel(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+};
+
 /// A flat button of a tool bar.
 class CToolPushButton : public QToolButton
 {
