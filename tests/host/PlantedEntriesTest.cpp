@@ -82,4 +82,26 @@ TEST_F(PlantedEntries, WhatTheHostMakesIsReadableByItsOwnerAloneAndAFileThatExis
     EXPECT_EQ(ModeOf("Attendance"), 0640U) << "as the database that it replaced";
 }
 
+TEST_F(PlantedEntries, ADepartmentTreeAsDeepAsTheRegisterIsLongLetsTheHostStartFollowAndStop)
+{
+    // Deeper than the stack of a thread has room for calls, one level a call.
+    constexpr int depth = 65'000;
+    std::string departments = "id,parent_id,name\nacme,,Acme\noffice,acme,Office\nplant,acme,Plant\nd0,plant,L0\n";
+    for (int level = 1; level <= depth; ++level)
+        departments += QString("d%1,d%2,L%1\n").arg(level).arg(level - 1).toStdString();
+    WriteFile(SitePath("departments.csv"), departments);
+    const std::string header = "id,department_id,job_number,name,gender,designation,joined\n";
+    WriteFile(SitePath("persons.csv"), header + "eve,d" + std::to_string(depth) + ",5,Eve,F,Fitter,2024-05-06\n");
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+
+    WriteFile(SitePath("persons.csv"), header + "eve,d1,5,Eve,F,Fitter,2024-05-06\n");
+    EXPECT_TRUE(WaitUntil([] {
+        const Pellucor::Register accepted = Pellucor::ReadAcceptedRegister().value();
+        return std::ranges::any_of(accepted.Persons, [](const auto& person) { return person.DepartmentID == "d1"; });
+    }));
+    const Outcome stopped = m_host.Stop();
+    EXPECT_EQ(stopped.Status, 0);
+    EXPECT_EQ(stopped.Errors, "");
+}
+
 } // namespace
