@@ -82,6 +82,21 @@ TEST_F(PlantedEntries, WhatTheHostMakesIsReadableByItsOwnerAloneAndAFileThatExis
     EXPECT_EQ(ModeOf("Attendance"), 0640U) << "as the database that it replaced";
 }
 
+TEST_F(PlantedEntries, ANameLongerThanAnyPageShowsIsRefusedWithItsLineAndTheHostStaysResponsive)
+{
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    const std::string accepted = ReadFile(SitePath("accepted-register.csv"));
+    WriteFile(SitePath("departments.csv"),
+              "id,parent_id,name\nacme,,Acme\nyard,acme,\"" + std::string(1'000'000, 'Y') + "\"\n");
+    EXPECT_TRUE(WaitUntil([&] {
+        return m_host.Errors().find("departments.csv, line 3: the name has more than 300 characters; the last "
+                                    "accepted register stays in force") != std::string::npos;
+    })) << m_host.Errors();
+    const Outcome stopped = m_host.Stop();
+    EXPECT_EQ(stopped.Status, 0);
+    EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);
+}
+
 TEST_F(PlantedEntries, ADepartmentTreeAsDeepAsTheRegisterIsLongLetsTheHostStartFollowAndStop)
 {
     // Deeper than the stack of a thread has room for calls, one level a call.
