@@ -1,13 +1,21 @@
 #include "logical/schedule/ShiftStore.h"
 
+#include "Fondel/GuidUtil.h"
+#include "logical/StaffDirectory.h"
+#include "logical/database/DateHelpers.h"
 #include "logical/schedule/DepartArrangeManager.h"
 #include "logical/schedule/PeriodOverlap.h"
 #include "logical/schedule/PersonArrangeManager.h"
+#include "logical/schedule/ScheduleColumns.h"
+#include "logical/schedule/Scheduling.h"
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Rollcall {
 
@@ -16,6 +24,12 @@ namespace {
 struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(Rollcall::ShiftConfigDlg)
+};
+
+/// The time-period editor's words, for the rule that it applies first.
+struct EditorTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(HalvexGUIToolkit::ScheduleFrame)
 };
 
 CShiftManager& Shifts()
@@ -35,6 +49,47 @@ std::optional<FormRefusal> CheckRoom(std::size_t stored, int more, int most, con
     return std::nullopt;
 }
 
+constexpr int YearsScheduledByService = 10;
+
+std::string UniquePeriodName(const std::string& wished)
+{
+    std::string name = StoredName(wished);
+    for (int number = 1; Periods().HasTimePeriodName(name); ++number) {
+        const std::string suffix = QString("_%1").arg(number).toStdString();
+        name = CutToCharacters(wished, MaxNameLength - suffix.size()) + suffix;
+    }
+    return name;
+}
+
+bool AddServicePeriod(TimePeriodParam& period)
+{
+    period.ID = Fondel::GuidUtil::CreateGuid();
+    period.Name = UniquePeriodName(period.Name);
+    return Periods().AddTimePeriod(period);
+}
+
+bool AddWorkingWeek(const std::string& shiftID, const std::string& name, const std::vector<TimePeriodParam>& periods)
+{
+    std::vector<std::string> periodIDs;
+    std::ranges::transform(periods, std::back_inserter(periodIDs), &TimePeriodParam::ID);
+    std::vector<ShiftDetailParam> days;
+    for (std::uint16_t day = Qt::Monday; day <= Qt::Sunday; ++day)
+        days.push_back({shiftID, day, day <= Qt::Friday ? periodIDs : std::vector<std::string>()});
+    return Shifts().AddShift({.ID = shiftID, .Name = name, .StartDate = Today(), .PeriodType = CycleUnit::Week}, days);
+}
+
+bool ScheduleEveryDepartment(const std::string& shiftID)
+{
+    const TimeT today = Today();
+    const ArrangeParam arrange = {.ShiftID = shiftID,
+                                  .StartDate = today,
+                                  .EndDate = FromQDate(ToQDate(today).addYears(YearsScheduledByService)),
+                                  .ArrangeType = ArrangeKind::Shift};
+    std::vector<std::string> departmentIDs;
+    CStaffDirectory::Instance()->GetSubDepartmentIDs({}, departmentIDs);
+    return ScheduleDepartments({arrange}, departmentIDs).Stored;
+}
+
 } // namespace
 
 std::optional<FormRefusal> CheckRoomForShifts(int more)
@@ -49,16 +104,29 @@ std::optional<FormRefusal> CheckRoomForTimePeriods(int more)
                      Texts::tr("Up to %1 numbers of time frame can be added."));
 }
 
+std::optional<FormRefusal> CheckShiftDays(const std::vector<ShiftDetailParam>& days)
+{
+    if (HasMeetingPeriods(PlanOfShift(days))) {
+        return FormRefusal{
+            EditorTexts::tr("Conflict with other periods, different period's sign in / out effective time can't intersect.")};
+    }
+    return std::nullopt;
+}
+
 EntryOutcome SaveShift(const ShiftParam& shift)
 {
     const ShiftBaseParam& base = shift.Base;
-    if (auto refusal = CheckShift(base, Shifts().GetAllShifts()))
-        return EntryOutcome::Refused(*refusal);
-    if (Shifts().HasShift(base.ID))
-        return EntryOutcome::Written(Shifts().ModifyShift(base, shift.Details));
-    if (auto refusal = CheckRoomForShifts(1))
-        return EntryOutcome::Refused(*refusal);
-    return EntryOutcome::Written(Shifts().AddShift(base, shift.Details));
+    const auto check = [&]() -> std::optional<FormRefusal> {
+        if (auto refusal = CheckShift(base, Shifts().GetAllShifts()))
+            return refusal;
+        if (auto refusal = CheckShiftDays(shift.Details))
+            return refusal;
+        return Shifts().HasShift(base.ID) ? std::nullopt : CheckRoomForShifts(1);
+    };
+    return EntryOutcome::CheckedWrite(check, [&] {
+        return Shifts().HasShift(base.ID) ? Shifts().ModifyShift(base, shift.Details)
+                                          : Shifts().AddShift(base, shift.Details);
+    });
 }
 
 EntryOutcome SaveTimeFrame(const TimeFrameInput& input)
@@ -115,6 +183,24 @@ EntryOutcome DeleteUnusedTimePeriod(const std::string& id)
                CPersonArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id) &&
                CDepartArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id);
     }));
+}
+
+StoreOutcome<ServiceLimit> CreateServiceShift(ServiceShift& shift)
+{
+    using Outcome = StoreOutcome<ServiceLimit>;
+    const auto check = [&]() -> std::optional<ServiceLimit> {
+        if (CheckRoomForTimePeriods(static_cast<int>(shift.Periods.size())))
+            return ServiceLimit::TimePeriods;
+        if (CheckRoomForShifts(1))
+            return ServiceLimit::Shifts;
+        return std::nullopt;
+    };
+    const std::string shiftID = Fondel::GuidUtil::CreateGuid();
+    return Outcome::CheckedWrite(check, [&] {
+        return std::ranges::all_of(shift.Periods, AddServicePeriod) &&
+               AddWorkingWeek(shiftID, shift.Name, shift.Periods) &&
+               (!shift.AllDepartments || ScheduleEveryDepartment(shiftID));
+    });
 }
 
 } // namespace Rollcall
