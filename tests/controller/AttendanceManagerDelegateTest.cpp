@@ -157,7 +157,7 @@ TEST_F(AttendanceService, StoresWhatTheShiftSettingsWouldRefuse)
     EXPECT_THAT(Sql("SELECT Name FROM ShiftBase"), ElementsAre("Office", "Office"));
     EXPECT_THAT(Sql("SELECT Name, OnTime, OffTime FROM TimePeriod"), ElementsAre("New Time Period|08:00:00|08:00:00"));
     const TimePeriodParam stored = CTimePeriodManager::Instance()->GetTimePeriod(request.Periods[0].ID);
-    EXPECT_EQ(SaveTimeFrame({stored}).Refusal.value_or(FormRefusal{}).Text, "Can't use default name.")
+    EXPECT_EQ(SaveTimeFrame({stored}).Refusal.value_or(FormRefusal{}).Rule, FormRule::DefaultName)
         << "the same period from the shift settings";
 }
 

@@ -7,6 +7,7 @@
 #include "support/Company.h"
 #include "support/GuiTest.h"
 #include "support/Schedules.h"
+#include "ui/schedule/Refusals.h"
 
 namespace Testing {
 namespace {
@@ -54,7 +55,7 @@ protected:
             SaveShift({{.ID = name, .Name = name, .PeriodCount = static_cast<std::uint16_t>(plan.size())},
                        MakeDays(name, plan)});
         EXPECT_NE(outcome.Stored, outcome.Refusal.has_value());
-        return outcome.Refusal ? std::optional(outcome.Refusal->Text) : std::nullopt;
+        return outcome.Refusal ? std::optional(RefusalText(*outcome.Refusal)) : std::nullopt;
     }
 
     static std::optional<TemporaryRule> TemporaryRefusal(const std::string& staffID, const Plan& plan)

@@ -12,7 +12,7 @@
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 
-#include <QCoreApplication>
+#include <QString>
 
 #include <algorithm>
 #include <iterator>
@@ -21,16 +21,6 @@ namespace Rollcall {
 
 namespace {
 
-struct Texts
-{
-    Q_DECLARE_TR_FUNCTIONS(Rollcall::ShiftConfigDlg)
-};
-
-/// The time-period editor's words, for the rule that it applies first.
-struct EditorTexts
-{
-    Q_DECLARE_TR_FUNCTIONS(HalvexGUIToolkit::ScheduleFrame)
-};
 
 CShiftManager& Shifts()
 {
@@ -42,10 +32,10 @@ CTimePeriodManager& Periods()
     return *CTimePeriodManager::Instance();
 }
 
-std::optional<FormRefusal> CheckRoom(std::size_t stored, int more, int most, const QString& text)
+std::optional<FormRefusal> CheckRoom(std::size_t stored, int more, int most, FormRule rule)
 {
     if (static_cast<int>(stored) + more > most)
-        return FormRefusal{text.arg(most)};
+        return FormRefusal{rule, {most}};
     return std::nullopt;
 }
 
@@ -94,21 +84,18 @@ bool ScheduleEveryDepartment(const std::string& shiftID)
 
 std::optional<FormRefusal> CheckRoomForShifts(int more)
 {
-    return CheckRoom(Shifts().GetAllShifts().size(), more, MaxShifts,
-                     Texts::tr("Up to %1 numbers of shift can be added."));
+    return CheckRoom(Shifts().GetAllShifts().size(), more, MaxShifts, FormRule::TooManyShifts);
 }
 
 std::optional<FormRefusal> CheckRoomForTimePeriods(int more)
 {
-    return CheckRoom(Periods().GetAllTimePeriods().size(), more, MaxTimePeriods,
-                     Texts::tr("Up to %1 numbers of time frame can be added."));
+    return CheckRoom(Periods().GetAllTimePeriods().size(), more, MaxTimePeriods, FormRule::TooManyTimePeriods);
 }
 
 std::optional<FormRefusal> CheckShiftDays(const std::vector<ShiftDetailParam>& days)
 {
     if (HasMeetingPeriods(PlanOfShift(days))) {
-        return FormRefusal{
-            EditorTexts::tr("Conflict with other periods, different period's sign in / out effective time can't intersect.")};
+        return FormRefusal{FormRule::PeriodsMeet};
     }
     return std::nullopt;
 }
@@ -135,10 +122,8 @@ EntryOutcome SaveTimeFrame(const TimeFrameInput& input)
     if (auto refusal = CheckTimeFrame(input, Periods().GetAllTimePeriods()))
         return EntryOutcome::Refused(*refusal);
     if (Periods().HasTimePeriod(period.ID)) {
-        if (IsTimePeriodOverlapping(period)) {
-            return EntryOutcome::Refused({Texts::tr("Modify time period failed, there is overlap with the other "
-                                                    "period of time in shift or temporary schedule.")});
-        }
+        if (IsTimePeriodOverlapping(period))
+            return EntryOutcome::Refused({FormRule::GrowsIntoNeighbour});
         return EntryOutcome::Written(Periods().ModifyTimePeriod(period));
     }
     if (auto refusal = CheckRoomForTimePeriods(1))
@@ -150,7 +135,7 @@ std::optional<FormRefusal> CheckShiftDeletion(const std::string& id)
 {
     if (CPersonArrangeManager::Instance()->IsShiftArranged(id) ||
         CDepartArrangeManager::Instance()->IsShiftArranged(id))
-        return FormRefusal{Texts::tr("Delete failed, can not delete shift in use.")};
+        return FormRefusal{FormRule::ShiftInUse};
     return std::nullopt;
 }
 
@@ -159,7 +144,7 @@ std::optional<FormRefusal> CheckTimePeriodDeletion(const std::string& id)
     if (Shifts().IsTimePeriodUsed(id) || CTempArrangeManager::Instance()->IsTimePeriodUsed(id) ||
         CPersonArrangeManager::Instance()->IsTimePeriodArranged(id) ||
         CDepartArrangeManager::Instance()->IsTimePeriodArranged(id))
-        return FormRefusal{Texts::tr("Delete failed, can not delete time frame in use.")};
+        return FormRefusal{FormRule::TimeFrameInUse};
     return std::nullopt;
 }
 
