@@ -4,7 +4,7 @@
 #include "Pellucor/ZentDeviceManagerModel.h"
 #include "logical/config/CheckPointManager.h"
 #include "ui/common/Fields.h"
-#include "ui/settings/SettingsRules.h"
+#include "logical/config/SettingsRules.h"
 #include "ui_CheckPointConfigDlg.h"
 
 namespace Rollcall {

@@ -3,7 +3,7 @@
 #include "logical/config/HolidayConfigManager.h"
 #include "logical/database/DateHelpers.h"
 #include "ui/common/Fields.h"
-#include "ui/settings/SettingsRules.h"
+#include "logical/config/SettingsRules.h"
 #include "ui_HolidaySettingDialog.h"
 
 namespace Rollcall {

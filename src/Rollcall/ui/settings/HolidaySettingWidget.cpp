@@ -7,7 +7,7 @@
 #include "ui/common/Waiting.h"
 #include "ui/settings/HolidaySettingDialog.h"
 #include "ui/settings/ListPage.h"
-#include "ui/settings/SettingsRules.h"
+#include "logical/config/SettingsRules.h"
 #include "ui_HolidaySettingWidget.h"
 
 namespace Rollcall {

@@ -2,7 +2,7 @@
 
 #include "logical/config/VacateTypeManager.h"
 #include "ui/common/Fields.h"
-#include "ui/settings/SettingsRules.h"
+#include "logical/config/SettingsRules.h"
 #include "ui_VacateTypeDialog.h"
 
 namespace Rollcall {
