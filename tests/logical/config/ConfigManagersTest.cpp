@@ -220,8 +220,7 @@ TEST_F(ConfigManagers, ANewDatabaseStartsWithTheDefaultLeaveTypesOnce)
     const std::vector<std::string> defaults = {
         "Leave|Paternity Leave;Care Leave;Sick Leave;Family Reunion Leave;Annual Leave;Maternity Leave;Personal "
         "Leave;Bereavement Leave;",
-        "Leave in Lieu|Overtime Exchange Holiday;Business Trip Exchange Holiday;",
-        "Go out on business|Business Trip;"};
+        "Leave in Lieu|Overtime Exchange Holiday;Business Trip Exchange Holiday;", "Go out on business|Business Trip;"};
     EXPECT_THAT(Sql("SELECT * FROM VacateTypeConfig ORDER BY rowid"), ElementsAreArray(defaults));
     EXPECT_EQ(CVacateTypeManager::Instance()->GetAllVacateTypes().size(), 3U);
     EXPECT_FALSE(CAttendanceConfigManager::Instance()->IsFirstSetup());

@@ -83,9 +83,10 @@ TEST_F(DutyRanking, TheHighestFlagOfADaysPeriodsMarksIt)
         {"lack of time before leave", {OnLeave, OnLeave}, {Normal, Normal, 60}, DutyMark::LackOfTime},
         {"leave before overtime", {Normal, Overtime}, {OnLeave, OnLeave}, DutyMark::Leave},
         {"overtime before normal", {Normal, Normal}, {Normal, Overtime}, DutyMark::Overtime},
-        {"a fill check is normal", {FilledCheckIn, FilledCheckIn}, {FilledCheckOut, FilledCheckOut},
-         DutyMark::Normal},
-        {"statuses of the other side mark nothing", {EarlyLeave, Late}, {FilledCheckOut, FilledCheckIn},
+        {"a fill check is normal", {FilledCheckIn, FilledCheckIn}, {FilledCheckOut, FilledCheckOut}, DutyMark::Normal},
+        {"statuses of the other side mark nothing",
+         {EarlyLeave, Late},
+         {FilledCheckOut, FilledCheckIn},
          DutyMark::None},
     };
     const DayRange month{At("2026-03-01"), At("2026-03-31")};

@@ -29,9 +29,9 @@ protected:
     {
         TimePeriodParam night = MakePeriod("night", "22:00", "06:00");
         night.EndSignOutTime = 60;
-        for (const TimePeriodParam& period : {night, MakePeriod("early", "07:00", "07:30"), MakePeriod("office"),
-                                              MakePeriod("lunch", "12:00", "13:00"), MakePeriod("am", "08:00", "12:00"),
-                                              MakePeriod("pm", "13:00", "17:00")})
+        for (const TimePeriodParam& period :
+             {night, MakePeriod("early", "07:00", "07:30"), MakePeriod("office"), MakePeriod("lunch", "12:00", "13:00"),
+              MakePeriod("am", "08:00", "12:00"), MakePeriod("pm", "13:00", "17:00")})
             EXPECT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(period));
     }
 
@@ -51,9 +51,8 @@ protected:
 
     static std::optional<QString> ShiftRefusal(const std::string& name, const Plan& plan)
     {
-        const EntryOutcome outcome =
-            SaveShift({{.ID = name, .Name = name, .PeriodCount = static_cast<std::uint16_t>(plan.size())},
-                       MakeDays(name, plan)});
+        const EntryOutcome outcome = SaveShift(
+            {{.ID = name, .Name = name, .PeriodCount = static_cast<std::uint16_t>(plan.size())}, MakeDays(name, plan)});
         EXPECT_NE(outcome.Stored, outcome.Refusal.has_value());
         return outcome.Refusal ? std::optional(RefusalText(*outcome.Refusal)) : std::nullopt;
     }
@@ -91,8 +90,7 @@ TEST_F(MeetingPeriods, AreRefusedByTheEditorAndByTheStoreOfShiftsAndOfTemporaryD
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(EditorTakes(c.Days), !c.Meet);
         EXPECT_EQ(ShiftRefusal(c.Name, c.Days), c.Meet ? std::optional(Conflict) : std::nullopt);
-        EXPECT_EQ(TemporaryRefusal(c.Name, c.Days),
-                  c.Meet ? std::optional(TemporaryRule::PeriodsApart) : std::nullopt);
+        EXPECT_EQ(TemporaryRefusal(c.Name, c.Days), c.Meet ? std::optional(TemporaryRule::PeriodsApart) : std::nullopt);
     }
     EXPECT_THAT(Sql("SELECT Name FROM ShiftBase ORDER BY 1"),
                 ElementsAre("a morning and an afternoon an hour apart", "a night and the next morning an hour apart",

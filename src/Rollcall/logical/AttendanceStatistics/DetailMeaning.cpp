@@ -50,8 +50,8 @@ DetailMeaning MeaningOf(WorkStatus status, PunchSide side)
 
 DetailMeaning MeaningOf(const AttendanceDetailParam& detail)
 {
-    DetailMeaning meaning = MeaningOf(detail.StartWorkStatus, PunchSide::CheckIn) |
-                            MeaningOf(detail.EndWorkStatus, PunchSide::CheckOut);
+    DetailMeaning meaning =
+        MeaningOf(detail.StartWorkStatus, PunchSide::CheckIn) | MeaningOf(detail.EndWorkStatus, PunchSide::CheckOut);
     meaning.LackOfTime = detail.LackOfTime > 0;
     return meaning;
 }

@@ -68,7 +68,7 @@ void AddShortfall(StatisticsSummaryParam& line, Shortfall shortfall)
 bool MayHideShortfall(const AttendanceDetailParam& detail)
 {
     return MeaningOf(detail).Leave && (detail.CheckInTime != 0 || detail.CheckOutTime != 0 || detail.LateDuration > 0 ||
-                          detail.EarlyDuration > 0 || detail.AbsenceDuration > 0);
+                                       detail.EarlyDuration > 0 || detail.AbsenceDuration > 0);
 }
 
 /// Overtime on the check-in side is a rest day's.

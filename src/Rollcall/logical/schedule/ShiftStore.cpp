@@ -21,7 +21,6 @@ namespace Rollcall {
 
 namespace {
 
-
 CShiftManager& Shifts()
 {
     return *CShiftManager::Instance();
