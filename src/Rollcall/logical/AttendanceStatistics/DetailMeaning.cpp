@@ -4,7 +4,8 @@ namespace Rollcall {
 
 namespace {
 
-bool Either(PunchSide side, PunchSide wanted)
+/// Whether a status read on that side may belong to the wanted one.
+bool BelongsTo(PunchSide side, PunchSide wanted)
 {
     return side == wanted || side == PunchSide::Unknown;
 }
@@ -23,7 +24,8 @@ DetailMeaning DetailMeaning::operator|(const DetailMeaning& other) const
             .Filled = Filled || other.Filled};
 }
 
-// No default: a new status fails the build here until it is given its meaning.
+// No default: a new status fails the build here until it is given its meaning. A stored value that is none of them
+// means nothing.
 DetailMeaning MeaningOf(WorkStatus status, PunchSide side)
 {
     switch (status) {
@@ -33,15 +35,15 @@ DetailMeaning MeaningOf(WorkStatus status, PunchSide side)
     case WorkStatus::Overtime:
         return {.Overtime = true};
     case WorkStatus::Late:
-        return {.Late = Either(side, PunchSide::CheckIn)};
+        return {.Late = BelongsTo(side, PunchSide::CheckIn)};
     case WorkStatus::EarlyLeave:
-        return {.Early = Either(side, PunchSide::CheckOut)};
+        return {.Early = BelongsTo(side, PunchSide::CheckOut)};
     case WorkStatus::NoValidPunch:
         return {.Absent = true};
     case WorkStatus::FilledCheckIn:
-        return {.Attended = Either(side, PunchSide::CheckIn), .Filled = Either(side, PunchSide::CheckIn)};
+        return {.Attended = BelongsTo(side, PunchSide::CheckIn), .Filled = BelongsTo(side, PunchSide::CheckIn)};
     case WorkStatus::FilledCheckOut:
-        return {.Attended = Either(side, PunchSide::CheckOut), .Filled = Either(side, PunchSide::CheckOut)};
+        return {.Attended = BelongsTo(side, PunchSide::CheckOut), .Filled = BelongsTo(side, PunchSide::CheckOut)};
     case WorkStatus::OnLeave:
         return {.Leave = true};
     }

@@ -105,7 +105,10 @@ void CShiftPage::SetCycle(CycleUnit unit, int count)
 
 void CShiftPage::RedrawPlacedPeriods()
 {
-    PlaceShiftDays(*m_ui->frame_shift, CollectShiftFromForm().Details);
+    std::vector<ShiftDetailParam> days;
+    for (int day = 0; day < m_ui->frame_shift->GetDayCount(); ++day)
+        days.push_back({.TimePeriods = GetPlacedPeriodIDs(*m_ui->frame_shift, day)});
+    PlaceShiftDays(*m_ui->frame_shift, days);
 }
 
 void CShiftPage::OnCycleChanged()
