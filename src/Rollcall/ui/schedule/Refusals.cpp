@@ -115,31 +115,37 @@ QString FormText(FormRule rule)
     return {};
 }
 
-template <class TTexts>
-QString ArrangeText(ArrangeRefusal refusal, const QString& startAfterEnd)
+QString ScheduleText(ArrangeRefusal refusal)
 {
     switch (refusal) {
     case ArrangeRefusal::StartBeforeToday:
-        return TTexts::tr("Arrange start date can not earlier than today.");
+        return ScheduleTexts::tr("Arrange start date can not earlier than today.");
     case ArrangeRefusal::StartAfterEnd:
-        return startAfterEnd;
+        return ScheduleTexts::tr("Start date cannot be later than the end date.");
     case ArrangeRefusal::NoSmartPeriod:
-        return TTexts::tr("Selected time period can not be empty.");
+        return ScheduleTexts::tr("Selected time period can not be empty.");
     }
     return {};
 }
 
-template <class TTexts>
-QString TemporaryText(const TemporaryRefusal& refusal)
+QString DetailsText(ArrangeRefusal refusal)
 {
-    switch (refusal.Rule) {
-    case TemporaryRule::AdjacentDayApart:
-        return TTexts::tr("Saving failed, conflict with the existing temporary scheduling of %1.")
-            .arg(ToQDate(refusal.AdjacentDay).toString(Qt::ISODate));
-    case TemporaryRule::PeriodsApart:
-        return PeriodsMeetText();
+    switch (refusal) {
+    case ArrangeRefusal::StartBeforeToday:
+        return DetailsTexts::tr("Arrange start date can not earlier than today.");
+    case ArrangeRefusal::StartAfterEnd:
+        return DetailsTexts::tr("The end date cannot be earlier than the start date.");
+    case ArrangeRefusal::NoSmartPeriod:
+        return DetailsTexts::tr("Selected time period can not be empty.");
     }
     return {};
+}
+
+QString NeighbourText(TemporaryForm form)
+{
+    if (form == TemporaryForm::Add)
+        return AddTemporaryTexts::tr("Saving failed, conflict with the existing temporary scheduling of %1.");
+    return ModifyTemporaryTexts::tr("Saving failed, conflict with the existing temporary scheduling of %1.");
 }
 
 } // namespace
@@ -151,15 +157,18 @@ QString RefusalText(const FormRefusal& refusal)
 
 QString RefusalText(ArrangeRefusal refusal, ArrangeForm form)
 {
-    if (form == ArrangeForm::Schedule)
-        return ArrangeText<ScheduleTexts>(refusal, ScheduleTexts::tr("Start date cannot be later than the end date."));
-    return ArrangeText<DetailsTexts>(refusal, DetailsTexts::tr("The end date cannot be earlier than the start date."));
+    return form == ArrangeForm::Schedule ? ScheduleText(refusal) : DetailsText(refusal);
 }
 
 QString RefusalText(const TemporaryRefusal& refusal, TemporaryForm form)
 {
-    return form == TemporaryForm::Add ? TemporaryText<AddTemporaryTexts>(refusal)
-                                      : TemporaryText<ModifyTemporaryTexts>(refusal);
+    switch (refusal.Rule) {
+    case TemporaryRule::AdjacentDayApart:
+        return NeighbourText(form).arg(ToQDate(refusal.AdjacentDay).toString(Qt::ISODate));
+    case TemporaryRule::PeriodsApart:
+        return PeriodsMeetText();
+    }
+    return {};
 }
 
 } // namespace Rollcall
