@@ -81,10 +81,27 @@ int DaysSinceMonday(TimeT day)
     return (GetWeekday(day) + DaysPerWeek - 1) % DaysPerWeek;
 }
 
+/// Whether the schedule in force, the person's own or the department's that it follows, checks no attendance.
+bool IsOutOfAttendance(const DaySchedules& schedules, const StaffRowInfo& person)
+{
+    const PersonArrangeParam* own = Find(schedules.OfPersons, person.PersonGUID);
+    if (!own)
+        return false;
+    if (!own->AttendanceValid)
+        return true;
+    if (own->ArrangeType != ArrangeKind::FollowDepartment)
+        return false;
+    const DepartArrangeParam* department = Find(schedules.OfDepartments, person.DepartmentGUID);
+    return department && !department->AttendanceValid;
+}
+
 } // namespace
 
 std::optional<ArrangeContext> ChooseArrange(const DaySchedules& schedules, const StaffRowInfo& person)
 {
+    // A temporary day stored before the person was taken out of attendance does not bring them back in.
+    if (IsOutOfAttendance(schedules, person))
+        return std::nullopt;
     if (const TempArrangeParam* temporary = Find(schedules.Temporary, person.PersonGUID))
         return FromTemporary(schedules, *temporary);
 
