@@ -59,26 +59,28 @@ std::vector<Interval> ClaimedByNeighbours(const DayInputs& inputs, const StaffRo
     return windows;
 }
 
-/// The person as the day is judged by: a person who has moved since is judged by the department that their results
-/// of the day name. Nothing for one who has none, or had not joined yet.
-bool Judged(const StaffRowInfo& person, TimeT day, std::optional<StaffRowInfo>& out, std::vector<std::string>& moved)
+/// The person as the day is judged by, pointing to the row itself or to `former`: a person who has moved since is
+/// judged by the department that their results of the day name. Nothing for one who has none, or had not joined yet.
+bool Judged(const StaffRowInfo& row, TimeT day, StaffRowInfo& former, const StaffRowInfo*& out,
+            std::vector<std::string>& moved)
 {
-    out.reset();
-    if (person.JoinDate != 0 && day < StartOfDay(person.JoinDate))
+    out = nullptr;
+    if (row.JoinDate != 0 && day < StartOfDay(row.JoinDate))
         return true;
-    if (CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(person.PersonGUID) <= day) {
-        out = person;
+    if (CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(row.PersonGUID) <= day) {
+        out = &row;
         return true;
     }
     std::string department;
-    if (!CAttendanceDetailManager::GetDepartmentOfDay(person.PersonGUID, day, department))
+    if (!CAttendanceDetailManager::GetDepartmentOfDay(row.PersonGUID, day, department))
         return false;
     if (department.empty()) {
-        moved.push_back(person.PersonGUID);
+        moved.push_back(row.PersonGUID);
         return true;
     }
-    out = person;
-    out->DepartmentGUID = std::move(department);
+    former = row;
+    former.DepartmentGUID = std::move(department);
+    out = &former;
     return true;
 }
 
@@ -87,9 +89,10 @@ bool CalcStaff(const DayInputs& inputs, DayResults& results, std::vector<std::st
     const TimeT day = inputs.Setting.Day;
     const std::vector<StaffRowInfo> staff = CStaffDirectory::Instance()->GetStaffRows();
     results.Details.reserve(2 * staff.size()); // room for split shifts
-    std::optional<StaffRowInfo> person;
+    StaffRowInfo former;
     for (const StaffRowInfo& row : staff) {
-        if (!Judged(row, day, person, moved))
+        const StaffRowInfo* person = nullptr;
+        if (!Judged(row, day, former, person, moved))
             return false;
         if (!person)
             continue;

@@ -81,17 +81,14 @@ int DaysSinceMonday(TimeT day)
     return (GetWeekday(day) + DaysPerWeek - 1) % DaysPerWeek;
 }
 
-/// Whether the schedule in force, the person's own or the department's that it follows, checks no attendance.
-bool IsOutOfAttendance(const DaySchedules& schedules, const StaffRowInfo& person)
+/// Whether the person's own schedule, or the department's that it follows, checks no attendance.
+bool IsOutOfAttendance(const DaySchedules& schedules, const PersonArrangeParam& own, const std::string& departmentID)
 {
-    const PersonArrangeParam* own = Find(schedules.OfPersons, person.PersonGUID);
-    if (!own)
-        return false;
-    if (!own->AttendanceValid)
+    if (!own.AttendanceValid)
         return true;
-    if (own->ArrangeType != ArrangeKind::FollowDepartment)
+    if (own.ArrangeType != ArrangeKind::FollowDepartment)
         return false;
-    const DepartArrangeParam* department = Find(schedules.OfDepartments, person.DepartmentGUID);
+    const DepartArrangeParam* department = Find(schedules.OfDepartments, departmentID);
     return department && !department->AttendanceValid;
 }
 
@@ -99,16 +96,16 @@ bool IsOutOfAttendance(const DaySchedules& schedules, const StaffRowInfo& person
 
 std::optional<ArrangeContext> ChooseArrange(const DaySchedules& schedules, const StaffRowInfo& person)
 {
+    const PersonArrangeParam* own = Find(schedules.OfPersons, person.PersonGUID);
     // A temporary day stored before the person was taken out of attendance does not bring them back in.
-    if (IsOutOfAttendance(schedules, person))
+    if (own && IsOutOfAttendance(schedules, *own, person.DepartmentGUID))
         return std::nullopt;
     if (const TempArrangeParam* temporary = Find(schedules.Temporary, person.PersonGUID))
         return FromTemporary(schedules, *temporary);
 
-    const PersonArrangeParam* own = Find(schedules.OfPersons, person.PersonGUID);
     if (!own)
         return RestDay;
-    if (own->AttendanceValid && own->ArrangeType == ArrangeKind::FollowDepartment)
+    if (own->ArrangeType == ArrangeKind::FollowDepartment)
         return FromDepartment(schedules, person.DepartmentGUID);
     return FromShift(schedules, *own);
 }
