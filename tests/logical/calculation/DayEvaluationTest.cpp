@@ -362,6 +362,10 @@ TEST(DayEvaluation, ARestDayYieldsOvertimeOrNothing)
 {
     const Step restDay = SET(arrange.Periods.clear());
     const Step counted = SET(setting.Rules.NonworkdaysCountOvertime = true);
+    const Step claimedByNights = [](Scene& scene) {
+        scene.arrange.ClaimedByNeighbours = {{scene.Moment("00:00"), scene.Moment("07:00")},
+                                             {scene.Moment("21:00"), scene.Moment("+07:00")}};
+    };
     Check({
         {"not counted", {restDay, In("08:00"), Out("17:00")}, ""},
         {"one swipe", {restDay, counted, Out("17:00")}, ""},
@@ -372,6 +376,10 @@ TEST(DayEvaluation, ARestDayYieldsOvertimeOrNothing)
         {"capped",
          {restDay, counted, SET(setting.Rules.OvertimeMaxMinutes = 600), In("00:00"), Out("23:59:59")},
          "overtime 00:00 overtime 23:59:59 overtime=600; rest day 600"},
+        {"the tail of last night's window, and the head of tonight's, are no rest-day work",
+         {restDay, counted, claimedByNights, Out("06:04:14"), In("07:00"), In("10:00"), Out("12:30"), Out("21:00"),
+          In("21:00:01")},
+         "overtime 10:00 overtime 12:30 overtime=150; rest day 150"},
     });
 }
 
