@@ -86,10 +86,12 @@ QString FailedDaysText(const std::vector<TimeT>& days)
 
 std::vector<TimeT> DaysLeftForMoves(const RecalcOutcome& outcome, const std::vector<std::string>& personIDs)
 {
+    if (outcome.MovedWithoutResults.empty())
+        return {};
+    const std::set<std::string> corrected(personIDs.begin(), personIDs.end());
     std::vector<TimeT> days;
     for (const auto& [day, persons] : outcome.MovedWithoutResults) {
-        if (std::ranges::any_of(persons,
-                                [&](const std::string& person) { return std::ranges::count(personIDs, person); }))
+        if (std::ranges::any_of(persons, [&](const std::string& person) { return corrected.contains(person); }))
             days.push_back(day);
     }
     return days;
