@@ -1,4 +1,5 @@
 #include "controller/ModelMananger.h"
+#include "logical/config/VacateTypeManager.h"
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
@@ -42,7 +43,8 @@ Texts operator+(Texts first, const Texts& second)
     return first;
 }
 
-/// Ann has a shift and a temporary schedule, so that every dialog shows all its controls.
+/// Ann has a shift and a temporary schedule, and there is a kind of leave, so that every dialog and page shows all its
+/// controls.
 class Keyboard : public CGuiTest
 {
 protected:
@@ -68,6 +70,7 @@ protected:
         EXPECT_TRUE(CShiftManager::Instance()->AddShift({.ID = "Turns", .Name = "Turns", .PeriodCount = 2},
                                                         MakeDays("Turns", {{"Early"}, {}})));
         EXPECT_TRUE(CTempArrangeManager::Instance()->AddTempArrange(m_temporary));
+        EXPECT_TRUE(CVacateTypeManager::Instance()->AddVacateTypes({{"Leave", "Sick Leave;"}}));
         CModelMananger::Instance();
     }
 
