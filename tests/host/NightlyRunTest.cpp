@@ -191,3 +191,27 @@ TEST_F(NightlyRun, AClockSetWronglyForwardForAWhileHarmsNoRowAndTheNextNightRuns
     EXPECT_THAT(Sql("SELECT HolidayName FROM HolidayConfig"), ElementsAre("New Year"));
     EXPECT_THAT(Sql("SELECT count(*) FROM FillCheck UNION ALL SELECT count(*) FROM VacateInfo"), ElementsAre("1", "1"));
 }
+
+TEST_F(NightlyRun, StepsForwardOfLessThanADayAddUpToAWrongClock)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    StoreSwipe("ann", "2025-12-11 09:00");
+    m_company.AddSwipe("ann", "2026-03-10 09:00");
+
+    SetClock("2026-03-10 23:00:00");
+    CHostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Errors();
+
+    // Each step is seven minutes short of a day. The first is a correction: the night of the tenth is done.
+    SetClock("2026-03-11 22:53:00");
+    ASSERT_TRUE(WaitUntil([] { return !StoredStatuses().empty(); }));
+    // The second puts the clock nearly two days ahead of the time that has passed. Taken for right, it would purge
+    // the swipe of 11 December at midnight and calculate the eleventh, a day that has not come.
+    SetClock("2026-03-12 22:46:00");
+    ASSERT_TRUE(WaitUntil([&] { return host.Errors().find("The clock jumped forward") != std::string::npos; }));
+    EXPECT_EQ(host.Stop().Status, 0);
+
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2025-12-11 09:00:00", "ann|2026-03-10 09:00:00"));
+    EXPECT_THAT(Sql("SELECT DISTINCT substr(AttendenceDate, 1, 10) FROM AttendanceDetail ORDER BY 1"),
+                ElementsAre("2026-03-09", "2026-03-10"));
+}
