@@ -1,5 +1,6 @@
 #include "Host/HostWindow.h"
 
+#include "Fondel/PlainText.h"
 #include "HalvexGUIToolkit/GuiUtil.h"
 
 #include <QLabel>
@@ -78,8 +79,10 @@ CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_probl
     statusBar()->hide();
 }
 
-void CHostWindow::ShowProblem(const QString& problem)
+void CHostWindow::ShowProblem(const QString& text)
 {
+    // A character such as U+202E in a quoted name would show the rest of the line reversed.
+    const QString problem = QString::fromStdString(Fondel::EscapeDirectionControls(text.toStdString()));
     m_problem->Show(problem);
     m_problem->setToolTip(HalvexGUIToolkit::PlainToolTip(problem));
     statusBar()->show();

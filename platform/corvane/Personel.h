@@ -64,6 +64,9 @@ struct CardLogSearch
 {
     std::uint64_t Ticket = 0;
     CardLogSearchParam Param;
+    /// Once answered: the card logs of days of the span that were not there, by name. Such a day has no swipes,
+    /// unless it had some before and its log has gone missing since.
+    std::vector<std::string> MissingLogs;
 };
 
 /// A lookup of an unknown key leaves a record as it was and gives an empty list or text.
