@@ -15,6 +15,12 @@ namespace {
 constexpr QSize PreferredSize(1360, 840);
 constexpr QSize RoomForWindowFrame(16, 48);
 
+/// A character such as U+202E in a quoted name would show the rest of the line reversed.
+QString Shown(const QString& problem)
+{
+    return QString::fromStdString(Fondel::EscapeDirectionControls(problem.toStdString()));
+}
+
 } // namespace
 
 /// Takes the width it is given, and as many lines of it as its text needs: a long text must neither widen the window
@@ -81,11 +87,16 @@ CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_probl
 
 void CHostWindow::ShowProblem(const QString& text)
 {
-    // A character such as U+202E in a quoted name would show the rest of the line reversed.
-    const QString problem = QString::fromStdString(Fondel::EscapeDirectionControls(text.toStdString()));
+    const QString problem = Shown(text);
     m_problem->Show(problem);
     m_problem->setToolTip(HalvexGUIToolkit::PlainToolTip(problem));
     statusBar()->show();
+}
+
+void CHostWindow::WithdrawProblem(const QString& problem)
+{
+    if (m_problem->text() == Shown(problem))
+        statusBar()->hide();
 }
 
 void CHostWindow::closeEvent(QCloseEvent* event)

@@ -87,6 +87,9 @@ public:
 
     virtual void AddObserver(IPersonelManagerObserver* observer) = 0;
     virtual void RemoveObserver(IPersonelManagerObserver* observer) = 0;
+    /// Called by an observer, during the notification of a person's deletion, that could not remove all that it keeps
+    /// of the person. The host keeps the deletion pending and announces it again until no observer calls this.
+    virtual void KeepDeletionPending(const std::string& key) = 0;
 
     /// Starts a search on the host's thread and returns its ticket. When the answer is ready the controller emits
     /// SignalCardLogSearchFinished; a search whose logs cannot be read is never answered.
