@@ -30,13 +30,15 @@ void OnSignal(int)
 }
 
 /// A read of a hung network share does not return, and the stop would wait for it without end. What is stored is
-/// stored whole at any moment, so the program may end without it.
+/// stored whole at any moment, so the program may end without it; work not finished by then is not stored.
 void EndWhenTheStopHangs()
 {
     while (sem_wait(&signalled) != 0) {
     }
     std::this_thread::sleep_for(LongestStop);
-    constexpr std::string_view line = "rollcall-host: stopped without waiting for a read of a file that does not end\n";
+    constexpr std::string_view line =
+        "rollcall-host: ended without waiting for work that did not stop in time, such as "
+        "the read of a file that does not end; what it had not stored is not stored\n";
     std::ignore = write(STDERR_FILENO, line.data(), line.size());
     _exit(EXIT_FAILURE);
 }

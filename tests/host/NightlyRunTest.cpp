@@ -333,7 +333,7 @@ TEST_F(NightlyRun, AHostWhoseReadOfASwipeFileHangsEndsOnSigtermWithinSecondsAndK
     std::string errors;
     ASSERT_TRUE(WaitUntil([&] {
         errors += traced.readAllStandardError().toStdString();
-        return errors.find("stopped without waiting for a read of a file that does not end") != std::string::npos;
+        return errors.find("ended without waiting for work that did not stop in time") != std::string::npos;
     })) << errors;
     // The held thread ends only once strace lets it go; all the rest of the host has ended.
     const QString state = QString("/proc/%1/stat").arg(host);
