@@ -48,6 +48,30 @@ protected:
         return {seen.tv_sec, kept.tv_sec};
     }
 
+    /// Starts the host under strace, which tampers with its calls as the options say. Returns the host's process ID
+    /// once its page is shown, 0 if it is not. The host's error output is strace's.
+    static pid_t StartTamperedHost(QProcess& strace, const QStringList& tampering)
+    {
+        // The test clock is the host's alone.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString clock = environment.value("LD_PRELOAD");
+        environment.remove("LD_PRELOAD");
+        strace.setProcessEnvironment(environment);
+        strace.start(
+            "strace",
+            QStringList{"-f", "--seccomp-bpf", "-qq", "-o", "/dev/null", "-E", "LD_PRELOAD=" + clock} + tampering +
+                QStringList{"--", QCoreApplication::applicationDirPath() + "/rollcall-host", "--site", SitePath()});
+        if (!strace.waitForStarted())
+            return 0;
+        const bool started = WaitUntil([&] {
+            return ReadFile(SitePath("rollcall.log")).find("[Host] Started") != std::string::npos ||
+                   strace.state() == QProcess::NotRunning;
+        });
+        const std::string tracer = std::to_string(strace.processId());
+        const QString children = QString::fromStdString("/proc/" + tracer + "/task/" + tracer + "/children");
+        return started && strace.state() == QProcess::Running ? std::atoi(ReadFile(children).c_str()) : 0;
+    }
+
     /// Whether a thread of the process is held in the opening of that file.
     static bool IsHeldOpening(pid_t process, const std::string& path)
     {
@@ -307,25 +331,11 @@ TEST_F(NightlyRun, AHostWhoseReadOfASwipeFileHangsEndsOnSigtermWithinSecondsAndK
     const std::string file = SitePath("swipes/2026-03-10.csv").toStdString();
 
     // The opening of the file is held for ten minutes, as on a network share that has stopped answering.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString clock = environment.value("LD_PRELOAD");
-    environment.remove("LD_PRELOAD");
-    QProcess traced;
-    traced.setProcessEnvironment(environment);
     SetClock("2026-03-11 00:30:00");
-    traced.start("strace",
-                 QStringList{"-f", "--seccomp-bpf", "-qq", "-o", "/dev/null", "-P", QString::fromStdString(file), "-e",
-                             "trace=openat", "-e", "inject=openat:delay_enter=600000000", "-E", "LD_PRELOAD=" + clock,
-                             "--", QCoreApplication::applicationDirPath() + "/rollcall-host", "--site", SitePath()});
-    ASSERT_TRUE(traced.waitForStarted()) << "strace is missing";
-    const auto hostID = [&] {
-        const std::string tracer = std::to_string(traced.processId());
-        return std::atoi(ReadFile(QString::fromStdString("/proc/" + tracer + "/task/" + tracer + "/children")).c_str());
-    };
-    ASSERT_TRUE(WaitUntil([&] {
-        return ReadFile(SitePath("rollcall.log")).find("[Host] Started") != std::string::npos;
-    })) << traced.readAllStandardError().toStdString();
-    const pid_t host = hostID();
+    QProcess traced;
+    const pid_t host = StartTamperedHost(traced, {"-P", QString::fromStdString(file), "-e", "trace=openat", "-e",
+                                                  "inject=openat:delay_enter=600000000"});
+    ASSERT_NE(host, 0) << traced.readAllStandardError().toStdString();
 
     SetClock("2026-03-11 00:59:58");
     ASSERT_TRUE(WaitUntil([&] { return IsHeldOpening(host, file); }));
@@ -342,6 +352,34 @@ TEST_F(NightlyRun, AHostWhoseReadOfASwipeFileHangsEndsOnSigtermWithinSecondsAndK
     ASSERT_TRUE(traced.waitForFinished());
 
     EXPECT_THAT(Sql("PRAGMA integrity_check"), ElementsAre("ok"));
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
+    EXPECT_THAT(StoredStatuses(), IsEmpty());
+}
+
+TEST_F(NightlyRun, AFailedLookUpOfADaysFileKeepsItsStoredSwipes)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    StoreSwipe("ann", "2026-03-10 09:00");
+    m_company.AddSwipe("ann", "2026-03-10 17:00");
+    const QString file = SitePath("swipes/2026-03-10.csv");
+
+    // The file is there, but its first look-up says that it is not.
+    SetClock("2026-03-11 00:30:00");
+    QProcess traced;
+    const pid_t host = StartTamperedHost(traced, {"-P", file, "-e", "trace=newfstatat,lstat,statx", "-e",
+                                                  "inject=newfstatat,lstat,statx:error=ENOENT:when=1"});
+    ASSERT_NE(host, 0) << traced.readAllStandardError().toStdString();
+    SetClock("2026-03-11 00:59:58");
+    std::string errors;
+    ASSERT_TRUE(WaitUntil([&] { return !(errors += traced.readAllStandardError().toStdString()).empty(); }));
+    kill(host, SIGTERM);
+    ASSERT_TRUE(WaitUntil([&] { return traced.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(traced.exitCode(), 0);
+    errors += traced.readAllStandardError().toStdString();
+
+    EXPECT_THAT(errors, HasSubstr("The swipes of 2026-03-10 are kept: they are stored, but " + file.toStdString() +
+                                  " is missing."));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
     EXPECT_THAT(StoredStatuses(), IsEmpty());
 }
