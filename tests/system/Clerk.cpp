@@ -103,6 +103,14 @@ void CClerkTest::WriteSampleSite()
         "UPDATE BaseConfig SET IsFirstSetup = 0");
 }
 
+void CClerkTest::WriteSwipes(const std::string& day, const Lines& swipes)
+{
+    std::string content = "time,person_id,reader_id,card,method\n";
+    for (const std::string& swipe : swipes)
+        content += day + " " + swipe + ",77,1\n";
+    WriteFile(SitePath("swipes/" + QString::fromStdString(day) + ".csv"), content);
+}
+
 Lines CClerkTest::Dump(const std::string& table, const std::string& condition)
 {
     Lines rows = Sql("SELECT '" + table + "', * FROM " + table + " WHERE " + condition);

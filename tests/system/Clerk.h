@@ -21,6 +21,8 @@ protected:
     static void WriteSmallRegister();
     /// The sample company of 30 persons with the results of the past week.
     static void WriteSampleSite();
+    /// The day's swipes, each "HH:mm:ss,person,reader", as the host finds them when it collects the day.
+    static void WriteSwipes(const std::string& day, const Lines& swipes);
     /// Every row of the table, in an order that does not depend on how the rows were written.
     static Lines Dump(const std::string& table, const std::string& condition = "1");
     static Lines TableNames();
