@@ -108,7 +108,7 @@ TEST_F(AttendanceCalculator, AFillCheckTheEveningBeforeIsTheCheckInOfAPeriodAtMi
     EXPECT_THAT(StoredStatuses(), Contains("ann|2026-03-05|6|0"));
 }
 
-TEST_F(AttendanceCalculator, LeavesTheDaysBeforeAMoveAlone)
+TEST_F(AttendanceCalculator, FilesTheDaysBeforeAMoveUnderTheFormerDepartment)
 {
     ASSERT_TRUE(Calc("2026-03-05"));
     m_company.MovePerson("ann", "plant");
@@ -175,8 +175,8 @@ TEST_P(RestDayAfterANightTest, LeavesToTheNightWhatItsWindowsMayTake)
     AttendanceRuleConfigParam rules = CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig();
     rules.NonworkdaysCountOvertime = true;
     ASSERT_TRUE(CAttendanceConfigManager::Instance()->SetAttendanceRuleConfig(rules));
-    for (const char* time : {"2026-03-05 21:55", "2026-03-06 02:09:55", "2026-03-06 06:04:14", "2026-03-06 10:00",
-                             "2026-03-06 12:30"})
+    for (const char* time :
+         {"2026-03-05 21:55", "2026-03-06 02:09:55", "2026-03-06 06:04:14", "2026-03-06 10:00", "2026-03-06 12:30"})
         StoreSwipe("cat", time);
     const ShiftBaseParam shift{.ID = "alternate", .Name = "alternate", .PeriodCount = 2};
     ASSERT_TRUE(CShiftManager::Instance()->AddShift(shift, MakeDays(shift.ID, {GetParam().FirstDay, {}})));
