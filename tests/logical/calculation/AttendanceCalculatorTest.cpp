@@ -159,6 +159,7 @@ struct RestDayAfterANight
     std::vector<std::string> FirstDay; ///< of the Plant's cycle of two days
     bool IsSmart = false;           ///< Cat's temporary day on the 5th has the day, with the night as a smart candidate
     bool MovesOnTheRestDay = false; ///< to the Office, which has no schedule
+    bool IsHoliday = false;         ///< the 6th is a holiday, which the schedule observes, and not a day off
 };
 
 class RestDayAfterANightTest : public AttendanceCalculator, public testing::WithParamInterface<RestDayAfterANight>
@@ -179,7 +180,11 @@ TEST_P(RestDayAfterANightTest, LeavesToTheNightWhatItsWindowsMayTake)
          {"2026-03-05 21:55", "2026-03-06 02:09:55", "2026-03-06 06:04:14", "2026-03-06 10:00", "2026-03-06 12:30"})
         StoreSwipe("cat", time);
     const ShiftBaseParam shift{.ID = "alternate", .Name = "alternate", .PeriodCount = 2};
-    ASSERT_TRUE(CShiftManager::Instance()->AddShift(shift, MakeDays(shift.ID, {GetParam().FirstDay, {}})));
+    const std::vector<std::string> secondDay = GetParam().IsHoliday ? GetParam().FirstDay : std::vector<std::string>();
+    ASSERT_TRUE(CShiftManager::Instance()->AddShift(shift, MakeDays(shift.ID, {GetParam().FirstDay, secondDay})));
+    if (GetParam().IsHoliday) {
+        ASSERT_TRUE(AddHoliday("2026-03-06"));
+    }
     ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange({OnShift(shift.ID), "plant"}, At("2026-03-01")));
     const ArrangeParam followsDepartment{.ArrangeType = ArrangeKind::FollowDepartment};
     ASSERT_TRUE(CPersonArrangeManager::Instance()->AddPersonArrange({followsDepartment, "cat"}, At("2026-03-01")));
@@ -212,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(, RestDayAfterANightTest,
                          testing::Values(RestDayAfterANight{"TheNightOfTheCycle", {"night"}},
                                          RestDayAfterANight{"ASmartCandidateOfATemporaryDay", {"day"}, true},
                                          // Judged by the Office, the 5th would claim nothing of the 6th.
-                                         RestDayAfterANight{"AMoveOnTheRestDay", {"night"}, false, true}),
+                                         RestDayAfterANight{"AMoveOnTheRestDay", {"night"}, false, true},
+                                         RestDayAfterANight{"AHolidayAfterANight", {"night"}, false, false, true}),
                          [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AttendanceCalculator, KeepsTheOldResultsWhicheverStatementFails)
