@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include <sys/stat.h>
+
 #include <iostream>
 
 using namespace Host;
@@ -79,6 +81,9 @@ void Run(const Options& options, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The site holds personal data: whatever the program makes, the database and its log files among it, is its
+    // owner's alone. A file that exists keeps its mode.
+    umask(077);
     Fondel::TimeUtil::PinZone();
     int status = EXIT_SUCCESS;
     try {

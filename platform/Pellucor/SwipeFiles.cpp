@@ -2,6 +2,7 @@
 
 #include "Fondel/FileUtil.h"
 #include "Fondel/TimeUtil.h"
+#include "Pellucor/RegisterRows.h"
 
 #include <QDate>
 
@@ -73,6 +74,7 @@ Swipe ParseSwipe(std::vector<std::string>& fields, const std::string& day)
         throw CBadRow("the swipe belongs in the file of another day");
     if (fields[PersonID].empty() || fields[ReaderID].empty())
         throw CBadRow("the person or the reader is missing");
+    CheckedText(fields[Card], "card");
     return {FromWallTime(*time), std::move(fields[PersonID]), std::move(fields[ReaderID]), std::move(fields[Card]),
             ParseMethod(fields[Method])};
 }

@@ -105,6 +105,18 @@ TEST_F(SwipeSearch, SkipsAndReportsBadLines)
                                         HasSubstr("line 5:"), HasSubstr("line 6:"), HasSubstr("line 7:")));
 }
 
+TEST_F(SwipeSearch, SkipsAndReportsACardOfMoreThanThreeHundredCharacters)
+{
+    WriteFile(SitePath("swipes/2026-03-09.csv"), "time,person_id,reader_id,card,method\n"
+                                                 "2026-03-09 08:00:00,ann,gate," +
+                                                     std::string(301, '7') +
+                                                     ",1\n"
+                                                     "2026-03-09 08:01:00,bob,gate," +
+                                                     std::string(300, '7') + ",1\n");
+    EXPECT_THAT(Search("2026-03-09", "2026-03-10"), ElementsAre(IsSwipe("office", "bob", "2026-03-09 08:01")));
+    EXPECT_THAT(m_problems, ElementsAre(HasSubstr("2026-03-09.csv, line 2: the card has more than 300 characters")));
+}
+
 TEST_F(SwipeSearch, AnUnclosedQuotationMarkIsReportedOnItsOwnLineAndSpoilsNoOther)
 {
     WriteFile(SitePath("swipes/2026-03-09.csv"), "time,person_id,reader_id,card,method\n"
