@@ -2,7 +2,6 @@
 
 #include "HalvexGUIToolkit/MultiPageTableView.h"
 #include "Pellucor/PublicClientController.h"
-#include "logical/database/WallClock.h"
 #include "support/HostProcess.h"
 #include "support/PersonPicker.h"
 #include "support/ScheduleEditor.h"
@@ -17,11 +16,36 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <atomic>
+#include <ctime>
+
+namespace {
+
+/// The seconds that the test has let pass in an instant.
+std::atomic<Fondel::TimeT> passedInAnInstant = 0;
+
+} // namespace
+
+// The plug-in reads the time since boot through the base library; this definition comes before that one. The days
+// that a test lets pass have passed for this clock too, or they would make a clock set wrongly forward.
+std::int64_t Fondel::TimeUtil::SecondsSinceBoot()
+{
+    timespec since{};
+    clock_gettime(CLOCK_BOOTTIME, &since);
+    return since.tv_sec + passedInAnInstant;
+}
+
 namespace Testing {
 
 namespace {
 
 constexpr int WorkingDaysOfWeek = 5;
+
+void MoveClockOn(const std::string& localTime)
+{
+    passedInAnInstant += std::max<Fondel::TimeT>(At(localTime) - Fondel::TimeUtil::Now(), 0);
+    SetClock(localTime);
+}
 
 QWidget& ChoosePage(QWidget& tab, const QString& list, const QString& entry)
 {
@@ -102,17 +126,12 @@ void CClerkTest::StartHost()
 
 void CClerkTest::LetTimePass(const std::string& localTime)
 {
-    constexpr Fondel::TimeT halfADay = 12 * 60 * 60;
-    for (Fondel::TimeT now = Fondel::TimeUtil::Now(); now < At(localTime);) {
-        now = std::min(now + halfADay, At(localTime));
-        SetClock(Fondel::TimeUtil::TimeT2StrDatetime(now));
-        Rollcall::CWallClock::Instance()->Read();
-    }
+    MoveClockOn(localTime);
 }
 
 bool CClerkTest::PassNight(const std::string& day, const std::string& untilFound)
 {
-    SetClock(day + " 01:00:05");
+    MoveClockOn(day + " 01:00:05");
     return WaitUntil([&] { return !Sql(untilFound).empty(); });
 }
 

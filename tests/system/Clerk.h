@@ -28,10 +28,10 @@ protected:
     /// Once in a process.
     void StartHost();
     QWidget& Window() { return m_page->Window(); }
-    /// Moves the clock on to the local time "yyyy-MM-dd HH:mm:ss" as if the days passed. A jump there would be a clock
-    /// set wrongly forward.
+    /// Moves the clock on to the local time "yyyy-MM-dd HH:mm:ss" as if the days passed: for the time since boot too,
+    /// without which the move would be a clock set wrongly forward.
     static void LetTimePass(const std::string& localTime);
-    /// Moves the clock past 01:00 of the day and waits until the query finds a row.
+    /// Lets the time pass to 01:00 of the day and waits until the query finds a row.
     [[nodiscard]] static bool PassNight(const std::string& day, const std::string& untilFound);
 
     /// Every save goes through here, as the action that stores it.
