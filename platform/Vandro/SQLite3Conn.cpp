@@ -38,6 +38,11 @@ int Bind(sqlite3_stmt* statement, int position, const SqlValue& bound)
 
 } // namespace
 
+std::string ErrorText(int resultCode)
+{
+    return sqlite3_errstr(resultCode);
+}
+
 int CSQLite3Recordset::GetInt(int column) const
 {
     return sqlite3_column_int(m_statement, column);
@@ -116,6 +121,10 @@ void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
         Check(sqlite3_open_v2(path.c_str(), &m_database, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                               nullptr));
         sqlite3_busy_timeout(m_database, BusyTimeoutMilliseconds);
+        // A file may come from anyone: its schema must run no function with side effects, and no statement of
+        // ours may be turned into one that damages the file.
+        Check(sqlite3_db_config(m_database, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr));
+        Check(sqlite3_db_config(m_database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr));
         if (mode != OpenMode::ReadOnly && sqlite3_db_readonly(m_database, "main") == 1)
             throw CSQlite3Error("the database cannot be written (" + WhyReadOnly(m_database) + ")");
         if (mode != OpenMode::ReadOnly) {
@@ -149,10 +158,41 @@ void CSQLite3Conn::Execute(std::string_view statement, const SqlValues& values, 
     Check(result);
 }
 
+void CSQLite3Conn::Commit()
+{
+    try {
+        Execute("COMMIT");
+    } catch (const CSQlite3Error&) {
+        ForgetFailedCommit();
+        throw;
+    }
+}
+
+// When the sync at a commit fails, SQLite has already written the transaction to the write-ahead log. It counts the
+// log only up to the last commit that went through, but a start after a crash reads the whole log and would find the
+// failed one there, whole. Folding the log into the file empties it, so that only what was stored can come back.
+// Should that fail too, the next commit that goes through overwrites the failed one.
+void CSQLite3Conn::ForgetFailedCommit()
+{
+    try {
+        Rollback();
+        Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const CSQlite3Error&) {
+    }
+}
+
 void CSQLite3Conn::Rollback()
 {
     if (m_database && !sqlite3_get_autocommit(m_database))
         Execute("ROLLBACK");
+}
+
+int CSQLite3Conn::LastFileError(const char* schema) const
+{
+    int error = 0;
+    if (!m_database || sqlite3_file_control(m_database, schema, SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK)
+        return 0;
+    return error;
 }
 
 void CSQLite3Conn::Close()

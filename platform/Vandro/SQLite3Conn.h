@@ -38,6 +38,9 @@ struct SqlValue
 
 using SqlValues = std::vector<SqlValue>;
 
+/// SQLite's text for one of its result codes, such as "disk I/O error".
+std::string ErrorText(int resultCode);
+
 /// The row on which a running query stands. Columns count from 0. NULL, and a time that does not parse,
 /// read as 0 or as the empty text.
 class CSQLite3Recordset
@@ -83,15 +86,20 @@ public:
     void Execute(std::string_view statement, const SqlValues& values = {}, const RowHandler& onRow = {});
 
     void Begin() { Execute("BEGIN IMMEDIATE"); }
-    void Commit() { Execute("COMMIT"); }
+    /// A transaction whose commit failed is not stored, and no later start finds it either.
+    void Commit();
     /// Does nothing when SQLite has already rolled the transaction back, as it does after some failures.
     void Rollback();
+
+    /// The system's error number of the latest read or write of the schema's file that failed, or 0.
+    int LastFileError(const char* schema = "main") const;
 
 private:
     class CStatement;
 
     void Close();
     void Check(int result) const;
+    void ForgetFailedCommit();
 
     sqlite3* m_database = nullptr;
     std::multimap<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;

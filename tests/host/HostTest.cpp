@@ -198,6 +198,50 @@ TEST_F(HostProgram, RefusesADatabaseThatIsDamagedForeignOrNewer)
     ExpectRefusal({}, "Attendance-wal");
 }
 
+TEST_F(HostProgram, RefusesADatabaseWithSqlOfItsOwnAtStartAndRestoresASoundOneOverIt)
+{
+    Sql("INSERT INTO HolidayConfig VALUES ('Fair', '2026-03-20 00:00:00', '2026-03-20 23:59:59')");
+    const std::string sound = ReadFile(SitePath("Attendance"));
+    const struct
+    {
+        const char* Planted;
+        const char* Named;
+    } cases[] = {
+        {"CREATE TRIGGER Wipe AFTER INSERT ON AttendanceDetail BEGIN DELETE FROM HolidayConfig; END",
+         "unknown trigger Wipe"},
+        {"DROP TABLE CheckPoint; CREATE VIEW CheckPoint AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+         "FROM n) SELECT i AS CheckPointID FROM n",
+         "unknown view CheckPoint"},
+        {"CREATE VIRTUAL TABLE Notes USING fts5(Text)", "unknown virtual table Notes"},
+        {"CREATE TABLE Notes (Text)", "unknown table Notes"},
+        {"DROP INDEX FillCheck_FillCheckDateTime; CREATE INDEX FillCheck_FillCheckDateTime ON FillCheck "
+         "(length(Remark))",
+         "unknown index FillCheck_FillCheckDateTime"},
+        {"CREATE INDEX FillCheck_Remark ON FillCheck (Remark) WHERE Remark <> ''", "unknown index FillCheck_Remark"},
+        {"ALTER TABLE FillCheck ADD COLUMN Hours AS (PersonGUID || Remark)", "unknown generated column FillCheck.Hours"},
+    };
+    const QString saved = SitePath("saved/Attendance");
+    for (const auto& [planted, named] : cases) {
+        SCOPED_TRACE(planted);
+        WriteFile(SitePath("Attendance"), sound);
+        const std::string hostile = DatabaseAfter(planted);
+        WriteFile(saved, hostile);
+        ExpectRefusal({"--restore", saved}, std::string("saved/Attendance: not an attendance database: ") + named);
+        WriteFile(SitePath("Attendance"), hostile);
+        ExpectRefusal({}, std::string("Attendance: not an attendance database: ") + named);
+        EXPECT_EQ(ReadFile(SitePath("Attendance")), hostile);
+    }
+
+    WriteFile(saved, sound);
+    const Outcome restored = RunHost({"--restore", saved});
+    ASSERT_EQ(restored.Status, 0) << restored.Errors;
+    EXPECT_THAT(restored.Output, HasSubstr("replaced-1"));
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    EXPECT_THAT(Sql("SELECT HolidayName FROM HolidayConfig"), ElementsAre("Fair"));
+    EXPECT_THAT(Sql("SELECT name FROM sqlite_master WHERE type NOT IN ('table', 'index')"), IsEmpty());
+}
+
 TEST_F(HostProgram, RefusesADatabaseThatCannotBeWritten)
 {
     AddFillChecks(1);
@@ -319,10 +363,10 @@ TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
         ExpectRefusal({"--restore", saved}, reason);
     }
 
-    // This one passes the check and fails at one of the last tables.
+    // Reading the view would run its SQL.
     WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck; DROP TABLE OvertimeStatistics; CREATE VIEW "
                                    "OvertimeStatistics AS SELECT abs(-9223372036854775807 - 1) AS Duration"));
-    ExpectRefusal({"--restore", saved}, "overflow");
+    ExpectRefusal({"--restore", saved}, "unknown view OvertimeStatistics");
 
     const std::string older = DatabaseAfter("DELETE FROM FillCheck WHERE Remark <> '7'; DROP TABLE HolidayConfig");
     WriteFile(SitePath("attendance"), older);
