@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTreeView>
 
+#include <set>
+
 namespace Testing {
 namespace {
 
@@ -55,7 +57,9 @@ protected:
             action();
             if (!fault.HasStruck())
                 break;
-            ASSERT_THAT(TakeNotices(), ElementsAre(testing::Truly(TellsOfFailure))) << "step " << step;
+            const Texts notices = TakeNotices();
+            ASSERT_THAT(notices, ElementsAre(testing::Truly(TellsOfFailure))) << "step " << step;
+            m_failures.insert(notices.front());
             ASSERT_EQ(Stored(), stored) << "step " << step;
             ASSERT_EQ(Shown(), shown) << "step " << step;
             if (m_kind == CDatabaseFault::LogSync) {
@@ -126,6 +130,9 @@ protected:
         ScheduleDepartment("Office", "Days");
         ASSERT_TRUE(PassNight("2026-03-10", "SELECT 1 FROM AttendanceDetail"));
     }
+
+    /// The notices of the failed saves so far, each once.
+    std::set<QString> m_failures;
 
 private:
     bool m_withFaults = false;
@@ -216,6 +223,11 @@ TEST_F(FailedSaves, OfRecordsAreReportedAndChangeNothing)
         {"fill check from the details", fillFromDetails},
     });
     // clang-format on
+    // A fill check may also belong to the night shift of the day before.
+    EXPECT_THAT(m_failures,
+                ElementsAre("Calculate attendance of 2026-03-08, 2026-03-09 failed. The change itself was not saved.",
+                            "Calculate attendance of 2026-03-09 failed. The change itself was not saved.",
+                            "Save failed, the database could not be written."));
 }
 
 // SQLite has written the transaction to its log when the sync fails, and a start after a crash reads the log whole.
