@@ -31,7 +31,7 @@ corvane::IClientAppPluginAPI* Load()
 CPlugin::CPlugin(Purpose purpose) : m_api(Load())
 {
     if (!m_api->Init()) {
-        Fail(m_api->GetPluginID() + (purpose == Purpose::Restore ? " did not start for the restore, which changed nothing"
+        Fail(m_api->GetPluginID() + (purpose == Purpose::Restore ? " did not start for the restore"
                                                                   : " did not start") +
              "; rollcall.log in the site folder says why");
     }

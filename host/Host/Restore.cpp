@@ -12,6 +12,8 @@ namespace Host {
 
 namespace {
 
+constexpr char NothingRestored[] = "; nothing was restored, and the database is as it was";
+
 Restored SayWhatWasDone(const Tryssel::CDBUpdate& update, const Tryssel::CDBUpdate::Installed& installed)
 {
     Restored restored;
@@ -35,7 +37,12 @@ Restored RestoreInto(const std::string& site, const QString& savedDatabase)
         throw std::runtime_error(site + ": " + draft.errorString().toStdString());
     SetCurExeDirUtf8(draft.path().toStdString());
 
-    const std::string name = CPlugin(CPlugin::Purpose::Restore).Import(savedDatabase);
+    std::string name;
+    try {
+        name = CPlugin(CPlugin::Purpose::Restore).Import(savedDatabase);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(error.what() + std::string(NothingRestored));
+    }
 
     Tryssel::CDBUpdate update;
     // The folder may come to hold the only copy of the former database's files.
@@ -46,7 +53,7 @@ Restored RestoreInto(const std::string& site, const QString& savedDatabase)
     if (installed.Replaced)
         return SayWhatWasDone(update, installed);
     if (installed.Settled)
-        throw std::runtime_error(update.GetLastErrorMsg() + "; nothing was restored, and the database is as it was");
+        throw std::runtime_error(update.GetLastErrorMsg() + NothingRestored);
     throw std::runtime_error(update.GetLastErrorMsg() + "; nothing was restored, and the next start gives the database "
                              "back what " + draft.path().toStdString() + " keeps of it");
 }

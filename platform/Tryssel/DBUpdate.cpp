@@ -198,15 +198,15 @@ void CheckContents(Connection& database, const std::string& path, const std::str
         CheckPages(database, UpToFirstError);
 }
 
-/// SQLite takes a page that it could not read for damage, or names only the kind of the failure. A clerk told
-/// "damaged" could restore a backup in place of a sound file, so the system's reason wins.
-void Reading(Connection& database, const char* schema, const std::function<void()>& work)
+/// SQLite names only the kind of a failed read, and its integrity check takes a page that it could not read for
+/// damage. A clerk told "damaged" could restore a backup in place of a sound file, so the system's reason wins.
+void Reading(Connection& database, const std::function<void()>& work)
 {
     try {
         work();
     } catch (const std::runtime_error&) {
-        if (const int error = database.LastFileError(schema))
-            throw std::runtime_error("the database could not be read (" + std::generic_category().message(error) + ")");
+        if (const int error = database.LastFileError())
+            throw std::runtime_error(Vandro::UnreadableText(error));
         throw;
     }
 }
@@ -217,7 +217,7 @@ void CheckSource(const std::string& path, const std::string& target)
         throw std::runtime_error(fs::exists(path) ? "not a file" : "no such file");
     Connection database;
     database.Open(ReadOnlyUri(path), Connection::OpenMode::ReadOnly);
-    Reading(database, "main", [&] { CheckContents(database, path, target); });
+    Reading(database, [&] { CheckContents(database, path, target); });
 }
 
 void CreateTable(Connection& database, const Table& table)
@@ -495,13 +495,15 @@ CDBUpdate::Installed CDBUpdate::Install(const std::string& draft, const std::str
         Sync(fs::path(target).parent_path());
     });
     const std::string stepError = m_lastError;
-    installed.Settled = Attempt(target, [&] { Settle(stage, draft, target, replacedFolder); });
+    const bool settled = Attempt(target, [&] { Settle(stage, draft, target, replacedFolder); });
     if (!stepsDone)
-        m_lastError = installed.Settled ? stepError : stepError + "; " + m_lastError;
-    if (installed.Replaced) {
-        const fs::path former = installed.Settled ? fs::path(replacedFolder) : stage;
+        m_lastError = settled ? stepError : stepError + "; " + m_lastError;
+    // A sync that fails after the stage got its folder leaves nothing in the draft's folder all the same.
+    installed.Settled = settled || !Exists(stage);
+    for (const fs::path& former : {fs::path(replacedFolder), stage}) {
         std::error_code unknown;
-        if (fs::exists(former, unknown) && !fs::is_empty(former, unknown))
+        if (installed.Replaced && installed.Former.empty() && fs::is_directory(former, unknown) &&
+            !fs::is_empty(former, unknown))
             installed.Former = former.string();
     }
     return installed;

@@ -38,9 +38,9 @@ int Bind(sqlite3_stmt* statement, int position, const SqlValue& bound)
 
 } // namespace
 
-std::string ErrorText(int resultCode)
+std::string UnreadableText(int systemError)
 {
-    return sqlite3_errstr(resultCode);
+    return "the database could not be read (" + std::generic_category().message(systemError) + ")";
 }
 
 int CSQLite3Recordset::GetInt(int column) const
@@ -187,10 +187,10 @@ void CSQLite3Conn::Rollback()
         Execute("ROLLBACK");
 }
 
-int CSQLite3Conn::LastFileError(const char* schema) const
+int CSQLite3Conn::LastFileError() const
 {
     int error = 0;
-    if (!m_database || sqlite3_file_control(m_database, schema, SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK)
+    if (!m_database || sqlite3_file_control(m_database, "main", SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK)
         return 0;
     return error;
 }
@@ -206,8 +206,11 @@ void CSQLite3Conn::Close()
 
 void CSQLite3Conn::Check(int result) const
 {
-    if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw CSQlite3Error(sqlite3_errmsg(m_database));
+    if (result == SQLITE_OK || result == SQLITE_DONE)
+        return;
+    if (const int error = LastFileError(); (result & 0xff) == SQLITE_CORRUPT && error != 0)
+        throw CSQlite3Error(UnreadableText(error));
+    throw CSQlite3Error(sqlite3_errmsg(m_database));
 }
 
 } // namespace Vandro

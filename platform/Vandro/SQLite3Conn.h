@@ -38,8 +38,8 @@ struct SqlValue
 
 using SqlValues = std::vector<SqlValue>;
 
-/// SQLite's text for one of its result codes, such as "disk I/O error".
-std::string ErrorText(int resultCode);
+/// What a failure to read the file says, with the system's reason.
+std::string UnreadableText(int systemError);
 
 /// The row on which a running query stands. Columns count from 0. NULL, and a time that does not parse,
 /// read as 0 or as the empty text.
@@ -66,6 +66,7 @@ private:
 using RowHandler = std::function<void(const CSQLite3Recordset&)>;
 
 /// One connection to a database file, for one thread at a time. Every operation throws CSQlite3Error on failure.
+/// SQLite takes a page that it could not read for damage; such a failure is reported as a failed read instead.
 class CSQLite3Conn : private Fondel::CNoncopyable
 {
 public:
@@ -91,8 +92,8 @@ public:
     /// Does nothing when SQLite has already rolled the transaction back, as it does after some failures.
     void Rollback();
 
-    /// The system's error number of the latest read or write of the schema's file that failed, or 0.
-    int LastFileError(const char* schema = "main") const;
+    /// The system's error number of the latest read or write of the database file that failed, or 0.
+    int LastFileError() const;
 
 private:
     class CStatement;

@@ -5,7 +5,10 @@
 #include "support/UnwritableFile.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <sys/stat.h>
+
+#include <set>
 
 using namespace Testing;
 using testing::ElementsAre;
@@ -242,6 +245,31 @@ TEST_F(HostProgram, RefusesADatabaseWithSqlOfItsOwnAtStartAndRestoresASoundOneOv
     EXPECT_THAT(Sql("SELECT name FROM sqlite_master WHERE type NOT IN ('table', 'index')"), IsEmpty());
 }
 
+TEST_F(HostProgram, TellsADatabaseThatCouldNotBeReadFromADamagedOne)
+{
+    AddFillChecks(1);
+    std::set<std::string> reasons;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("read " + std::to_string(n) + " fails");
+        const CFailingCall failing("pread64", n, {SitePath("Attendance")});
+        if (m_host.Start()) {
+            EXPECT_EQ(m_host.Stop().Status, 0);
+            if (!failing.HasStruck())
+                break;
+            continue;
+        }
+        const Outcome refused = m_host.Stop();
+        ASSERT_TRUE(failing.HasStruck());
+        EXPECT_EQ(std::ranges::count(refused.Errors, '\n'), 1) << refused.Errors;
+        EXPECT_THAT(refused.Errors, testing::Not(testing::AnyOf(HasSubstr("damaged"), HasSubstr("malformed"))));
+        EXPECT_THAT(Sql("SELECT PersonGUID FROM FillCheck ORDER BY 1"), ElementsAre("ann", "bob"));
+        reasons.insert(refused.Errors.substr(refused.Errors.find(": ") + 2));
+    }
+    EXPECT_THAT(reasons, testing::Contains(SitePath("Attendance").toStdString() +
+                                           ": the database could not be read (Input/output error)\n"));
+    EXPECT_THAT(Sql("PRAGMA integrity_check"), ElementsAre("ok"));
+}
+
 TEST_F(HostProgram, RefusesADatabaseThatCannotBeWritten)
 {
     AddFillChecks(1);
@@ -452,6 +480,78 @@ TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)
             if (!wasKilled) {
                 EXPECT_EQ(rows, Rows{"ann"});
                 break;
+            }
+        }
+    }
+}
+
+TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
+{
+    using Rows = std::vector<std::string>;
+    const auto rowsOf = [](const std::string& database) {
+        return Sql("ATTACH '" + database +
+                   "' AS other; SELECT PersonGUID FROM other.FillCheck UNION ALL "
+                   "SELECT PerosonGUID FROM other.AdjustDepartRecode ORDER BY 1");
+    };
+    AddFillChecks(1);
+    const QString saved = SitePath("saved/Attendance");
+    WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck WHERE PersonGUID = 'bob'"));
+
+    // The latest rows of the former database are in its log, which the restore takes away from the site for a while.
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                       "ann,plant,1001,Ann Archer,F,Clerk,2020-01-06\n");
+    ASSERT_TRUE(WaitUntil([] { return !Sql("SELECT 1 FROM AdjustDepartRecode").empty(); }));
+    m_host.Stop(SIGKILL);
+    Files former;
+    for (const QString suffix : {"", "-wal", "-shm"})
+        former[SitePath("Attendance" + suffix)] = ReadFile(SitePath("Attendance" + suffix));
+    ASSERT_FALSE(former[SitePath("Attendance-wal")].empty());
+    const Rows formerRows{"ann", "ann", "bob"};
+
+    for (const QString systemCall : {"rename", "fsync", "fdatasync", "link", "unlink", "rmdir"}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(systemCall.toStdString() + " " + std::to_string(n) + " fails");
+            for (const QString& folder : QDir(SitePath()).entryList({"replaced-*", "restoring-*"}, QDir::Dirs))
+                QDir(SitePath(folder)).removeRecursively();
+            QFile::remove(SitePath("rollcall.log"));
+            for (const auto& [path, content] : former)
+                WriteFile(path, content);
+
+            std::optional<CFailingCall> failing(std::in_place, systemCall, n);
+            const Outcome outcome = RunHost({"--restore", saved});
+            const bool struck = failing->HasStruck();
+            failing.reset();
+            if (!struck) {
+                EXPECT_EQ(outcome.Status, 0) << outcome.Errors;
+                EXPECT_EQ(rowsOf(SitePath("replaced-1/Attendance").toStdString()), formerRows);
+                break;
+            }
+            ASSERT_NE(outcome.Status, -1) << outcome.Errors;
+            const std::string log = ReadFile(SitePath("rollcall.log"));
+            if (outcome.Status == 0) {
+                // Done: the former database is where the output says.
+                const std::size_t kept = outcome.Output.find("The former database is kept in ");
+                ASSERT_NE(kept, std::string::npos) << outcome.Output << outcome.Errors;
+                const std::string folder = outcome.Output.substr(kept + 31, outcome.Output.find_first_of(",\n", kept) -
+                                                                                kept - 31);
+                EXPECT_EQ(rowsOf(folder + "/Attendance"), formerRows) << folder;
+                EXPECT_EQ(rowsOf(SitePath("Attendance").toStdString()), Rows{"ann"});
+            } else {
+                // Not done: nothing changed, and the site's log says why.
+                EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), 1) << outcome.Errors;
+                EXPECT_THAT(log, HasSubstr(outcome.Errors.substr(outcome.Errors.find(": ") + 2,
+                                                                 outcome.Errors.size() - outcome.Errors.find(": ") - 3)));
+                EXPECT_THAT(QDir(SitePath()).entryList({"replaced-*"}, QDir::Dirs), IsEmpty());
+            }
+
+            // The next start finishes what the restore left, and finds what the restore said.
+            ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+            EXPECT_EQ(m_host.Stop().Status, 0);
+            EXPECT_THAT(QDir(SitePath()).entryList({"restoring-*"}, QDir::Dirs), IsEmpty());
+            EXPECT_EQ(rowsOf(SitePath("Attendance").toStdString()), outcome.Status == 0 ? Rows{"ann"} : formerRows);
+            if (outcome.Status == 0) {
+                EXPECT_EQ(rowsOf(SitePath("replaced-1/Attendance").toStdString()), formerRows);
             }
         }
     }
