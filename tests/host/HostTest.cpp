@@ -557,6 +557,28 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
     }
 }
 
+TEST_F(HostProgram, RestoresTheLatestRowsOfASavedDatabaseFromItsLogAndLeavesNothingBesideIt)
+{
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                       "ann,plant,1001,Ann Archer,F,Clerk,2020-01-06\n");
+    ASSERT_TRUE(WaitUntil([] { return !Sql("SELECT 1 FROM AdjustDepartRecode").empty(); }));
+    m_host.Stop(SIGKILL);
+    ASSERT_TRUE(QDir().mkpath(SitePath("saved")));
+    for (const QString suffix : {"", "-wal"})
+        ASSERT_TRUE(QFile::rename(SitePath("Attendance" + suffix), SitePath("saved/Attendance" + suffix)));
+    QFile::remove(SitePath("Attendance-shm"));
+    const QDir saved(SitePath("saved"));
+    const QStringList savedFiles = saved.entryList(QDir::Files);
+    const std::string log = ReadFile(SitePath("saved/Attendance-wal"));
+
+    const Outcome outcome = RunHost({"--restore", SitePath("saved/Attendance")});
+    ASSERT_EQ(outcome.Status, 0) << outcome.Errors;
+    EXPECT_THAT(Sql("SELECT PerosonGUID FROM AdjustDepartRecode"), ElementsAre("ann"));
+    EXPECT_EQ(saved.entryList(QDir::Files), savedFiles);
+    EXPECT_TRUE(ReadFile(SitePath("saved/Attendance-wal")) == log) << "the saved log changed";
+}
+
 TEST_F(HostProgram, RestoresOntoASiteWhoseDatabaseIsMissingOrDamagedAndKeepsWhatWasThere)
 {
     AddFillChecks(1);
