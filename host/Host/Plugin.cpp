@@ -31,8 +31,8 @@ corvane::IClientAppPluginAPI* Load()
 CPlugin::CPlugin(Purpose purpose) : m_api(Load())
 {
     if (!m_api->Init()) {
-        Fail(m_api->GetPluginID() + (purpose == Purpose::Restore ? " did not start for the restore"
-                                                                  : " did not start") +
+        Fail(m_api->GetPluginID() +
+             (purpose == Purpose::Restore ? " did not start for the restore" : " did not start") +
              "; rollcall.log in the site folder says why");
     }
 }

@@ -54,8 +54,10 @@ Restored RestoreInto(const std::string& site, const QString& savedDatabase)
         return SayWhatWasDone(update, installed);
     if (installed.Settled)
         throw std::runtime_error(update.GetLastErrorMsg() + NothingRestored);
-    throw std::runtime_error(update.GetLastErrorMsg() + "; nothing was restored, and the next start gives the database "
-                             "back what " + draft.path().toStdString() + " keeps of it");
+    const std::string kept = draft.path().toStdString();
+    throw std::runtime_error(update.GetLastErrorMsg() +
+                             "; nothing was restored, and the next start gives the database back what " + kept +
+                             " keeps of it");
 }
 
 } // namespace

@@ -121,11 +121,10 @@ bool IsIndexOfOurs(Connection& database, const std::string& name, const std::str
     const Table* table = FindTable(tableName);
     if (!table)
         return false;
-    const auto index = std::ranges::find_if(table->Indexes, [&](const Names& columns) {
-        return IndexName(*table, columns) == name;
-    });
-    const bool isPartial = Select(database, "SELECT partial FROM pragma_index_list(?) WHERE name = ?",
-                                  {tableName, name}) != Names{"0"};
+    const auto index =
+        std::ranges::find_if(table->Indexes, [&](const Names& columns) { return IndexName(*table, columns) == name; });
+    const bool isPartial =
+        Select(database, "SELECT partial FROM pragma_index_list(?) WHERE name = ?", {tableName, name}) != Names{"0"};
     return index != table->Indexes.end() && !isPartial &&
            Select(database,
                   "SELECT coalesce(name, '') || iif(desc, ' DESC', '') FROM pragma_index_xinfo(?) WHERE key "
@@ -148,10 +147,9 @@ void CheckObjectsAreOurs(Connection& database)
                      });
     for (const Object& object : objects) {
         const bool isVirtual = object.Type == "table" && !object.Definition.starts_with("CREATE TABLE");
-        const bool isOurs = isVirtual                  ? false
-                            : object.Type == "table"   ? FindTable(object.Name) != nullptr
-                            : object.Type == "index"   ? IsIndexOfOurs(database, object.Name, object.TableName)
-                                                       : false;
+        const bool isOurs = object.Type == "table"   ? !isVirtual && FindTable(object.Name)
+                            : object.Type == "index" ? IsIndexOfOurs(database, object.Name, object.TableName)
+                                                     : false;
         if (!isOurs) {
             throw std::runtime_error("not an attendance database: unknown " +
                                      (isVirtual ? std::string("virtual table") : object.Type) + " " + object.Name);
@@ -259,8 +257,8 @@ void ImportTable(Connection& database, const Table& table)
 void CompleteTable(Connection& database, const Table& table)
 {
     for (const Names& index : table.Indexes) {
-        database.Execute("CREATE INDEX IF NOT EXISTS main.[" + IndexName(table, index) + "] ON " +
-                         table.Name + " (" + boost::join(index, ", ") + ")");
+        database.Execute("CREATE INDEX IF NOT EXISTS main.[" + IndexName(table, index) + "] ON " + table.Name + " (" +
+                         boost::join(index, ", ") + ")");
     }
     if (table.Holds == Rows::One && Select(database, "SELECT 1 FROM main." + table.Name).empty())
         database.Execute("INSERT INTO main." + table.Name + " DEFAULT VALUES");

@@ -221,7 +221,8 @@ TEST_F(HostProgram, RefusesADatabaseWithSqlOfItsOwnAtStartAndRestoresASoundOneOv
          "(length(Remark))",
          "unknown index FillCheck_FillCheckDateTime"},
         {"CREATE INDEX FillCheck_Remark ON FillCheck (Remark) WHERE Remark <> ''", "unknown index FillCheck_Remark"},
-        {"ALTER TABLE FillCheck ADD COLUMN Hours AS (PersonGUID || Remark)", "unknown generated column FillCheck.Hours"},
+        {"ALTER TABLE FillCheck ADD COLUMN Hours AS (PersonGUID || Remark)",
+         "unknown generated column FillCheck.Hours"},
     };
     const QString saved = SitePath("saved/Attendance");
     for (const auto& [planted, named] : cases) {
@@ -533,15 +534,16 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
                 // Done: the former database is where the output says.
                 const std::size_t kept = outcome.Output.find("The former database is kept in ");
                 ASSERT_NE(kept, std::string::npos) << outcome.Output << outcome.Errors;
-                const std::string folder = outcome.Output.substr(kept + 31, outcome.Output.find_first_of(",\n", kept) -
-                                                                                kept - 31);
+                const std::string folder =
+                    outcome.Output.substr(kept + 31, outcome.Output.find_first_of(",\n", kept) - kept - 31);
                 EXPECT_EQ(rowsOf(folder + "/Attendance"), formerRows) << folder;
                 EXPECT_EQ(rowsOf(SitePath("Attendance").toStdString()), Rows{"ann"});
             } else {
                 // Not done: nothing changed, and the site's log says why.
                 EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), 1) << outcome.Errors;
-                EXPECT_THAT(log, HasSubstr(outcome.Errors.substr(outcome.Errors.find(": ") + 2,
-                                                                 outcome.Errors.size() - outcome.Errors.find(": ") - 3)));
+                EXPECT_THAT(log,
+                            HasSubstr(outcome.Errors.substr(outcome.Errors.find(": ") + 2,
+                                                            outcome.Errors.size() - outcome.Errors.find(": ") - 3)));
                 EXPECT_THAT(QDir(SitePath()).entryList({"replaced-*"}, QDir::Dirs), IsEmpty());
             }
 

@@ -67,7 +67,9 @@ Outcome WaitForEnd(QProcess& process)
 CFailingCall::CFailingCall(const QString& systemCalls, int n, const QStringList& paths)
 {
     QFile::remove(TraceFile());
-    tracing = QStringList{"-f", "-qq", "-o", TraceFile(), "-e", "trace=" + systemCalls,
+    tracing = QStringList{"-f", "-qq",
+                          "-o", TraceFile(),
+                          "-e", "trace=" + systemCalls,
                           "-e", QString("inject=%1:error=EIO:when=%2").arg(systemCalls).arg(n)};
     for (const QString& path : paths)
         tracing << "-P" << path;

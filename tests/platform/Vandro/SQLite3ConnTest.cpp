@@ -34,8 +34,9 @@ TEST_F(SQLiteConnection, RunsNoModuleThroughTheSchemaAndCannotWriteTheSchemaItse
     Vandro::CSQLite3Conn connection;
     connection.Open(SitePath("Attendance").toStdString(), Vandro::CSQLite3Conn::OpenMode::ReadWrite);
     connection.Execute("PRAGMA writable_schema = ON");
-    EXPECT_THAT(FailureOf([&] { connection.Execute("UPDATE sqlite_schema SET sql = 'CREATE VIEW Shown AS SELECT 1'"); }),
-                HasSubstr("may not be modified"));
+    EXPECT_THAT(
+        FailureOf([&] { connection.Execute("UPDATE sqlite_schema SET sql = 'CREATE VIEW Shown AS SELECT 1'"); }),
+        HasSubstr("may not be modified"));
     EXPECT_EQ(Sql("SELECT count(*) FROM Shown"), std::vector<std::string>{"0"});
 }
 
