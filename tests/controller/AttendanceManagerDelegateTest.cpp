@@ -2,6 +2,7 @@
 
 #include "controller/ModelMananger.h"
 #include "logical/database/DateHelpers.h"
+#include "logical/schedule/Scheduling.h"
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/ShiftStore.h"
 #include "logical/schedule/TimePeriodManager.h"
@@ -54,6 +55,25 @@ TEST_F(AttendanceService, ReadsAndSetsAPersonsFlags)
                 ElementsAre("ann|0|2026-03-10|1|1|0|0|1", "bob|2|2026-12-31|0|0|1|1|0", "cat|1|2026-12-31|1|0|1|0|1"));
     m_service.GetPersonAttendanceAttr("cat", flags);
     EXPECT_EQ(flags, (PersonAttendanceAttr{1, 0, 1, 0, 1, 1}));
+}
+
+// The schedule dialogs let a person who follows the department go of their shift; the host only sets flags, so a
+// person whom it lets follow the department returns to their shift when it stops.
+TEST_F(AttendanceService, KeepsTheShiftOfAPersonWhomItLetsFollowTheDepartment)
+{
+    StoreArrangeOfPerson("ann", OnShift("Days"));
+    StoreArrangeOfPerson("bob", OnShift("Days"));
+    ASSERT_TRUE(m_service.SetPersonAttendanceAttr("ann", {1, 0, 0, 1, 1, 1}));
+    ArrangeParam follow = OnShift("");
+    follow.ArrangeType = ArrangeKind::FollowDepartment;
+    ASSERT_TRUE(SchedulePersons(follow, {"bob"}).Stored);
+    EXPECT_THAT(Sql("SELECT StaffID, ArrangeType, ShiftID FROM PersonArrange ORDER BY 1"),
+                ElementsAre("ann|1|Days", "bob|1|"));
+
+    ASSERT_TRUE(m_service.SetPersonAttendanceAttr("ann", {1, 0, 0, 1, 1, 0}));
+    ASSERT_TRUE(m_service.SetPersonAttendanceAttr("bob", {1, 0, 0, 1, 1, 0}));
+    EXPECT_THAT(Sql("SELECT StaffID, ArrangeType, ShiftID FROM PersonArrange ORDER BY 1"),
+                ElementsAre("ann|2|Days", "bob|0|"));
 }
 
 TEST_F(AttendanceService, CreatesAWorkingWeekAndSchedulesTheWholeTree)
@@ -137,7 +157,7 @@ TEST_F(AttendanceService, StoresWhatTheShiftSettingsWouldRefuse)
     EXPECT_THAT(Sql("SELECT Name FROM ShiftBase"), ElementsAre("Office", "Office"));
     EXPECT_THAT(Sql("SELECT Name, OnTime, OffTime FROM TimePeriod"), ElementsAre("New Time Period|08:00:00|08:00:00"));
     const TimePeriodParam stored = CTimePeriodManager::Instance()->GetTimePeriod(request.Periods[0].ID);
-    EXPECT_EQ(SaveTimeFrame({stored}).Refusal.value_or(FormRefusal{}).Text, "Can't use default name.")
+    EXPECT_EQ(SaveTimeFrame({stored}).Refusal.value_or(FormRefusal{}).Rule, FormRule::DefaultName)
         << "the same period from the shift settings";
 }
 

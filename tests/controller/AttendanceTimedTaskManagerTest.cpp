@@ -274,6 +274,28 @@ TEST_F(TimedTask, ANightlyAnswerThatArrivesWhileTheClockIsWrongIsCalculatedOnceI
                 ElementsAre("ann|2026-03-09|5|5", "bob|2026-03-09|5|5", "ann|2026-03-10|0|5", "bob|2026-03-10|5|5"));
 }
 
+// As for leave and fill checks, from the last day of a month three months go back to the last day of that month.
+TEST(ManualRecalculation, GoesBackAsFarAsLeaveAndFillChecksMayBeSaved)
+{
+    const struct
+    {
+        const char* today;
+        QDate refused;
+        QDate accepted;
+    } cases[] = {
+        {"2026-06-30 09:00:00", {2026, 3, 30}, {2026, 3, 31}},
+        {"2026-04-30 09:00:00", {2026, 1, 30}, {2026, 1, 31}},
+        {"2026-05-31 09:00:00", {2026, 2, 27}, {2026, 2, 28}},
+    };
+    for (const auto& [today, refused, accepted] : cases) {
+        SetClock(today);
+        EXPECT_EQ(CheckManualCalcPeriod(refused, accepted), "Only can manual calculate attendance in recent 3 months.")
+            << today;
+        EXPECT_EQ(CheckManualCalcPeriod(accepted, accepted), QString()) << today;
+        EXPECT_EQ(FromQDate(accepted), GetThreeMonthsAgo()) << today;
+    }
+}
+
 TEST(ManualRecalculation, ExplainsRefusalsAndResults)
 {
     EXPECT_EQ(CheckManualCalcPeriod({2025, 12, 10}, {2026, 3, 10}), QString());

@@ -1,16 +1,12 @@
 #include "controller/AttendanceManagerDelegate.h"
 
-#include "Fondel/GuidUtil.h"
-#include "controller/ModelMananger.h"
 #include "logical/config/CheckPointManager.h"
 #include "logical/database/DateHelpers.h"
 #include "logical/schedule/DepartArrangeManager.h"
 #include "logical/schedule/PersonArrangeManager.h"
-#include "logical/schedule/ScheduleColumns.h"
 #include "logical/schedule/Scheduling.h"
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/ShiftStore.h"
-#include "logical/schedule/TimePeriodManager.h"
 
 namespace Rollcall {
 
@@ -20,61 +16,27 @@ using corvane::ShiftCreateResult;
 
 namespace {
 
-constexpr int YearsScheduled = 10;
-
-std::string UniquePeriodName(const std::string& wished)
-{
-    std::string name = StoredName(wished);
-    for (int number = 1; CTimePeriodManager::Instance()->HasTimePeriodName(name); ++number) {
-        const std::string suffix = QString("_%1").arg(number).toStdString();
-        name = CutToCharacters(wished, MaxNameLength - suffix.size()) + suffix;
-    }
-    return name;
-}
-
-bool AddPeriod(const std::string& id, const ShiftCreatePeriod& period, const ShiftCreateRequest& request)
+TimePeriodParam MakeServicePeriod(const ShiftCreatePeriod& period, const ShiftCreateRequest& request)
 {
     const auto minutes = [](int value) { return static_cast<std::uint16_t>(value); };
     const TimeT noRest = FromQTime(QTime(0, 0));
-    return CTimePeriodManager::Instance()->AddTimePeriod({.ID = id,
-                                                          .Name = UniquePeriodName(period.Name),
-                                                          .OnTime = FromQTime(period.OnTime),
-                                                          .OffTime = FromQTime(period.OffTime),
-                                                          .BeginSignInTime = minutes(period.BeginSignInTime),
-                                                          .EndSignInTime = minutes(period.EndSignInTime),
-                                                          .BeginSignOutTime = minutes(period.BeginSignOutTime),
-                                                          .EndSignOutTime = minutes(period.EndSignOutTime),
-                                                          .LateTime = minutes(request.LateTime),
-                                                          .LeaveEarlyTime = minutes(request.LeaveEarlyTime),
-                                                          .BeginNoSalaryPeriod1 = noRest,
-                                                          .EndNoSalaryPeriod1 = noRest,
-                                                          .BeginNoSalaryPeriod2 = noRest,
-                                                          .EndNoSalaryPeriod2 = noRest,
-                                                          .BeginNoSalaryPeriod3 = noRest,
-                                                          .EndNoSalaryPeriod3 = noRest,
-                                                          .MustSignIn = request.MustSignIn,
-                                                          .MustSignOut = request.MustSignOut});
-}
-
-bool AddWorkingWeek(const std::string& shiftID, const std::string& name, const std::vector<std::string>& periodIDs)
-{
-    std::vector<ShiftDetailParam> days;
-    for (std::uint16_t day = Qt::Monday; day <= Qt::Sunday; ++day)
-        days.push_back({shiftID, day, day <= Qt::Friday ? periodIDs : std::vector<std::string>()});
-    return CShiftManager::Instance()->AddShift(
-        {.ID = shiftID, .Name = name, .StartDate = Today(), .PeriodType = CycleUnit::Week}, days);
-}
-
-bool ScheduleEveryDepartment(const std::string& shiftID)
-{
-    const TimeT today = Today();
-    const ArrangeParam arrange = {.ShiftID = shiftID,
-                                  .StartDate = today,
-                                  .EndDate = FromQDate(ToQDate(today).addYears(YearsScheduled)),
-                                  .ArrangeType = ArrangeKind::Shift};
-    std::vector<std::string> departmentIDs;
-    CModelMananger::Instance()->GetSubDepartmentIDs({}, departmentIDs);
-    return ScheduleDepartments({arrange}, departmentIDs).Stored;
+    return {.Name = period.Name,
+            .OnTime = FromQTime(period.OnTime),
+            .OffTime = FromQTime(period.OffTime),
+            .BeginSignInTime = minutes(period.BeginSignInTime),
+            .EndSignInTime = minutes(period.EndSignInTime),
+            .BeginSignOutTime = minutes(period.BeginSignOutTime),
+            .EndSignOutTime = minutes(period.EndSignOutTime),
+            .LateTime = minutes(request.LateTime),
+            .LeaveEarlyTime = minutes(request.LeaveEarlyTime),
+            .BeginNoSalaryPeriod1 = noRest,
+            .EndNoSalaryPeriod1 = noRest,
+            .BeginNoSalaryPeriod2 = noRest,
+            .EndNoSalaryPeriod2 = noRest,
+            .BeginNoSalaryPeriod3 = noRest,
+            .EndNoSalaryPeriod3 = noRest,
+            .MustSignIn = request.MustSignIn,
+            .MustSignOut = request.MustSignOut};
 }
 
 } // namespace
@@ -94,24 +56,12 @@ void CAttendanceManagerDelegate::GetPersonAttendanceAttr(const std::string& pers
 bool CAttendanceManagerDelegate::SetPersonAttendanceAttr(const std::string& personID,
                                                          const corvane::PersonAttendanceAttr& flags)
 {
-    CPersonArrangeManager& persons = *CPersonArrangeManager::Instance();
-    return InTransaction([&] {
-        PersonArrangeParam arrange = persons.GetPersonArrange(personID);
-        if (arrange.StaffID.empty()) {
-            arrange.StaffID = personID;
-            arrange.StartDate = arrange.EndDate = Today();
-        }
-        arrange.AttendanceValid = flags.AttendanceValid;
-        arrange.FreeSignIn = flags.FreeSignIn;
-        arrange.FreeSignOut = flags.FreeSignOut;
-        arrange.OvertimeValid = flags.OvertimeValid;
-        arrange.HolidayValid = flags.HolidayValid;
-        if (flags.FollowDepartment == 1)
-            arrange.ArrangeType = ArrangeKind::FollowDepartment;
-        else
-            arrange.ArrangeType = arrange.ShiftID.empty() ? ArrangeKind::None : ArrangeKind::Shift;
-        return persons.ReplacePersonArrange(arrange);
-    });
+    return SetAttendanceFlags(personID, {.AttendanceValid = flags.AttendanceValid != 0,
+                                         .FreeSignIn = flags.FreeSignIn != 0,
+                                         .FreeSignOut = flags.FreeSignOut != 0,
+                                         .OvertimeValid = flags.OvertimeValid != 0,
+                                         .HolidayValid = flags.HolidayValid != 0,
+                                         .FollowDepartment = flags.FollowDepartment == 1});
 }
 
 int CAttendanceManagerDelegate::GetCheckPointType(const std::string& readerID)
@@ -131,28 +81,19 @@ bool CAttendanceManagerDelegate::IsShiftNameExist(const std::string& name)
 
 ShiftCreateResult CAttendanceManagerDelegate::CreateShiftAndArrange(ShiftCreateRequest& request)
 {
-    // Only the limits apply to the host's request: its periods' names are made unique rather than refused, the
-    // shift's name is taken as it is, and the times are the host's to choose.
-    if (CheckRoomForTimePeriods(static_cast<int>(request.Periods.size())))
-        return ShiftCreateResult::TooManyTimePeriods;
-    if (CheckRoomForShifts(1))
-        return ShiftCreateResult::TooManyShifts;
+    ServiceShift shift{.Name = request.ShiftName, .AllDepartments = request.AllDepartments};
+    for (const ShiftCreatePeriod& period : request.Periods)
+        shift.Periods.push_back(MakeServicePeriod(period, request));
 
-    const std::string shiftID = Fondel::GuidUtil::CreateGuid();
-    std::vector<std::string> periodIDs;
-    const auto addPeriod = [&](const ShiftCreatePeriod& period) {
-        return AddPeriod(periodIDs.emplace_back(Fondel::GuidUtil::CreateGuid()), period, request);
-    };
-    const bool stored = InTransaction([&] {
-        return std::ranges::all_of(request.Periods, addPeriod) &&
-               AddWorkingWeek(shiftID, request.ShiftName, periodIDs) &&
-               (!request.AllDepartments || ScheduleEveryDepartment(shiftID));
-    });
-    if (!stored)
+    const StoreOutcome<ServiceLimit> outcome = CreateServiceShift(shift);
+    if (outcome.Refusal) {
+        return *outcome.Refusal == ServiceLimit::TimePeriods ? ShiftCreateResult::TooManyTimePeriods
+                                                             : ShiftCreateResult::TooManyShifts;
+    }
+    if (!outcome.Stored)
         return ShiftCreateResult::NotStored;
-
-    for (std::size_t index = 0; index < periodIDs.size(); ++index)
-        request.Periods[index].ID = periodIDs[index];
+    for (std::size_t index = 0; index < shift.Periods.size(); ++index)
+        request.Periods[index].ID = shift.Periods[index].ID;
     return ShiftCreateResult::Created;
 }
 

@@ -22,7 +22,8 @@ struct Text
 QString CheckManualCalcPeriod(const QDate& begin, const QDate& end)
 {
     const QDate today = ToQDate(Today());
-    if (begin < today.addMonths(-RecalculableMonths))
+    // The same window as for saving leave and fill checks, where the swipes are still kept.
+    if (begin < ToQDate(GetThreeMonthsAgo()))
         return Text::tr("Only can manual calculate attendance in recent %1 months.").arg(RecalculableMonths);
     if (begin > end)
         return Text::tr("Start date cannot be later than the end date.");

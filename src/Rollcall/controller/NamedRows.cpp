@@ -11,7 +11,8 @@ QModelIndex FindRow(const QStandardItemModel& model, int idRole, const QString& 
 
 } // namespace
 
-QStandardItem& PutNamedRow(QStandardItemModel& model, int idRole, const std::string& id, const QString& name)
+QStandardItem& PutNamedRow(QStandardItemModel& model, int idRole, const std::string& id, const QString& name,
+                           const std::function<void(QStandardItem&)>& fill)
 {
     const QString key = QString::fromStdString(id);
     const QModelIndex found = FindRow(model, idRole, key);
@@ -19,6 +20,8 @@ QStandardItem& PutNamedRow(QStandardItemModel& model, int idRole, const std::str
     item->setData(key, idRole);
     item->setText(name);
     item->setToolTip(name);
+    if (fill)
+        fill(*item);
     if (!found.isValid())
         model.appendRow(item);
     return *item;

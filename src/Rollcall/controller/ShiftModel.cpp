@@ -32,7 +32,7 @@ void CShiftModel::RemoveShift(int row)
 void CShiftModel::PutShift(const std::string& id, const std::string& name)
 {
     const QString text = QString::fromStdString(name);
-    PutNamedRow(*this, IDRole, id, text).setData(text, NameRole);
+    PutNamedRow(*this, IDRole, id, text, [&](QStandardItem& row) { row.setData(text, NameRole); });
 }
 
 void CShiftModel::OnShiftAdded(const ShiftBaseParam& shift)

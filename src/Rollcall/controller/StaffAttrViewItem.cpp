@@ -40,6 +40,7 @@ void CStaffAttrViewItem::ShowPerson(const PersonInfo& person)
 {
     m_row.PersonName = person.Name;
     m_row.DepartmentGUID = person.DepartmentID;
+    m_row.JoinDate = person.JoinDate;
     SetData(JobNumberColumn, Qt::DisplayRole, qint64{JobNumberOf(person)});
     SetText(NameColumn, ConvertToUnicode(person.Name));
     SetData(DepartmentColumn, DepartmentIDRole, QString::fromStdString(person.DepartmentID));

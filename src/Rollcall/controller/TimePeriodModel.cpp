@@ -32,11 +32,12 @@ void CTimePeriodModel::RemoveTimePeriod(int row)
 void CTimePeriodModel::PutTimePeriod(const TimePeriodBrief& period)
 {
     const QString name = QString::fromStdString(period.Name);
-    QStandardItem& row = PutNamedRow(*this, IDRole, period.ID, name);
-    row.setData(qint64{period.AddSerial}, AddSerialRole);
-    row.setData(name, NameRole);
-    row.setData(qint64{period.OnTime}, OnTimeRole);
-    row.setData(qint64{period.OffTime}, OffTimeRole);
+    PutNamedRow(*this, IDRole, period.ID, name, [&](QStandardItem& row) {
+        row.setData(qint64{period.AddSerial}, AddSerialRole);
+        row.setData(name, NameRole);
+        row.setData(qint64{period.OnTime}, OnTimeRole);
+        row.setData(qint64{period.OffTime}, OffTimeRole);
+    });
 }
 
 void CTimePeriodModel::OnTimePeriodStored(const TimePeriodBrief& period)

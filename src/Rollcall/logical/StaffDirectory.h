@@ -24,6 +24,7 @@ struct StaffRowInfo
     std::string PersonName;
     std::string DepartmentName;
     std::string DepartmentGUID;
+    std::int64_t JoinDate = 0; ///< the day on which the person joined, at 00:00; 0 when the register gives none
 };
 
 /// What the store and the engine know of the host's company, for any thread. The model manager feeds it.

@@ -4,13 +4,8 @@ namespace HalvexGUIToolkit {
 
 bool CDayPlan::Add(int day, const TimePeriodView& view)
 {
-    const TimePeriodWindow window = GetTimePeriodWindow(view, day);
-    for (const auto& [otherDay, others] : m_periods) {
-        for (const TimePeriodView& other : others) {
-            if (Intersect(window, GetTimePeriodWindow(other, otherDay)))
-                return false;
-        }
-    }
+    if (Rollcall::MeetsPlannedPeriod(m_periods, day, view))
+        return false;
     m_periods[day].push_back(view);
     return true;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "logical/schedule/PeriodOverlap.h"
 #include "schedule/TimePeriodView.h"
-
-#include <map>
-#include <vector>
 
 namespace HalvexGUIToolkit {
 
@@ -12,7 +10,8 @@ namespace HalvexGUIToolkit {
 class CDayPlan
 {
 public:
-    /// Refuses a period whose window intersects another one's, on this day or a neighbouring one.
+    /// Refuses a period whose window intersects another one's, on this day or a neighbouring one, by the rule
+    /// that the store applies.
     [[nodiscard]] bool Add(int day, const TimePeriodView& view);
     void Remove(int day, const std::string& id);
 
@@ -20,7 +19,7 @@ public:
     std::vector<TimePeriodView> GetPeriods(int day) const;
 
 private:
-    std::map<int, std::vector<TimePeriodView>> m_periods;
+    Rollcall::PlannedPeriods m_periods;
 };
 
 } // namespace HalvexGUIToolkit

@@ -142,7 +142,7 @@ TEST_F(AttendanceCalculator, AMoveThatCannotBeStoredIsInForceAndStoredWithTheNex
     EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), IsEmpty());
 
     ASSERT_TRUE(Calc("2026-03-05"));
-    EXPECT_THAT(daysOfAnn(), ElementsAre("2026-03-05|office|5")) << "neither judged again nor filed under plant";
+    EXPECT_THAT(daysOfAnn(), ElementsAre("2026-03-05|office|0")) << "judged again as of the office, not of plant";
     EXPECT_EQ(CAdjustDepartRecodeManager().GetLastAdjustTime("ann"), At("2026-03-06")) << "after a restart";
     EXPECT_THAT(ReadFile(SitePath("rollcall.log")), HasSubstr("The department changes of ann could not be stored."));
 }

@@ -237,7 +237,10 @@ TEST(DayEvaluation, LeaveExcusesWhatItCovers)
          "leave 13:05 ok 17:00 worked=235 absent=5 leave=240; Absentee 08:00..13:05"},
         {"present all the same",
          {Leave("09:00", "11:00"), In("08:00"), Out("17:00")},
-         "ok 08:00 ok 17:00 worked=480 leave=120"},
+         "ok 08:00 ok 17:00 worked=360 leave=120"},
+        {"a night with leave inside it, worked or on leave",
+         {Hours("22:00", "06:00"), Leave("23:00", "+02:00"), In("21:55"), Out("+06:05")},
+         "ok 21:55 ok +06:05 worked=300 leave=180"},
         {"part of a lateness, the worked day of docs/calculation.md",
          {Leave("08:00", "08:15"), In("08:20"), Out("12:02"), In("12:58"), Out("17:45")},
          "leave 08:20 overtime 17:45 worked=460 late=5 leave=15 overtime=45; Late 08:00..08:20; workday 45"},
@@ -302,6 +305,9 @@ TEST(DayEvaluation, CountsLackOfTimeAndHourlyPay)
          {fullTime, In("08:04"), Out("16:00")},
          "ok 08:04 none 16:00 worked=416 absent=64; Absentee 16:00..17:00"},
         {"475 minutes are paid as 450", {hourly, In("08:05"), Out("17:00")}, "ok 08:05 ok 17:00 worked=675"},
+        {"449.5 minutes without the leave are paid as 420",
+         {hourly, Leave("09:00", "09:30:30"), In("08:00"), Out("17:00")},
+         "ok 08:00 ok 17:00 worked=630 leave=30"},
     });
 }
 
@@ -356,6 +362,10 @@ TEST(DayEvaluation, ARestDayYieldsOvertimeOrNothing)
 {
     const Step restDay = SET(arrange.Periods.clear());
     const Step counted = SET(setting.Rules.NonworkdaysCountOvertime = true);
+    const Step claimedByNights = [](Scene& scene) {
+        scene.arrange.ClaimedByNeighbours = {{scene.Moment("00:00"), scene.Moment("07:00")},
+                                             {scene.Moment("21:00"), scene.Moment("+07:00")}};
+    };
     Check({
         {"not counted", {restDay, In("08:00"), Out("17:00")}, ""},
         {"one swipe", {restDay, counted, Out("17:00")}, ""},
@@ -366,6 +376,10 @@ TEST(DayEvaluation, ARestDayYieldsOvertimeOrNothing)
         {"capped",
          {restDay, counted, SET(setting.Rules.OvertimeMaxMinutes = 600), In("00:00"), Out("23:59:59")},
          "overtime 00:00 overtime 23:59:59 overtime=600; rest day 600"},
+        {"the tail of last night's window, and the head of tonight's, are no rest-day work",
+         {restDay, counted, claimedByNights, Out("06:04:14"), In("07:00"), In("10:00"), Out("12:30"), Out("21:00"),
+          In("21:00:01")},
+         "overtime 10:00 overtime 12:30 overtime=150; rest day 150"},
     });
 }
 

@@ -84,8 +84,11 @@ TEST(ScheduleChoice, PrefersTemporaryToOwnToDepartment)
         {"person not checked", [&] { own().AttendanceValid = false; }, "skipped"},
         {"department not checked", [&] { department().AttendanceValid = false; }, "skipped"},
         {"cycle too short", [&] { day.Shifts["rota"].Details.clear(); }, "skipped"},
-        {"temporary goes first", [&] { temporary(), own().AttendanceValid = false, day.IsHoliday = true; },
+        {"temporary goes first", [&] { temporary(), own().AttendanceValid = false, day.IsHoliday = true; }, "skipped"},
+        {"temporary goes first in attendance", [&] { temporary(), own().ArrangeType = ArrangeKind::None; },
          "Temporary Shift Schedule extra/"},
+        {"temporary over a holiday", [&] { temporary(), day.IsHoliday = true; }, "Temporary Shift Schedule extra/"},
+        {"temporary, department not checked", [&] { temporary(), department().AttendanceValid = false; }, "skipped"},
         {"also when empty", [&] { temporary().TimePeriodArrange.clear(); }, "rest"},
         {"unless it yields to holidays", [&] { temporary().HolidayValid = day.IsHoliday = true; }, "rest"},
     };

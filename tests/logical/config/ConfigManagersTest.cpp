@@ -11,6 +11,7 @@
 using namespace Rollcall;
 using namespace Testing;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 namespace {
@@ -213,10 +214,49 @@ TEST_F(ConfigManagers, TheStoreReadsEachCachedTableOnceAtStartUp)
     EXPECT_FALSE(fault.HasStruck());
 }
 
+TEST_F(ConfigManagers, ANewDatabaseStartsWithTheDefaultLeaveTypesOnce)
+{
+    ASSERT_TRUE(LoadStore());
+    const std::vector<std::string> defaults = {
+        "Leave|Paternity Leave;Care Leave;Sick Leave;Family Reunion Leave;Annual Leave;Maternity Leave;Personal "
+        "Leave;Bereavement Leave;",
+        "Leave in Lieu|Overtime Exchange Holiday;Business Trip Exchange Holiday;", "Go out on business|Business Trip;"};
+    EXPECT_THAT(Sql("SELECT * FROM VacateTypeConfig ORDER BY rowid"), ElementsAreArray(defaults));
+    EXPECT_EQ(CVacateTypeManager::Instance()->GetAllVacateTypes().size(), 3U);
+    EXPECT_FALSE(CAttendanceConfigManager::Instance()->IsFirstSetup());
+
+    ASSERT_TRUE(CVacateTypeManager::Instance()->DeleteVacateMainType({"Leave in Lieu"}));
+    ASSERT_TRUE(LoadStore());
+    EXPECT_THAT(Sql("SELECT VacateMainType FROM VacateTypeConfig ORDER BY rowid"),
+                ElementsAre("Leave", "Go out on business"));
+}
+
+TEST_F(ConfigManagers, ANewDatabaseWhoseDefaultsCannotBeWrittenDoesNotLoad)
+{
+    CAttendanceConfigManager::Instance(); // built first: it may store a repair of its row
+    int refusedStarts = 0;
+    for (int step = 0;; ++step) {
+        const CDatabaseFault fault(CDatabaseFault::Write, step);
+        const bool loaded = LoadStore();
+        if (!fault.HasStruck()) {
+            ASSERT_TRUE(loaded);
+            break;
+        }
+        if (!loaded) {
+            ++refusedStarts;
+            EXPECT_THAT(Sql("SELECT * FROM VacateTypeConfig"), IsEmpty());
+        }
+    }
+    EXPECT_GT(refusedStarts, 0);
+    EXPECT_THAT(Sql("SELECT VacateMainType FROM VacateTypeConfig ORDER BY rowid"),
+                ElementsAre("Leave", "Leave in Lieu", "Go out on business"));
+}
+
 TEST_F(ConfigManagers, ThreadsReadWhileOthersWrite)
 {
     constexpr int Rounds = 20;
     ASSERT_TRUE(LoadStore());
+    Sql("DELETE FROM VacateTypeConfig"); // the default types of a new database
     Managers m;
     ASSERT_TRUE(m.checkPoints.AddCheckPoint({"gate", "Gate"}) && m.types.AddVacateMainType("Leave"));
     const auto write = [&](const std::string& writer) {

@@ -1,4 +1,6 @@
+#include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 #include "logical/config/HolidayConfigManager.h"
+#include "support/Company.h"
 #include "support/SiteTest.h"
 #include "ui/report/ReportFields.h"
 #include "ui/report/builders/ReportDataBuilder.h"
@@ -50,6 +52,63 @@ TEST_F(ReportRules, TheWorstStatusOfADayGivesItsCode)
     };
     for (const auto& [statuses, day, code] : cases)
         EXPECT_EQ(CReportDataBuilder::GetDayStatusCode(statuses, At(day)), code);
+}
+
+class DutyRanking : public CSiteTest
+{
+protected:
+    CCompany m_company;
+};
+
+// Absent, then late or early, lack of time, leave, overtime, normal; a day's two periods add up their flags.
+TEST_F(DutyRanking, TheHighestFlagOfADaysPeriodsMarksIt)
+{
+    using enum WorkStatus;
+    struct Side
+    {
+        WorkStatus Start;
+        WorkStatus End;
+        int LackOfTime = 0;
+    };
+    const struct
+    {
+        const char* Name;
+        Side Morning;
+        Side Afternoon;
+        DutyMark Mark;
+    } cases[] = {
+        {"absent before late", {Late, Normal}, {NoValidPunch, NoValidPunch}, DutyMark::Absent},
+        {"late before lack of time", {Late, Normal}, {Normal, Normal, 60}, DutyMark::LateOrEarly},
+        {"early before lack of time", {Normal, Normal, 60}, {Normal, EarlyLeave}, DutyMark::LateOrEarly},
+        {"lack of time before leave", {OnLeave, OnLeave}, {Normal, Normal, 60}, DutyMark::LackOfTime},
+        {"leave before overtime", {Normal, Overtime}, {OnLeave, OnLeave}, DutyMark::Leave},
+        {"overtime before normal", {Normal, Normal}, {Normal, Overtime}, DutyMark::Overtime},
+        {"a fill check is normal", {FilledCheckIn, FilledCheckIn}, {FilledCheckOut, FilledCheckOut}, DutyMark::Normal},
+        {"statuses of the other side mark nothing",
+         {EarlyLeave, Late},
+         {FilledCheckOut, FilledCheckIn},
+         DutyMark::None},
+    };
+    const DayRange month{At("2026-03-01"), At("2026-03-31")};
+    for (int day = 0; const auto& c : cases) {
+        const TimeT date = month.Days().at(day++);
+        for (const auto& [period, side] : {std::pair("am", c.Morning), std::pair("pm", c.Afternoon)}) {
+            AttendanceDetailParam detail{.PersonGUID = "ann",
+                                         .DepartmentGUID = "office",
+                                         .AttendenceDate = date,
+                                         .Period = period,
+                                         .StartWorkStatus = side.Start,
+                                         .EndWorkStatus = side.End,
+                                         .LackOfTime = side.LackOfTime};
+            ASSERT_TRUE(CAttendanceDetailManager::AddAttendanceDetail(detail, false));
+        }
+    }
+
+    std::vector<MonthDutySummaryRow> rows;
+    ASSERT_TRUE(CReportDataBuilder::BuildMonthDutySummaryRows(month, {"ann"}, rows));
+    ASSERT_EQ(rows.size(), 1U);
+    for (int day = 0; const auto& c : cases)
+        EXPECT_EQ(rows[0].Days.at(day++), c.Mark) << c.Name;
 }
 
 TEST_F(ReportRules, AColumnIsElidedAsEachOfItsTextsIsMeasured)

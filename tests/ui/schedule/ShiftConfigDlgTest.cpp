@@ -5,6 +5,7 @@
 #include "logical/database/DateHelpers.h"
 #include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/ShiftManager.h"
+#include "logical/schedule/ShiftStore.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Company.h"
 #include "support/ScheduleEditor.h"
@@ -291,6 +292,20 @@ TEST_F(ShiftConfigDlgTest, AChangedTimeFrameShowsInTheShiftUnlessItOverlaps)
     ClickTab(ShiftConfigDlg::ShiftTab);
     EXPECT_EQ(ShownDays(*m_dialog).at(0), "Mon 08:00-12:30 13:00-17:00");
     EXPECT_EQ(Find<QAbstractButton>(*m_dialog, "toolButton_tp0").text(), "am 08:00-12:30");
+}
+
+// Another writer's change shows too, and an unsaved placement on the shift stays.
+TEST_F(ShiftConfigDlgTest, TheShiftAndTheStripFollowATimeFrameChangedElsewhere)
+{
+    StoreShifts();
+    Open();
+    ClickItem(List(), "Office");
+    Click(*m_dialog, "toolButton_tp2");
+    ClickDay(*m_dialog, 1);
+    ASSERT_TRUE(SaveTimeFrame({MakePeriod("pm", "13:00", "16:30")}).Stored);
+    EXPECT_EQ(ShownDays(*m_dialog).at(0), "Mon 08:00-12:00 13:00-16:30");
+    EXPECT_EQ(ShownDays(*m_dialog).at(1), "Tue 22:00-24:00");
+    EXPECT_EQ(Find<QAbstractButton>(*m_dialog, "toolButton_tp1").text(), "pm 13:00-16:30");
 }
 
 TEST_F(ShiftConfigDlgTest, OnlyWhatIsNotInUseIsDeleted)

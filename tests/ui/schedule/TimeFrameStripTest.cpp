@@ -1,5 +1,7 @@
 #include "ui/schedule/TimeFrameStrip.h"
 
+#include "controller/AttendanceManagerDelegate.h"
+#include "logical/schedule/ShiftStore.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Company.h"
 #include "support/ScheduleEditor.h"
@@ -85,6 +87,29 @@ TEST_F(TimeFrameStripTest, PutsTheChosenTimeFrameOnTheDaysOfTheCycleOnly)
     ClickDay(m_frame, 1);
     ClickDay(m_frame, 2);
     EXPECT_EQ(ShownDays(m_frame), (Texts{"Day No.1", "Day No.2 22:00-24:00", "Next day 00:00-06:00"}));
+}
+
+// Neither the shift settings nor the host's service need to tell it.
+TEST_F(TimeFrameStripTest, FollowsTheTimeFramesWhoeverStoresThem)
+{
+    for (const char* id : {"a", "b", "c", "d", "e"})
+        AddTimeFrame(id, "09:00", "17:00");
+    Click(m_strip, "toolButton_tp4");
+    EXPECT_EQ(Shown(), "abcde*");
+
+    corvane::ShiftCreateRequest request{.ShiftName = "Late"};
+    request.Periods = {{0, 0, 0, 0, QTime(13, 0), QTime(21, 0), "", "f"}};
+    ASSERT_EQ(CAttendanceManagerDelegate().CreateShiftAndArrange(request), corvane::ShiftCreateResult::Created);
+    EXPECT_EQ(Shown(), "abcde*>");
+    Click(m_strip, "toolButton_R");
+    EXPECT_EQ(Shown(), "<bcde*f");
+
+    ASSERT_TRUE(SaveTimeFrame({MakePeriod("b", "08:00", "17:00")}).Stored);
+    EXPECT_EQ(Shown(), "<acde*f");
+    EXPECT_EQ(Find<QToolButton>(m_strip, "toolButton_tp0").text(), "a 09:00-17:00");
+
+    ASSERT_TRUE(DeleteUnusedTimePeriod("c").Stored);
+    EXPECT_EQ(Shown(), "bade*f");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "controller/AttendanceTimedTaskManager.h"
+#include "logical/Store.h"
 #include "logical/config/CheckPointManager.h"
 #include "logical/config/HolidayConfigManager.h"
 #include "logical/config/VacateTypeManager.h"
@@ -189,6 +190,7 @@ TEST_F(SettingsLists, OverdueHolidaysGoAtMidnightAndMakeRoom)
 
 TEST_F(SettingsLists, LeaveTypesStartWithTheDefaultsAndAreEditedOnBothLevels)
 {
+    ASSERT_TRUE(LoadStore());
     VacateTypeWidget page;
     page.show();
     QWidget& mainTable = Find(page, "m_pVacateTypeMainTable");
@@ -237,6 +239,7 @@ TEST_F(SettingsLists, LeaveTypesStartWithTheDefaultsAndAreEditedOnBothLevels)
 TEST_F(SettingsLists, LeaveTypesAreLimited)
 {
     // With the 3 main and 11 sub types of the defaults, these reach both limits.
+    ASSERT_TRUE(LoadStore());
     ASSERT_TRUE(CVacateTypeManager::Instance()->AddVacateTypes(
         {{"A", ""}, {"B", "a;b;c;d;e;f;g;"}, {"C", "h;i;j;k;l;m;n;"}, {"D", "o;p;q;r;s;t;u"}, {"E", ";;"}}));
     VacateTypeWidget page;

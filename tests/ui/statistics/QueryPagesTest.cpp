@@ -69,6 +69,16 @@ TEST_F(QueryPages, EachPageChecksItsWindow)
     ExpectNotice("2026-03-09 08:00:01", "2026-03-09 08:00:00", "The start time can't be later than the end time.");
 }
 
+// As for leave and fill checks, from the last day of a month the window begins on the last day of another.
+TEST_F(QueryPages, AWindowThatBeginsAtTheEndOfAMonthEndsThereToo)
+{
+    SetClock("2026-06-30 09:00:00");
+    Open<OriginalRecordWidget>();
+    ExpectNotice("2026-03-31 00:00:00", "2026-03-31 08:00:00", "No result.");
+    ExpectNotice("2026-03-30 23:59:59", "2026-03-31 08:00:00",
+                 "Only can search attendance original record in recent 3 months.");
+}
+
 TEST_F(QueryPages, SayTheyFoundNothingInTheQueryPagesWords)
 {
     const CContextShowingTranslator translator("No result.");

@@ -1,6 +1,7 @@
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 
 #include "logical/AttendanceStatistics/StoredMinutes.h"
+#include "logical/database/DateHelpers.h"
 #include "logical/database/PersonTable.h"
 
 #include <sys/mman.h>
@@ -94,6 +95,15 @@ bool CAttendanceDetailManager::DeleteAttendanceDetailByDate(const std::string& p
 bool CAttendanceDetailManager::DeleteAttendanceDetailByPerson(const std::string& personID)
 {
     return Table.DeleteByPerson(personID);
+}
+
+bool CAttendanceDetailManager::GetDepartmentOfDay(const std::string& personID, TimeT day, std::string& out)
+{
+    out.clear();
+    return Database().Query("SELECT DepartmentGUID FROM AttendanceDetail WHERE PersonGUID = ?1 AND "
+                            "AttendenceDate BETWEEN ?2 AND ?3 LIMIT 1",
+                            {personID, TimeT2StrDatetime(StartOfDay(day)), TimeT2StrDatetime(EndOfDay(day))},
+                            [&](const Vandro::CSQLite3Recordset& row) { out = row.GetString(0); });
 }
 
 bool CAttendanceDetailManager::QueryAttendanceDetail(const std::string& departmentID, const std::string& personID,

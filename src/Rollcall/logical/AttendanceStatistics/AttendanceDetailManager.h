@@ -23,6 +23,8 @@ public:
                                                            std::string_view compareOperator);
     [[nodiscard]] static bool DeleteAttendanceDetailByPerson(const std::string& personID);
 
+    /// The department that the person's details of the day are filed under; empty when there are none.
+    [[nodiscard]] static bool GetDepartmentOfDay(const std::string& personID, TimeT day, std::string& out);
     /// The latest day first; within a day by person, and a person's periods in the order in which they were stored.
     [[nodiscard]] static bool QueryAttendanceDetail(const std::string& departmentID, const std::string& personID,
                                                     TimeT start, TimeT end, std::vector<AttendanceDetailParam>& out);

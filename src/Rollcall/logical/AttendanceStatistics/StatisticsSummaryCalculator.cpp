@@ -3,6 +3,7 @@
 #include "logical/AttendanceStatistics/AbnormalStatisticsManager.h"
 #include "logical/AttendanceStatistics/AnomalyKind.h"
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
+#include "logical/AttendanceStatistics/DetailMeaning.h"
 #include "logical/calculation/PlacedPeriod.h"
 #include "logical/records/VacateInfoManager.h"
 #include "logical/schedule/TimePeriodManager.h"
@@ -20,20 +21,20 @@ struct PeriodWithLeave
 
 using PeriodsWithLeaveByDay = std::map<TimeT, std::vector<PeriodWithLeave>>;
 
-/// A status of the other side, such as a late check-out, says nothing of attendance.
-bool IsAttended(WorkStatus status, TimeT punch, const AttendanceDetailParam& detail, WorkStatus late, WorkStatus filled)
+/// A side that shows an absence or leave was attended when it has a punch or the period has work time. A status of
+/// the other side, such as a late check-out, says nothing of attendance.
+bool IsAttended(WorkStatus status, PunchSide side, TimeT punch, const AttendanceDetailParam& detail)
 {
-    if (status == WorkStatus::NoValidPunch || status == WorkStatus::OnLeave)
+    const DetailMeaning meaning = MeaningOf(status, side);
+    if (meaning.Absent || meaning.Leave)
         return detail.AttendanceDuration > 0 || punch != 0;
-    return status == WorkStatus::Normal || status == WorkStatus::NotRequired || status == WorkStatus::Overtime ||
-           status == late || status == filled;
+    return meaning.Attended || meaning.Overtime || meaning.Late || meaning.Early;
 }
 
 bool IsAttended(const AttendanceDetailParam& detail)
 {
-    using enum WorkStatus;
-    return IsAttended(detail.StartWorkStatus, detail.CheckInTime, detail, Late, FilledCheckIn) ||
-           IsAttended(detail.EndWorkStatus, detail.CheckOutTime, detail, EarlyLeave, FilledCheckOut);
+    return IsAttended(detail.StartWorkStatus, PunchSide::CheckIn, detail.CheckInTime, detail) ||
+           IsAttended(detail.EndWorkStatus, PunchSide::CheckOut, detail.CheckOutTime, detail);
 }
 
 /// What a period fell short in; each counts once for the period.
@@ -51,10 +52,8 @@ struct Shortfall
 
 Shortfall ShownShortfall(const AttendanceDetailParam& detail)
 {
-    using enum WorkStatus;
-    const WorkStatus start = detail.StartWorkStatus;
-    const WorkStatus end = detail.EndWorkStatus;
-    return {start == Late, end == EarlyLeave, start == NoValidPunch || end == NoValidPunch};
+    const DetailMeaning meaning = MeaningOf(detail);
+    return {meaning.Late, meaning.Early, meaning.Absent};
 }
 
 void AddShortfall(StatisticsSummaryParam& line, Shortfall shortfall)
@@ -68,22 +67,20 @@ void AddShortfall(StatisticsSummaryParam& line, Shortfall shortfall)
 /// anomalies of the period tell. Without a punch and without minutes missed, the leave covered everything.
 bool MayHideShortfall(const AttendanceDetailParam& detail)
 {
-    const bool showsLeave =
-        detail.StartWorkStatus == WorkStatus::OnLeave || detail.EndWorkStatus == WorkStatus::OnLeave;
-    return showsLeave && (detail.CheckInTime != 0 || detail.CheckOutTime != 0 || detail.LateDuration > 0 ||
-                          detail.EarlyDuration > 0 || detail.AbsenceDuration > 0);
+    return MeaningOf(detail).Leave && (detail.CheckInTime != 0 || detail.CheckOutTime != 0 || detail.LateDuration > 0 ||
+                                       detail.EarlyDuration > 0 || detail.AbsenceDuration > 0);
 }
 
+/// Overtime on the check-in side is a rest day's.
 void CountPeriod(StatisticsSummaryParam& line, const AttendanceDetailParam& detail)
 {
-    const WorkStatus end = detail.EndWorkStatus;
-    const bool isRestDay = detail.StartWorkStatus == WorkStatus::Overtime;
+    const DetailMeaning end = MeaningOf(detail.EndWorkStatus, PunchSide::CheckOut);
+    const bool isRestDay = MeaningOf(detail.StartWorkStatus, PunchSide::CheckIn).Overtime;
     if (!isRestDay) {
         ++line.Due;
         line.Actual += IsAttended(detail);
     }
-    line.Overtime +=
-        isRestDay || end == WorkStatus::Overtime || (end == WorkStatus::FilledCheckOut && detail.OvertimeDuration > 0);
+    line.Overtime += isRestDay || end.Overtime || (end.Filled && detail.OvertimeDuration > 0);
 }
 
 /// Remembers the line that each person used last; the ordered result is too slow for a lookup per row.

@@ -21,7 +21,8 @@ struct DayResults
     std::vector<OvertimeStatisticsParam> Overtime;
 };
 
-// The department is the staff list's, whose schedule was applied: the host may be ahead of it with a move.
+// The department is the one whose schedule was applied: the staff list's, which the host may be ahead of with a move,
+// or for a day before a move, the one that the day's results named.
 void AddPerson(DayResults& results, const StaffRowInfo& person, TimeT day, PersonResults rows)
 {
     const auto file = [&]<class Row>(Row& row, TimeT Row::*date, std::vector<Row>& table) {
@@ -40,24 +41,71 @@ void AddPerson(DayResults& results, const StaffRowInfo& person, TimeT day, Perso
         file(*rows.Overtime, &OvertimeStatisticsParam::OvertimeDate, results.Overtime);
 }
 
-DayResults CalcStaff(const DayInputs& inputs)
+/// The periods of the day before and after, as that day's schedule gives them to the person, smart ones included.
+std::vector<Interval> ClaimedByNeighbours(const DayInputs& inputs, const StaffRowInfo& person)
+{
+    std::vector<Interval> windows;
+    for (const NeighbourDay& neighbour : inputs.Neighbours) {
+        const std::optional<ArrangeContext> arrange = ChooseArrange(neighbour.Schedules, person);
+        if (!arrange)
+            continue;
+        for (const std::vector<std::string>* ids : {&arrange->Periods, &arrange->SmartPeriods}) {
+            for (const std::string& id : *ids) {
+                if (const auto period = neighbour.Periods.find(id); period != neighbour.Periods.end())
+                    windows.push_back(period->second.Windows.Whole());
+            }
+        }
+    }
+    return windows;
+}
+
+/// The person as the day is judged by, pointing to the row itself or to `former`: a person who has moved since is
+/// judged by the department that their results of the day name. Nothing for one who has none, or had not joined yet.
+bool Judged(const StaffRowInfo& row, TimeT day, StaffRowInfo& former, const StaffRowInfo*& out,
+            std::vector<std::string>& moved)
+{
+    out = nullptr;
+    if (row.JoinDate != 0 && day < StartOfDay(row.JoinDate))
+        return true;
+    if (CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(row.PersonGUID) <= day) {
+        out = &row;
+        return true;
+    }
+    std::string department;
+    if (!CAttendanceDetailManager::GetDepartmentOfDay(row.PersonGUID, day, department))
+        return false;
+    if (department.empty()) {
+        moved.push_back(row.PersonGUID);
+        return true;
+    }
+    former = row;
+    former.DepartmentGUID = std::move(department);
+    out = &former;
+    return true;
+}
+
+bool CalcStaff(const DayInputs& inputs, DayResults& results, std::vector<std::string>& moved)
 {
     const TimeT day = inputs.Setting.Day;
     const std::vector<StaffRowInfo> staff = CStaffDirectory::Instance()->GetStaffRows();
-    DayResults results;
     results.Details.reserve(2 * staff.size()); // room for split shifts
-    for (const StaffRowInfo& person : staff) {
-        // Days before a move would be judged by, and filed under, the wrong department.
-        if (CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(person.PersonGUID) > day)
+    StaffRowInfo former;
+    for (const StaffRowInfo& row : staff) {
+        const StaffRowInfo* person = nullptr;
+        if (!Judged(row, day, former, person, moved))
+            return false;
+        if (!person)
             continue;
-        const std::optional<ArrangeContext> arrange = ChooseArrange(inputs.Schedules, person);
+        std::optional<ArrangeContext> arrange = ChooseArrange(inputs.Schedules, *person);
         if (!arrange)
             continue;
+        if (arrange->IsRestDay())
+            arrange->ClaimedByNeighbours = ClaimedByNeighbours(inputs, *person);
 
-        const PersonRecords records = inputs.RecordsOf(person.PersonGUID);
-        AddPerson(results, person, day, CalcPersonDay(inputs.Setting, *arrange, records));
+        const PersonRecords records = inputs.RecordsOf(person->PersonGUID);
+        AddPerson(results, *person, day, CalcPersonDay(inputs.Setting, *arrange, records));
     }
-    return results;
+    return true;
 }
 
 bool Store(TimeT day, const DayResults& results)
@@ -73,15 +121,23 @@ bool Store(TimeT day, const DayResults& results)
 // A move to another department that could not be stored before is stored with the results that leave it out.
 bool CAttendanceCalculator::CalcDay(TimeT day) const
 {
+    std::vector<std::string> movedWithoutResults;
+    return CalcDay(day, movedWithoutResults);
+}
+
+bool CAttendanceCalculator::CalcDay(TimeT day, std::vector<std::string>& movedWithoutResults) const
+{
+    movedWithoutResults.clear();
     // Under a clock set wrongly forward, such results would mark everybody absent on days that have not come.
     if (StartOfDay(day) > CWallClock::Instance()->RealToday()) {
         Fondel::Log().Error("Calculation", Fondel::TimeUtil::TimeT2StrDate(day) + " has not come yet.");
         return false;
     }
-    return InTransaction([start = StartOfDay(day)] {
+    return InTransaction([&, start = StartOfDay(day)] {
         DayInputs inputs;
+        DayResults results;
         return CAdjustDepartRecodeManager::Instance()->StoreUnsavedMoves() && LoadDayInputs(start, inputs) &&
-               Store(start, CalcStaff(inputs));
+               CalcStaff(inputs, results, movedWithoutResults) && Store(start, results);
     });
 }
 

@@ -3,6 +3,9 @@
 #include "Fondel/Singleton.h"
 #include "logical/database/DateHelpers.h"
 
+#include <string>
+#include <vector>
+
 namespace Rollcall {
 
 /// The engine's entry, for any thread. docs/calculation.md explains its rules.
@@ -13,6 +16,9 @@ public:
     /// It is one transaction, or part of the caller's: when anything cannot be read or written, the old results stay.
     /// A day after the real today, which a wrong clock may offer, fails.
     [[nodiscard]] bool CalcDay(TimeT day) const;
+    /// As CalcDay, and gives the persons whom it left alone because they moved to another department after the day
+    /// began and have no results of it: only those name the department by which the day is judged.
+    [[nodiscard]] bool CalcDay(TimeT day, std::vector<std::string>& movedWithoutResults) const;
 };
 
 } // namespace Rollcall

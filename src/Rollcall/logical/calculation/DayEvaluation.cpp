@@ -22,15 +22,20 @@ void SumUpOvertime(PersonResults& results, const DaySetting& setting, OvertimeTy
                                                 : onOrdinaryDay;
 }
 
-PersonResults CalcNoArrangeDay(const DaySetting& setting, const PersonRecords& records)
+PersonResults CalcNoArrangeDay(const DaySetting& setting, const ArrangeContext& arrange, const PersonRecords& records)
 {
     const AttendanceRuleConfigParam& rules = setting.Rules;
     if (!rules.NonworkdaysCountOvertime)
         return {};
 
+    std::vector<Swipe> ownSwipes(records.Swipes.begin(), records.Swipes.end());
+    std::erase_if(ownSwipes, [&](const Swipe& swipe) {
+        return std::ranges::any_of(arrange.ClaimedByNeighbours,
+                                   [&](const Interval& window) { return window.Contains(swipe.time); });
+    });
     const Interval wholeDay{setting.Day, EndOfDay(setting.Day)};
-    const TimeT checkIn = FirstCheckIn(records.Swipes, wholeDay);
-    const TimeT checkOut = LastCheckOut(records.Swipes, wholeDay);
+    const TimeT checkIn = FirstCheckIn(ownSwipes, wholeDay);
+    const TimeT checkOut = LastCheckOut(ownSwipes, wholeDay);
     if (checkIn == 0 || checkOut <= checkIn || checkOut - checkIn < Minutes(rules.NonworkdaysOvertime))
         return {};
 
@@ -102,7 +107,7 @@ PersonResults CalcWorkDay(const DaySetting& setting, const ArrangeContext& arran
 
 PersonResults CalcPersonDay(const DaySetting& setting, const ArrangeContext& arrange, const PersonRecords& records)
 {
-    return arrange.IsRestDay() ? CalcNoArrangeDay(setting, records) : CalcWorkDay(setting, arrange, records);
+    return arrange.IsRestDay() ? CalcNoArrangeDay(setting, arrange, records) : CalcWorkDay(setting, arrange, records);
 }
 
 } // namespace Rollcall

@@ -15,6 +15,16 @@ namespace Rollcall {
 
 namespace {
 
+bool LoadPeriods(TimeT day, std::map<std::string, PlacedPeriod>& out)
+{
+    std::map<std::string, TimePeriodParam> periods;
+    if (!CTimePeriodManager::QueryTimePeriodsAtDate(day, periods))
+        return false;
+    for (const auto& [id, period] : periods)
+        out.emplace(id, PlaceOnDay(period, day));
+    return true;
+}
+
 bool LoadSetting(TimeT day, DaySetting& out)
 {
     const CAttendanceConfigManager& config = *CAttendanceConfigManager::Instance();
@@ -22,13 +32,7 @@ bool LoadSetting(TimeT day, DaySetting& out)
     out.IsHoliday = CHolidayConfigManager::Instance()->IsHoliday(day);
     out.IsWeekEnd = config.IsWeekEnd(GetWeekday(day));
     out.Rules = config.GetAttendanceRuleConfig();
-
-    std::map<std::string, TimePeriodParam> periods;
-    if (!CTimePeriodManager::QueryTimePeriodsAtDate(day, periods))
-        return false;
-    for (const auto& [id, period] : periods)
-        out.Periods.emplace(id, PlaceOnDay(period, day));
-    return true;
+    return LoadPeriods(day, out.Periods);
 }
 
 /// Results show a shift under the name that it has now, or had last.
@@ -43,14 +47,28 @@ bool LoadShifts(TimeT day, std::map<std::string, ShiftParam>& out)
     return true;
 }
 
-bool LoadSchedules(const DaySetting& setting, DaySchedules& out)
+bool LoadSchedules(TimeT day, bool isHoliday, DaySchedules& out)
 {
-    out.Day = setting.Day;
-    out.IsHoliday = setting.IsHoliday;
+    out.Day = day;
+    out.IsHoliday = isHoliday;
     return CTempArrangeManager::QueryTempArrangesAtDate(out.Day, out.Temporary) &&
            CPersonArrangeManager::QueryPersonArrangesAtDate(out.Day, out.OfPersons) &&
            CDepartArrangeManager::QueryDepartArrangesAtDate(out.Day, out.OfDepartments) &&
            LoadShifts(out.Day, out.Shifts);
+}
+
+/// Only a rest day asks what its neighbours may claim, and only where it counts overtime.
+bool LoadNeighbours(const DaySetting& setting, std::vector<NeighbourDay>& out)
+{
+    if (!setting.Rules.NonworkdaysCountOvertime)
+        return true;
+    for (const TimeT near : {AddDays(setting.Day, -1), NextDay(setting.Day)}) {
+        NeighbourDay& neighbour = out.emplace_back();
+        if (!LoadSchedules(near, CHolidayConfigManager::Instance()->IsHoliday(near), neighbour.Schedules) ||
+            !LoadPeriods(near, neighbour.Periods))
+            return false;
+    }
+    return true;
 }
 
 /// The day itself, and as much of its neighbours as some period reaches into.
@@ -120,8 +138,9 @@ PersonRecords DayInputs::RecordsOf(const std::string& personID) const
 bool LoadDayInputs(TimeT day, DayInputs& out)
 {
     out = {};
-    return LoadSetting(day, out.Setting) && LoadSchedules(out.Setting, out.Schedules) &&
-           LoadSwipes(out.Setting, out.Swipes) && LoadFillChecks(day, out.FillChecks) && LoadLeave(day, out.Leave);
+    return LoadSetting(day, out.Setting) && LoadSchedules(day, out.Setting.IsHoliday, out.Schedules) &&
+           LoadNeighbours(out.Setting, out.Neighbours) && LoadSwipes(out.Setting, out.Swipes) &&
+           LoadFillChecks(day, out.FillChecks) && LoadLeave(day, out.Leave);
 }
 
 } // namespace Rollcall

@@ -4,11 +4,19 @@
 
 namespace Rollcall {
 
+/// What a day next to the one being calculated may claim of its swipes.
+struct NeighbourDay
+{
+    DaySchedules Schedules;
+    std::map<std::string, PlacedPeriod> Periods; ///< those in force on that day, placed on it, by ID
+};
+
 /// All that is stored and bears on one day's results.
 struct DayInputs
 {
     DaySetting Setting;
     DaySchedules Schedules;
+    std::vector<NeighbourDay> Neighbours; ///< the day before and the day after, only where rest days count overtime
     RecordsByPerson<Swipe> Swipes;
     RecordsByPerson<Swipe> FillChecks;
     RecordsByPerson<Interval> Leave;

@@ -26,8 +26,9 @@ public:
         const TimeT missing = MissingSeconds();
         const TimeT spare = TotalLength(segments) - Minutes(m_period.Param.LeastOnMinutes);
         const TimeT away = UnexcusedSeconds(m_period.Work) - UnexcusedSeconds(m_presence);
+        // A minute is worked or on leave, never both: leave within the presence is not worked.
         return {
-            .Attended = TotalLength(attended),
+            .Attended = TotalLength(attended) - TotalLength(IntersectIntervals(attended, m_leave)),
             .OnLeave = TotalLength(onLeave),
             .Absent = std::max<TimeT>(away - missing, 0),
             .Lack = std::max<TimeT>(missing - spare, 0),

@@ -14,7 +14,7 @@ struct Excuse
 /// How a period's paid time was spent, in seconds.
 struct Durations
 {
-    TimeT Attended = 0;
+    TimeT Attended = 0; ///< present within the paid time, and not on leave
     TimeT OnLeave = 0;
     TimeT Absent = 0; ///< neither attended nor on leave, nor counted as lateness or early leave
     TimeT Lack = 0;   ///< by how much lateness and early leave cut into the period's least working time

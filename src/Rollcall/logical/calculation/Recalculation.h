@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Rollcall {
@@ -21,6 +23,9 @@ struct RecalcOutcome
 
     Status Result = Status::Stored;
     std::vector<TimeT> FailedDays; ///< with CalcFailed: the days that were to be recalculated
+    /// With Stored: each day with the persons whom it left alone, since they moved to another department after it
+    /// and have no results of it.
+    std::map<TimeT, std::vector<std::string>> MovedWithoutResults;
 
     bool IsStored() const { return Result == Status::Stored; }
 };
@@ -40,5 +45,10 @@ std::vector<TimeT> RecalculableDaysOfRange(TimeT first, TimeT last);
 
 /// The message that names up to three days whose calculation failed and counts the others.
 QString FailedDaysText(const std::vector<TimeT>& days);
+
+/// The days of the outcome on which some of the persons were left alone for a move, in calendar order.
+std::vector<TimeT> DaysLeftForMoves(const RecalcOutcome& outcome, const std::vector<std::string>& personIDs);
+/// The message that names up to three such days, counts the others, and says why they were not recalculated.
+QString MovedDaysText(const std::vector<TimeT>& days);
 
 } // namespace Rollcall

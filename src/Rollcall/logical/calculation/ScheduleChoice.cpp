@@ -81,17 +81,31 @@ int DaysSinceMonday(TimeT day)
     return (GetWeekday(day) + DaysPerWeek - 1) % DaysPerWeek;
 }
 
+/// Whether the person's own schedule, or the department's that it follows, checks no attendance.
+bool IsOutOfAttendance(const DaySchedules& schedules, const PersonArrangeParam& own, const std::string& departmentID)
+{
+    if (!own.AttendanceValid)
+        return true;
+    if (own.ArrangeType != ArrangeKind::FollowDepartment)
+        return false;
+    const DepartArrangeParam* department = Find(schedules.OfDepartments, departmentID);
+    return department && !department->AttendanceValid;
+}
+
 } // namespace
 
 std::optional<ArrangeContext> ChooseArrange(const DaySchedules& schedules, const StaffRowInfo& person)
 {
+    const PersonArrangeParam* own = Find(schedules.OfPersons, person.PersonGUID);
+    // A temporary day stored before the person was taken out of attendance does not bring them back in.
+    if (own && IsOutOfAttendance(schedules, *own, person.DepartmentGUID))
+        return std::nullopt;
     if (const TempArrangeParam* temporary = Find(schedules.Temporary, person.PersonGUID))
         return FromTemporary(schedules, *temporary);
 
-    const PersonArrangeParam* own = Find(schedules.OfPersons, person.PersonGUID);
     if (!own)
         return RestDay;
-    if (own->AttendanceValid && own->ArrangeType == ArrangeKind::FollowDepartment)
+    if (own->ArrangeType == ArrangeKind::FollowDepartment)
         return FromDepartment(schedules, person.DepartmentGUID);
     return FromShift(schedules, *own);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logical/StaffDirectory.h"
+#include "logical/calculation/Intervals.h"
 #include "logical/schedule/ScheduleParams.h"
 
 #include <optional>
@@ -16,6 +17,9 @@ struct ArrangeContext
     bool OvertimeValid = true;
     std::vector<std::string> Periods;
     std::vector<std::string> SmartPeriods; ///< empty unless the smart schedule is switched on
+    /// On a rest day: the windows in which a period of the day before or after may take a swipe. Such a swipe is no
+    /// work on the rest day.
+    std::vector<Interval> ClaimedByNeighbours;
 
     bool IsRestDay() const { return Periods.empty() && SmartPeriods.empty(); }
 };

@@ -2,6 +2,8 @@
 
 #include "logical/database/StoredText.h"
 
+#include <algorithm>
+
 namespace Rollcall {
 
 namespace {
@@ -44,6 +46,11 @@ std::vector<std::string> SplitSubTypes(std::string_view text)
 std::string JoinSubTypes(const std::vector<std::string>& names)
 {
     return names.empty() ? std::string() : JoinList(names, SubTypeSeparator) + SubTypeSeparator;
+}
+
+bool InsertVacateTypeRows(const std::vector<VacateTypeConfigParam>& types)
+{
+    return std::ranges::all_of(types, InsertVacateTypeConfig);
 }
 
 CVacateTypeManager::CVacateTypeManager() : m_types("SELECT * FROM VacateTypeConfig ORDER BY rowid", ReadVacateType) {}

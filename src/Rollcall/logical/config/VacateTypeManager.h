@@ -14,6 +14,9 @@ std::vector<std::string> SplitSubTypes(std::string_view text);
 /// Every name is followed by the separator.
 std::string JoinSubTypes(const std::vector<std::string>& names);
 
+/// Writes the types into the table alone, for a store whose manager reads the table afterwards.
+[[nodiscard]] bool InsertVacateTypeRows(const std::vector<VacateTypeConfigParam>& types);
+
 enum class VacateTypeChange
 {
     MainTypeAdded = 0,

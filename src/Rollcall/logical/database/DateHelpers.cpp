@@ -25,16 +25,16 @@ std::chrono::seconds TimeOfDay(TimeT moment)
     return reading - floor<days>(reading);
 }
 
-/// Boost's month arithmetic takes the last day of a month to the last day of the target month; Qt's does not.
-TimeT MonthsAgo(int count)
+} // namespace
+
+// Boost's month arithmetic takes the last day of a month to the last day of the target month; Qt's does not.
+TimeT GetMonthsAgo(int count)
 {
     const QDate today = ToQDate(Now());
     const auto then =
         boost::gregorian::date(today.year(), today.month(), today.day()) - boost::gregorian::months(count);
     return FromQDate(QDate(then.year(), then.month(), then.day()));
 }
-
-} // namespace
 
 TimeT Today()
 {
@@ -81,12 +81,12 @@ std::vector<TimeT> DaysOfRange(TimeT first, TimeT last)
 
 TimeT GetThreeMonthsAgo()
 {
-    return MonthsAgo(RecalculableMonths);
+    return GetMonthsAgo(RecalculableMonths);
 }
 
 TimeT GetTwelveMonthsAgo()
 {
-    return MonthsAgo(KeptMonths);
+    return GetMonthsAgo(KeptMonths);
 }
 
 int GetWeekday(TimeT day)

@@ -36,6 +36,9 @@ inline constexpr int RecalculableMonths = 3;
 /// How many months back results, leave and fill checks are kept.
 inline constexpr int KeptMonths = 12;
 
+/// 00:00 of the same day of the month, so many months before today; from the last day of a month, the last day of
+/// the month then. Every window of months, for keeping and for changing, is counted so.
+TimeT GetMonthsAgo(int count);
 /// The first day for which swipes are kept and results may be recalculated.
 TimeT GetThreeMonthsAgo();
 /// The first day for which results, leave and fill checks are kept.

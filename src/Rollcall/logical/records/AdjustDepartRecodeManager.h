@@ -6,8 +6,8 @@
 
 namespace Rollcall {
 
-/// When each person last moved to another department. Results of earlier days are not calculated again, since they
-/// would be filed under the new department.
+/// When each person last moved to another department. Earlier days are judged by, and filed under, the department
+/// that their results name, not the new one.
 class CAdjustDepartRecodeManager : public Fondel::CSingleton<CAdjustDepartRecodeManager>
 {
 public:

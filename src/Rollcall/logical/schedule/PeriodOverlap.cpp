@@ -3,7 +3,7 @@
 #include "logical/database/DateHelpers.h"
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/TempArrangeManager.h"
-#include "logical/schedule/TimePeriodViews.h"
+#include "logical/schedule/TimePeriodManager.h"
 
 #include <algorithm>
 
@@ -118,7 +118,56 @@ bool OverlapsInTempArranges(COverlapCheck& check)
     return false;
 }
 
+void AddStoredPeriods(PlannedPeriods& plan, int day, const PeriodIDs& ids)
+{
+    for (const std::string& id : ids) {
+        if (CTimePeriodManager::Instance()->HasTimePeriod(id))
+            plan[day].push_back(MakeTimePeriodView(id));
+    }
+}
+
 } // namespace
+
+bool MeetsPlannedPeriod(const PlannedPeriods& plan, int day, const TimePeriodView& view)
+{
+    const TimePeriodWindow window = GetTimePeriodWindow(view, day);
+    return std::ranges::any_of(plan, [&](const auto& dayAndViews) {
+        return std::ranges::any_of(dayAndViews.second, [&](const TimePeriodView& other) {
+            return Intersect(window, GetTimePeriodWindow(other, dayAndViews.first));
+        });
+    });
+}
+
+bool HasMeetingPeriods(const PlannedPeriods& plan)
+{
+    PlannedPeriods placed;
+    for (const auto& [day, views] : plan) {
+        for (const TimePeriodView& view : views) {
+            if (MeetsPlannedPeriod(placed, day, view))
+                return true;
+            placed[day].push_back(view);
+        }
+    }
+    return false;
+}
+
+PlannedPeriods PlanOfShift(const std::vector<ShiftDetailParam>& days)
+{
+    PlannedPeriods plan;
+    for (const ShiftDetailParam& day : days)
+        AddStoredPeriods(plan, day.SerialNumber, day.TimePeriods);
+    return plan;
+}
+
+PlannedPeriods PlanOfTemporaryDays(const std::vector<TempArrangeParam>& days)
+{
+    PlannedPeriods plan;
+    for (const TempArrangeParam& day : days) {
+        const int number = static_cast<int>(DaysBetween(day.ArrangeDate, days.front().ArrangeDate));
+        AddStoredPeriods(plan, number, day.TimePeriodArrange);
+    }
+    return plan;
+}
 
 bool IsConflictWithAdjacentDay(const std::string& staffID, const QDate& day, const std::vector<std::string>& periodIDs,
                                AdjacentDay side)

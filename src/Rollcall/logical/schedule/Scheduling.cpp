@@ -66,6 +66,28 @@ ArrangeOutcome SchedulePersons(const ArrangeParam& arrange, const std::vector<st
     return ArrangeOutcome::Written(InTransaction([&] { return std::ranges::all_of(personIDs, schedule); }));
 }
 
+bool SetAttendanceFlags(const std::string& personID, const AttendanceFlags& flags)
+{
+    CPersonArrangeManager& persons = *CPersonArrangeManager::Instance();
+    return InTransaction([&] {
+        PersonArrangeParam arrange = persons.GetPersonArrange(personID);
+        if (arrange.StaffID.empty()) {
+            arrange.StaffID = personID;
+            arrange.StartDate = arrange.EndDate = Today();
+        }
+        arrange.AttendanceValid = flags.AttendanceValid;
+        arrange.FreeSignIn = flags.FreeSignIn;
+        arrange.FreeSignOut = flags.FreeSignOut;
+        arrange.OvertimeValid = flags.OvertimeValid;
+        arrange.HolidayValid = flags.HolidayValid;
+        if (flags.FollowDepartment)
+            arrange.ArrangeType = ArrangeKind::FollowDepartment;
+        else
+            arrange.ArrangeType = arrange.ShiftID.empty() ? ArrangeKind::None : ArrangeKind::Shift;
+        return persons.ReplacePersonArrange(arrange);
+    });
+}
+
 bool InheritParentSchedule(const std::string& departmentID)
 {
     DepartmentInfo department;

@@ -1,22 +1,25 @@
 #include "logical/schedule/ShiftStore.h"
 
+#include "Fondel/GuidUtil.h"
+#include "logical/StaffDirectory.h"
+#include "logical/database/DateHelpers.h"
 #include "logical/schedule/DepartArrangeManager.h"
 #include "logical/schedule/PeriodOverlap.h"
 #include "logical/schedule/PersonArrangeManager.h"
+#include "logical/schedule/ScheduleColumns.h"
+#include "logical/schedule/Scheduling.h"
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 
-#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Rollcall {
 
 namespace {
-
-struct Texts
-{
-    Q_DECLARE_TR_FUNCTIONS(Rollcall::ShiftConfigDlg)
-};
 
 CShiftManager& Shifts()
 {
@@ -28,37 +31,88 @@ CTimePeriodManager& Periods()
     return *CTimePeriodManager::Instance();
 }
 
-std::optional<FormRefusal> CheckRoom(std::size_t stored, int more, int most, const QString& text)
+std::optional<FormRefusal> CheckRoom(std::size_t stored, int more, int most, FormRule rule)
 {
     if (static_cast<int>(stored) + more > most)
-        return FormRefusal{text.arg(most)};
+        return FormRefusal{rule, {most}};
     return std::nullopt;
+}
+
+constexpr int YearsScheduledByService = 10;
+
+std::string UniquePeriodName(const std::string& wished)
+{
+    std::string name = StoredName(wished);
+    for (int number = 1; Periods().HasTimePeriodName(name); ++number) {
+        const std::string suffix = QString("_%1").arg(number).toStdString();
+        name = CutToCharacters(wished, MaxNameLength - suffix.size()) + suffix;
+    }
+    return name;
+}
+
+bool AddServicePeriod(TimePeriodParam& period)
+{
+    period.ID = Fondel::GuidUtil::CreateGuid();
+    period.Name = UniquePeriodName(period.Name);
+    return Periods().AddTimePeriod(period);
+}
+
+bool AddWorkingWeek(const std::string& shiftID, const std::string& name, const std::vector<TimePeriodParam>& periods)
+{
+    std::vector<std::string> periodIDs;
+    std::ranges::transform(periods, std::back_inserter(periodIDs), &TimePeriodParam::ID);
+    std::vector<ShiftDetailParam> days;
+    for (std::uint16_t day = Qt::Monday; day <= Qt::Sunday; ++day)
+        days.push_back({shiftID, day, day <= Qt::Friday ? periodIDs : std::vector<std::string>()});
+    return Shifts().AddShift({.ID = shiftID, .Name = name, .StartDate = Today(), .PeriodType = CycleUnit::Week}, days);
+}
+
+bool ScheduleEveryDepartment(const std::string& shiftID)
+{
+    const TimeT today = Today();
+    const ArrangeParam arrange = {.ShiftID = shiftID,
+                                  .StartDate = today,
+                                  .EndDate = FromQDate(ToQDate(today).addYears(YearsScheduledByService)),
+                                  .ArrangeType = ArrangeKind::Shift};
+    std::vector<std::string> departmentIDs;
+    CStaffDirectory::Instance()->GetSubDepartmentIDs({}, departmentIDs);
+    return ScheduleDepartments({arrange}, departmentIDs).Stored;
 }
 
 } // namespace
 
 std::optional<FormRefusal> CheckRoomForShifts(int more)
 {
-    return CheckRoom(Shifts().GetAllShifts().size(), more, MaxShifts,
-                     Texts::tr("Up to %1 numbers of shift can be added."));
+    return CheckRoom(Shifts().GetAllShifts().size(), more, MaxShifts, FormRule::TooManyShifts);
 }
 
 std::optional<FormRefusal> CheckRoomForTimePeriods(int more)
 {
-    return CheckRoom(Periods().GetAllTimePeriods().size(), more, MaxTimePeriods,
-                     Texts::tr("Up to %1 numbers of time frame can be added."));
+    return CheckRoom(Periods().GetAllTimePeriods().size(), more, MaxTimePeriods, FormRule::TooManyTimePeriods);
+}
+
+std::optional<FormRefusal> CheckShiftDays(const std::vector<ShiftDetailParam>& days)
+{
+    if (HasMeetingPeriods(PlanOfShift(days))) {
+        return FormRefusal{FormRule::PeriodsMeet};
+    }
+    return std::nullopt;
 }
 
 EntryOutcome SaveShift(const ShiftParam& shift)
 {
     const ShiftBaseParam& base = shift.Base;
-    if (auto refusal = CheckShift(base, Shifts().GetAllShifts()))
-        return EntryOutcome::Refused(*refusal);
-    if (Shifts().HasShift(base.ID))
-        return EntryOutcome::Written(Shifts().ModifyShift(base, shift.Details));
-    if (auto refusal = CheckRoomForShifts(1))
-        return EntryOutcome::Refused(*refusal);
-    return EntryOutcome::Written(Shifts().AddShift(base, shift.Details));
+    const auto check = [&]() -> std::optional<FormRefusal> {
+        if (auto refusal = CheckShift(base, Shifts().GetAllShifts()))
+            return refusal;
+        if (auto refusal = CheckShiftDays(shift.Details))
+            return refusal;
+        return Shifts().HasShift(base.ID) ? std::nullopt : CheckRoomForShifts(1);
+    };
+    return EntryOutcome::CheckedWrite(check, [&] {
+        return Shifts().HasShift(base.ID) ? Shifts().ModifyShift(base, shift.Details)
+                                          : Shifts().AddShift(base, shift.Details);
+    });
 }
 
 EntryOutcome SaveTimeFrame(const TimeFrameInput& input)
@@ -67,10 +121,8 @@ EntryOutcome SaveTimeFrame(const TimeFrameInput& input)
     if (auto refusal = CheckTimeFrame(input, Periods().GetAllTimePeriods()))
         return EntryOutcome::Refused(*refusal);
     if (Periods().HasTimePeriod(period.ID)) {
-        if (IsTimePeriodOverlapping(period)) {
-            return EntryOutcome::Refused({Texts::tr("Modify time period failed, there is overlap with the other "
-                                                    "period of time in shift or temporary schedule.")});
-        }
+        if (IsTimePeriodOverlapping(period))
+            return EntryOutcome::Refused({FormRule::GrowsIntoNeighbour});
         return EntryOutcome::Written(Periods().ModifyTimePeriod(period));
     }
     if (auto refusal = CheckRoomForTimePeriods(1))
@@ -82,7 +134,7 @@ std::optional<FormRefusal> CheckShiftDeletion(const std::string& id)
 {
     if (CPersonArrangeManager::Instance()->IsShiftArranged(id) ||
         CDepartArrangeManager::Instance()->IsShiftArranged(id))
-        return FormRefusal{Texts::tr("Delete failed, can not delete shift in use.")};
+        return FormRefusal{FormRule::ShiftInUse};
     return std::nullopt;
 }
 
@@ -91,7 +143,7 @@ std::optional<FormRefusal> CheckTimePeriodDeletion(const std::string& id)
     if (Shifts().IsTimePeriodUsed(id) || CTempArrangeManager::Instance()->IsTimePeriodUsed(id) ||
         CPersonArrangeManager::Instance()->IsTimePeriodArranged(id) ||
         CDepartArrangeManager::Instance()->IsTimePeriodArranged(id))
-        return FormRefusal{Texts::tr("Delete failed, can not delete time frame in use.")};
+        return FormRefusal{FormRule::TimeFrameInUse};
     return std::nullopt;
 }
 
@@ -115,6 +167,24 @@ EntryOutcome DeleteUnusedTimePeriod(const std::string& id)
                CPersonArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id) &&
                CDepartArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id);
     }));
+}
+
+StoreOutcome<ServiceLimit> CreateServiceShift(ServiceShift& shift)
+{
+    using Outcome = StoreOutcome<ServiceLimit>;
+    const auto check = [&]() -> std::optional<ServiceLimit> {
+        if (CheckRoomForTimePeriods(static_cast<int>(shift.Periods.size())))
+            return ServiceLimit::TimePeriods;
+        if (CheckRoomForShifts(1))
+            return ServiceLimit::Shifts;
+        return std::nullopt;
+    };
+    const std::string shiftID = Fondel::GuidUtil::CreateGuid();
+    return Outcome::CheckedWrite(check, [&] {
+        return std::ranges::all_of(shift.Periods, AddServicePeriod) &&
+               AddWorkingWeek(shiftID, shift.Name, shift.Periods) &&
+               (!shift.AllDepartments || ScheduleEveryDepartment(shiftID));
+    });
 }
 
 } // namespace Rollcall

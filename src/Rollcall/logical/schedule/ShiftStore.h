@@ -14,7 +14,10 @@ std::optional<FormRefusal> CheckRoomForShifts(int more);
 /// Refused when `more` new time periods would take the store beyond MaxTimePeriods.
 std::optional<FormRefusal> CheckRoomForTimePeriods(int more);
 
-/// Adds the shift, or changes it from today on.
+/// Refused when two periods of the days meet, on one day or across two consecutive ones.
+std::optional<FormRefusal> CheckShiftDays(const std::vector<ShiftDetailParam>& days);
+
+/// Adds the shift, or changes it from today on, if its form and its days pass their rules.
 EntryOutcome SaveShift(const ShiftParam& shift);
 /// Adds the time frame, or changes it from today on. A change may not make it run into another period of a shift
 /// or of a temporary schedule.
@@ -29,5 +32,25 @@ std::optional<FormRefusal> CheckTimePeriodDeletion(const std::string& id);
 EntryOutcome DeleteUnusedShift(const std::string& id);
 /// Deletes the time period from today on, if nothing uses it, and takes it out of the schedules that still list it.
 EntryOutcome DeleteUnusedTimePeriod(const std::string& id);
+
+enum class ServiceLimit
+{
+    TimePeriods,
+    Shifts
+};
+
+/// A weekly shift as the host's service asks for it.
+struct ServiceShift
+{
+    std::string Name;
+    std::vector<TimePeriodParam> Periods; ///< worked from Monday to Friday; their IDs are made here
+    bool AllDepartments = false;          ///< schedule every department on it from today for ten years
+};
+
+/// The host's service's variant of saving time periods and a shift: only the limits apply, the time periods' before
+/// the shifts'. It leaves out the rules of the shift settings, as the host chooses what they would refuse: the periods'
+/// names are made unique rather than refused, the shift's name is taken as it is, and neither the forms of the periods
+/// nor the overlap of their windows are checked. The periods carry their new IDs afterwards.
+StoreOutcome<ServiceLimit> CreateServiceShift(ServiceShift& shift);
 
 } // namespace Rollcall

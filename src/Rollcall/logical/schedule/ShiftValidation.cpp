@@ -75,14 +75,25 @@ std::map<int, Range> RestsOf(const TimePeriodParam& period)
     return rests;
 }
 
-Verdict CheckName(const std::string& name, const QString& emptyText, const QString& defaultName, bool taken)
+/// The names that the lists give a new shift and a new time frame, which may not be stored.
+QString DefaultShiftName()
+{
+    return Texts::tr("New Shift");
+}
+
+QString DefaultTimeFrameName()
+{
+    return Texts::tr("New Time Period");
+}
+
+Verdict CheckName(const std::string& name, FormRule empty, const QString& defaultName, bool taken)
 {
     if (name.empty())
-        return FormRefusal{emptyText, FormField::Name};
+        return FormRefusal{empty, {}, FormField::Name};
     if (name == defaultName.toStdString())
-        return FormRefusal{Texts::tr("Can't use default name."), FormField::Name};
+        return FormRefusal{FormRule::DefaultName, {}, FormField::Name};
     if (taken)
-        return FormRefusal{Texts::tr("Name already exists."), FormField::Name};
+        return FormRefusal{FormRule::NameTaken, {}, FormField::Name};
     return {};
 }
 
@@ -90,7 +101,7 @@ Verdict RequireFilled(const TimeFrameInput& input, std::initializer_list<FormFie
 {
     for (const FormField field : fields) {
         if (input.EmptyFields.contains(field))
-            return FormRefusal{Texts::tr("Input cannot be empty."), field};
+            return FormRefusal{FormRule::FieldEmpty, {}, field};
     }
     return {};
 }
@@ -98,7 +109,7 @@ Verdict RequireFilled(const TimeFrameInput& input, std::initializer_list<FormFie
 Verdict CheckDutyTimes(const TimeFrameInput& input)
 {
     if (WorkMinutes(input.Period) == 0)
-        return FormRefusal{Texts::tr("On time can not equal to off time.")};
+        return FormRefusal{FormRule::OnEqualsOff};
     return RequireFilled(input, {FormField::LeastWork});
 }
 
@@ -109,7 +120,7 @@ Verdict CheckSignIn(const TimeFrameInput& input)
     if (Verdict refusal = RequireFilled(input, {FormField::BeforeOn, FormField::AfterOn, FormField::CountLate}))
         return refusal;
     if (input.Period.LateTime > input.Period.EndSignInTime)
-        return FormRefusal{Texts::tr("Save failed, count late time should within the limits of check in minutes.")};
+        return FormRefusal{FormRule::LateBeyondCheckIn};
     return {};
 }
 
@@ -120,8 +131,7 @@ Verdict CheckSignOut(const TimeFrameInput& input)
     if (Verdict refusal = RequireFilled(input, {FormField::BeforeOff, FormField::AfterOff, FormField::CountEarly}))
         return refusal;
     if (input.Period.LeaveEarlyTime > input.Period.BeginSignOutTime) {
-        return FormRefusal{
-            Texts::tr("Save failed, count leave early time should within the limits of check out minutes.")};
+        return FormRefusal{FormRule::EarlyBeyondCheckOut};
     }
     return {};
 }
@@ -143,18 +153,12 @@ Verdict CheckWindowOrder(const TimeFrameInput& input)
     const Range signIn = SignInWindow(period);
     const Range signOut = SignOutWindow(period);
     if (signOut.End - signIn.Begin >= WholeDay)
-        return FormRefusal{Texts::tr("Work duration plus check-in/out duration should less than 24 hours.")};
+        return FormRefusal{FormRule::LongerThanADay};
     if (signIn.End > signOut.End) {
-        return FormRefusal{
-            period.MustSignOut
-                ? Texts::tr("Save failed, effective sign in time can not later than effective sign out time.")
-                : Texts::tr("Save failed, effective sign in time can not later than off-work time.")};
+        return FormRefusal{period.MustSignOut ? FormRule::CheckInAfterCheckOut : FormRule::CheckInAfterOff};
     }
     if (signOut.Begin < signIn.Begin) {
-        return FormRefusal{
-            period.MustSignIn
-                ? Texts::tr("Save failed, effective sign out time can not early than effective sign in time.")
-                : Texts::tr("Save failed, effective sign out time can not early than on-work time.")};
+        return FormRefusal{period.MustSignIn ? FormRule::CheckOutBeforeCheckIn : FormRule::CheckOutBeforeOn};
     }
     return {};
 }
@@ -163,23 +167,23 @@ Verdict CheckNoonLimits(const TimeFrameInput& input)
 {
     const int on = MinuteOfDay(input.Period.OnTime);
     if (on + SignOutWindow(input.Period).End >= WholeDay + Noon)
-        return FormRefusal{Texts::tr("Save failed, time period should earlier than next day's twelve o 'clock.")};
+        return FormRefusal{FormRule::BeyondNextNoon};
     if (on + SignInWindow(input.Period).Begin <= Noon - WholeDay)
-        return FormRefusal{Texts::tr("Save failed, time period should later than last day's twelve o 'clock.")};
+        return FormRefusal{FormRule::BeforeLastNoon};
     return {};
 }
 
-/// A text with places for the two rests' numbers; empty if the rests go together.
-QString RestPairFault(const Range& a, const Range& b)
+/// None if the rests go together.
+std::optional<FormRule> RestPairFault(const Range& a, const Range& b)
 {
     if (a == b)
-        return Texts::tr("Save failed, rest time %1 and rest time %2 are the same.");
+        return FormRule::RestsSame;
     const RangeRelation relation = GetRangeRelation(a, b);
     if (relation == RangeRelation::Overlapping)
-        return Texts::tr("Save failed, rest time %1 and rest time %2 are conflicting.");
+        return FormRule::RestsConflicting;
     if (relation == RangeRelation::Touching)
-        return Texts::tr("Save failed, should combine rest time %1 and rest time %2.");
-    return {};
+        return FormRule::RestsTouching;
+    return std::nullopt;
 }
 
 Verdict CheckRests(const TimeFrameInput& input)
@@ -187,12 +191,11 @@ Verdict CheckRests(const TimeFrameInput& input)
     const std::map<int, Range> rests = RestsOf(input.Period);
     for (auto rest = rests.begin(); rest != rests.end(); ++rest) {
         if (rest->second.End > WorkMinutes(input.Period)) {
-            return FormRefusal{
-                Texts::tr("Save failed, rest time %1 is not between on-work time and off-work time.").arg(rest->first)};
+            return FormRefusal{FormRule::RestOutsideWork, {rest->first}};
         }
         for (auto earlier = rests.begin(); earlier != rest; ++earlier) {
-            if (const QString fault = RestPairFault(earlier->second, rest->second); !fault.isEmpty())
-                return FormRefusal{fault.arg(earlier->first).arg(rest->first)};
+            if (const std::optional<FormRule> fault = RestPairFault(earlier->second, rest->second))
+                return FormRefusal{*fault, {earlier->first, rest->first}};
         }
     }
     return {};
@@ -204,8 +207,7 @@ Verdict CheckLeastWork(const TimeFrameInput& input)
     for (const auto& [number, rest] : RestsOf(input.Period))
         available -= rest.Length();
     if (input.Period.LeastOnMinutes > available) {
-        return FormRefusal{Texts::tr("Least work time can not longer than On-Off duration minus the rest duration."),
-                           FormField::LeastWork};
+        return FormRefusal{FormRule::LeastWorkTooLong, {}, FormField::LeastWork};
     }
     return {};
 }
@@ -217,7 +219,7 @@ Verdict CheckHourlyPay(const TimeFrameInput& input)
     if (Verdict refusal = RequireFilled(input, {FormField::TimeRate, FormField::TimeUnit}))
         return refusal;
     if (input.Period.RoundingUnit == 0)
-        return FormRefusal{Texts::tr("The time unit cannot be zero."), FormField::TimeUnit};
+        return FormRefusal{FormRule::TimeUnitZero, {}, FormField::TimeUnit};
     return {};
 }
 
@@ -228,7 +230,7 @@ std::optional<FormRefusal> CheckShift(const ShiftBaseParam& shift,
 {
     const bool taken = std::ranges::any_of(
         stored, [&](const auto& nameAndID) { return nameAndID.first == shift.Name && nameAndID.second != shift.ID; });
-    return CheckName(shift.Name, Texts::tr("Shift name can't be empty."), Texts::tr("New Shift"), taken);
+    return CheckName(shift.Name, FormRule::ShiftNameEmpty, DefaultShiftName(), taken);
 }
 
 std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored)
@@ -236,8 +238,7 @@ std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std
     const TimePeriodParam& period = input.Period;
     const bool taken = std::ranges::any_of(
         stored, [&](const TimePeriodBrief& other) { return other.Name == period.Name && other.ID != period.ID; });
-    if (Verdict refusal =
-            CheckName(period.Name, Texts::tr("Time frame name can't be empty."), Texts::tr("New Time Period"), taken))
+    if (Verdict refusal = CheckName(period.Name, FormRule::TimeFrameNameEmpty, DefaultTimeFrameName(), taken))
         return refusal;
 
     for (const auto rule : {CheckDutyTimes, CheckSignIn, CheckSignOut, CheckWindowOrder, CheckNoonLimits, CheckRests,

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include <optional>
 #include <set>
 
@@ -27,10 +29,46 @@ enum class FormField
     TimeUnit
 };
 
+/// The rules of the shift settings' two forms, and of the store operations that save and delete what they edit.
+/// The pages put them into words.
+enum class FormRule
+{
+    ShiftNameEmpty,
+    TimeFrameNameEmpty,
+    DefaultName,
+    NameTaken,
+    FieldEmpty,
+    OnEqualsOff,
+    LateBeyondCheckIn,
+    EarlyBeyondCheckOut,
+    LongerThanADay,
+    CheckInAfterCheckOut,
+    CheckInAfterOff,
+    CheckOutBeforeCheckIn,
+    CheckOutBeforeOn,
+    BeyondNextNoon,
+    BeforeLastNoon,
+    RestOutsideWork,  ///< the rest's number
+    RestsSame,        ///< the two rests' numbers
+    RestsConflicting, ///< the two rests' numbers
+    RestsTouching,    ///< the two rests' numbers
+    LeastWorkTooLong,
+    TimeUnitZero,
+    PeriodsMeet,
+    GrowsIntoNeighbour,
+    TooManyShifts,      ///< the limit
+    TooManyTimePeriods, ///< the limit
+    ShiftInUse,
+    TimeFrameInUse
+};
+
 struct FormRefusal
 {
-    QString Text;
+    FormRule Rule = FormRule::FieldEmpty;
+    std::vector<int> Arguments;        ///< as the rule names them
     FormField Field = FormField::None; ///< the field at fault, if it is a single one
+
+    bool operator==(const FormRefusal&) const = default;
 };
 
 /// What the user entered for a time frame. An empty field reads as 0 in the record.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logical/database/DatabaseConnection.h"
+
 #include <optional>
 
 namespace Rollcall {
@@ -14,6 +16,19 @@ struct StoreOutcome
 
     static StoreOutcome Refused(TRefusal refusal) { return {std::move(refusal), false}; }
     static StoreOutcome Written(bool stored) { return {std::nullopt, stored}; }
+
+    /// Checks and writes in one transaction, so that no other writer changes what the check read before the write.
+    /// A refusal writes nothing and leaves an enclosing transaction free to go on.
+    template <class TCheck, class TWrite>
+    static StoreOutcome CheckedWrite(TCheck check, TWrite write)
+    {
+        std::optional<TRefusal> refusal;
+        const bool stored = InTransaction([&] {
+            refusal = check();
+            return refusal || write();
+        });
+        return refusal ? Refused(std::move(*refusal)) : Written(stored);
+    }
 };
 
 } // namespace Rollcall

@@ -55,13 +55,31 @@ std::vector<std::string> PersonsInAttendance(const std::vector<std::string>& per
     return tracked;
 }
 
+namespace {
+
+bool StoreForPersonsInAttendance(const TemporaryDays& days)
+{
+    const std::vector<std::string> staffIDs = PersonsInAttendance(days.StaffIDs);
+    std::vector<TempArrangeParam> records;
+    records.reserve(staffIDs.size() * days.Days.size());
+    for (const TempArrangeParam& day : days.Days) {
+        for (const std::string& staffID : staffIDs)
+            records.emplace_back(day).StaffID = staffID;
+    }
+    return CTempArrangeManager::Instance()->AddTempArranges(records);
+}
+
+} // namespace
+
 std::optional<TemporaryRefusal> CheckTemporaryDays(const TemporaryDays& days)
 {
+    if (HasMeetingPeriods(PlanOfTemporaryDays(days.Days)))
+        return TemporaryRefusal{.Rule = TemporaryRule::PeriodsApart};
     const std::vector<Border> borders = FindBorders(days.Days);
     for (const std::string& staffID : PersonsInAttendance(days.StaffIDs)) {
         for (const Border& border : borders) {
             if (IsConflictWithAdjacentDay(staffID, border.Day, *border.PeriodIDs, border.Side))
-                return TemporaryRefusal{staffID, FromQDate(Adjacent(border))};
+                return TemporaryRefusal{.StaffID = staffID, .AdjacentDay = FromQDate(Adjacent(border))};
         }
     }
     return std::nullopt;
@@ -78,16 +96,13 @@ bool ReplacesTemporaryDays(const TemporaryDays& days)
 
 TemporaryOutcome SaveTemporaryDays(const TemporaryDays& days)
 {
-    if (const std::optional<TemporaryRefusal> refusal = CheckTemporaryDays(days))
-        return TemporaryOutcome::Refused(*refusal);
-    const std::vector<std::string> staffIDs = PersonsInAttendance(days.StaffIDs);
-    std::vector<TempArrangeParam> records;
-    records.reserve(staffIDs.size() * days.Days.size());
-    for (const TempArrangeParam& day : days.Days) {
-        for (const std::string& staffID : staffIDs)
-            records.emplace_back(day).StaffID = staffID;
-    }
-    return TemporaryOutcome::Written(CTempArrangeManager::Instance()->AddTempArranges(records));
+    return TemporaryOutcome::CheckedWrite([&] { return CheckTemporaryDays(days); },
+                                          [&] { return StoreForPersonsInAttendance(days); });
+}
+
+bool DeleteTemporaryDay(const std::string& staffID, TimeT day)
+{
+    return CTempArrangeManager::Instance()->DeleteTempArrange(staffID, day);
 }
 
 } // namespace Rollcall

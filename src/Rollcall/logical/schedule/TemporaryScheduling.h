@@ -17,10 +17,16 @@ struct TemporaryDays
     std::vector<TempArrangeParam> Days; ///< their StaffID is not read
 };
 
-/// The days run into the person's stored temporary schedule of an adjacent day.
+enum class TemporaryRule
+{
+    AdjacentDayApart, ///< the days may not run into the person's stored temporary schedule of an adjacent day
+    PeriodsApart      ///< no two periods of the new days may meet, on one day or across two
+};
+
 struct TemporaryRefusal
 {
-    std::string StaffID;
+    TemporaryRule Rule = TemporaryRule::AdjacentDayApart;
+    std::string StaffID; ///< whose adjacent day is met
     TimeT AdjacentDay = 0;
 
     bool operator==(const TemporaryRefusal&) const = default;
@@ -31,9 +37,9 @@ using TemporaryOutcome = StoreOutcome<TemporaryRefusal>;
 /// The persons among the given ones whose attendance is calculated, in the given order.
 std::vector<std::string> PersonsInAttendance(const std::vector<std::string>& personIDs);
 
-/// The first day, person by person and then by date, that the new days would run into: the person's stored
-/// temporary schedule of the day before or after one of them, where that day is not new itself. A day without periods
-/// runs into none.
+/// Whether two periods of the new days meet; otherwise the first day, person by person and then by date, that the
+/// new days would run into: the person's stored temporary schedule of the day before or after one of them, where that
+/// day is not new itself. A day without periods runs into none.
 std::optional<TemporaryRefusal> CheckTemporaryDays(const TemporaryDays& days);
 
 /// Whether storing the days would replace temporary schedules that are stored.
@@ -41,5 +47,8 @@ bool ReplacesTemporaryDays(const TemporaryDays& days);
 
 /// Stores the days, if they pass CheckTemporaryDays, each replacing what the person had on that day: all or none.
 [[nodiscard]] TemporaryOutcome SaveTemporaryDays(const TemporaryDays& days);
+
+/// Deletes the person's temporary schedule of the day; the regular schedule holds for that day again.
+[[nodiscard]] bool DeleteTemporaryDay(const std::string& staffID, TimeT day);
 
 } // namespace Rollcall

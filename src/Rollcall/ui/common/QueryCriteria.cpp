@@ -51,7 +51,7 @@ QString CQueryCriteria::CheckWindow() const
     const QDateTime begin = m_widgets.Begin->dateTime();
     if (QString refusal = m_rules.CheckOrder(begin, m_widgets.End->dateTime()); !refusal.isEmpty())
         return refusal;
-    const bool isTooEarly = begin.date() < QDate::currentDate().addMonths(-m_rules.Months);
+    const bool isTooEarly = FromQDate(begin.date()) < GetMonthsAgo(m_rules.Months);
     return isTooEarly ? m_rules.TooEarlyText.arg(m_rules.Months) : QString();
 }
 

@@ -35,7 +35,7 @@ void SearchBehindWaitDialog(QWidget* parent, const std::function<bool()>& query,
 }
 
 bool SaveBehindWaitDialog(QWidget* parent, const std::function<bool()>& change, const std::vector<TimeT>& days,
-                          WaitText text)
+                          WaitText text, const std::vector<std::string>& correctedPersons)
 {
     RecalcOutcome outcome{.Result = RecalcOutcome::Status::NotSaved};
     const auto save = [&] {
@@ -44,6 +44,8 @@ bool SaveBehindWaitDialog(QWidget* parent, const std::function<bool()>& change, 
     };
     const bool stored = RunBehindWaitDialog(parent, save, text);
     ShowFailure(outcome, parent);
+    if (const std::vector<TimeT> moved = DaysLeftForMoves(outcome, correctedPersons); stored && !moved.empty())
+        ShowNotice(MovedDaysText(moved), parent);
     return stored;
 }
 

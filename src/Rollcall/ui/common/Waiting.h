@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -29,8 +30,10 @@ void SearchBehindWaitDialog(QWidget* parent, const std::function<bool()>& query,
                             const QString& noResult, const std::function<void()>& empty = {});
 
 /// Stores a change together with the recalculation of the days. When that fails nothing has changed, the user has been
-/// told, and the result is false.
+/// told, and the result is false. The user is also told of the days that could not be recalculated for some of the
+/// corrected persons, who moved to another department since.
 [[nodiscard]] bool SaveBehindWaitDialog(QWidget* parent, const std::function<bool()>& change,
-                                        const std::vector<TimeT>& days, WaitText text = WaitText::Processing);
+                                        const std::vector<TimeT>& days, WaitText text = WaitText::Processing,
+                                        const std::vector<std::string>& correctedPersons = {});
 
 } // namespace Rollcall

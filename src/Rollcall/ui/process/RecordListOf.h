@@ -125,7 +125,10 @@ private:
         // The store skips a fill check that it has already, and a record may have gone with its person meanwhile.
         Records stored;
         const auto changeAndReadBack = [&] { return change() && QueryAround(written, stored); };
-        if (!SaveBehindWaitDialog(m_pFrame, changeAndReadBack, AffectedDays(touched), WaitText::Loading))
+        std::vector<std::string> persons;
+        for (const Record& record : touched)
+            persons.push_back(record.PersonGUID);
+        if (!SaveBehindWaitDialog(m_pFrame, changeAndReadBack, AffectedDays(touched), WaitText::Loading, persons))
             return false;
 
         std::erase_if(stored, [keys = KeysOf(written)](const Record& each) { return !keys.contains(KeyOf(each)); });

@@ -8,6 +8,7 @@
 #include "ui/common/Fields.h"
 #include "ui/common/Messages.h"
 #include "ui/schedule/FramePeriods.h"
+#include "ui/schedule/Refusals.h"
 #include "ui/schedule/TempAdvancedDlg.h"
 #include "ui_ArrangeDetailDlg.h"
 
@@ -127,11 +128,11 @@ void ArrangeDetailDlg::ShowRefusal(ArrangeRefusal refusal)
 {
     switch (refusal) {
     case ArrangeRefusal::StartBeforeToday:
-        return ShowHint(m_ui->dateEdit_begin, tr("Arrange start date can not earlier than today."));
+        return ShowHint(m_ui->dateEdit_begin, RefusalText(refusal, ArrangeForm::Details));
     case ArrangeRefusal::StartAfterEnd:
-        return ShowNotice(tr("The end date cannot be earlier than the start date."), this);
+        return ShowNotice(RefusalText(refusal, ArrangeForm::Details), this);
     case ArrangeRefusal::NoSmartPeriod:
-        ShowNotice(tr("Selected time period can not be empty."), this);
+        ShowNotice(RefusalText(refusal, ArrangeForm::Details), this);
         return OnRuleBtnClicked();
     }
 }

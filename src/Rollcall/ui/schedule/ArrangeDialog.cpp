@@ -7,6 +7,7 @@
 #include "logical/schedule/Scheduling.h"
 #include "ui/common/Fields.h"
 #include "ui/common/Messages.h"
+#include "ui/schedule/Refusals.h"
 #include "ui_ArrangeDialog.h"
 
 namespace Rollcall {
@@ -137,11 +138,10 @@ void ArrangeDialog::ShowRefusal(ArrangeRefusal refusal)
 {
     switch (refusal) {
     case ArrangeRefusal::StartBeforeToday:
-        return ShowHint(m_ui->timeEdit_start, tr("Arrange start date can not earlier than today."));
+        return ShowHint(m_ui->timeEdit_start, RefusalText(refusal, ArrangeForm::Schedule));
     case ArrangeRefusal::StartAfterEnd:
-        return ShowNotice(tr("Start date cannot be later than the end date."), parentWidget());
     case ArrangeRefusal::NoSmartPeriod:
-        return ShowNotice(tr("Selected time period can not be empty."), parentWidget());
+        return ShowNotice(RefusalText(refusal, ArrangeForm::Schedule), parentWidget());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "HalvexGUIToolkit/TreeView.h"
 #include "ui/common/Messages.h"
+#include "ui/schedule/Refusals.h"
 
 #include <QAbstractButton>
 #include <QScopedValueRollback>
@@ -71,7 +72,7 @@ void CEntryEditor::ShowRefusal(const QString& text, QWidget* field) const
 bool CEntryEditor::Succeeded(const EntryOutcome& outcome, QWidget* field) const
 {
     if (const std::optional<FormRefusal>& refusal = outcome.Refusal) {
-        ShowRefusal(refusal->Text, refusal->Field == FormField::None ? nullptr : field);
+        ShowRefusal(RefusalText(*refusal), refusal->Field == FormField::None ? nullptr : field);
         return false;
     }
     return ReportIfFailed(outcome.Stored, m_dialog);
@@ -130,7 +131,7 @@ void CEntryEditor::DropUnsavedRow()
 void CEntryEditor::OnAddBtnClicked()
 {
     if (const auto refusal = CheckRoom(1 + UnsavedRows()))
-        return ShowRefusal(refusal->Text);
+        return ShowRefusal(RefusalText(*refusal));
     if (!SaveIfChanged())
         return;
     AppendNewRow();
@@ -147,7 +148,7 @@ void CEntryEditor::OnRemoveBtnClicked()
     }
     const std::string id = CurrentID();
     if (const auto refusal = CheckDeletion(id))
-        return ShowRefusal(refusal->Text);
+        return ShowRefusal(RefusalText(*refusal));
     if (!ConfirmDelete(m_dialog))
         return;
     const QScopedValueRollback guard(m_disableSelectionChanged, true);

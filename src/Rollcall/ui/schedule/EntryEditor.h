@@ -33,8 +33,6 @@ public:
     };
 
     void ShowFirstEntry();
-    /// Shows the current entry as it is stored.
-    void Reload();
     /// Stores the current entry and tells the user.
     void Save();
     /// Offers to store an edit, and otherwise discards it. False if it could not be stored and stays in the form.
@@ -82,6 +80,8 @@ protected:
     bool Succeeded(const EntryOutcome& outcome, QWidget* field = nullptr) const;
 
 private:
+    /// Shows the current entry as it is stored.
+    void Reload();
     std::string CurrentID() const;
     /// New entries that are shown but not stored yet.
     int UnsavedRows() const;

@@ -2,6 +2,7 @@
 
 #include "logical/calculation/Recalculation.h"
 #include "ui/common/Messages.h"
+#include "ui/schedule/Refusals.h"
 #include "ui_ModifyTemporaryArrangeDlg.h"
 
 namespace Rollcall {
@@ -43,8 +44,7 @@ void ModifyTemporaryArrangeDlg::OnConfirmBtnClicked()
 
 void ModifyTemporaryArrangeDlg::ShowRefusal(const TemporaryRefusal& refusal)
 {
-    const QString text = tr("Saving failed, conflict with the existing temporary scheduling of %1.");
-    ShowNotice(text.arg(ToQDate(refusal.AdjacentDay).toString(Qt::ISODate)), this);
+    ShowNotice(RefusalText(refusal, TemporaryForm::Modify), this);
 }
 
 } // namespace Rollcall

@@ -64,10 +64,9 @@ void ShiftConfigDlg::OnTableBarClicked(int index)
 
 void ShiftConfigDlg::OnTimeFramesChanged(bool restartStrip)
 {
-    CTimeFrameStrip& strip = m_ui->page->GetStrip();
-    strip.RefreshShiftFrame(restartStrip ? 0 : strip.GetCurrentStart());
-    // Nothing is lost: the shift tab cannot be left with an unsaved edit.
-    m_shifts->Reload();
+    // The strip and the shift follow the time frames themselves; only where the strip starts is this dialog's.
+    if (restartStrip)
+        m_ui->page->GetStrip().RefreshShiftFrame(0);
 }
 
 } // namespace Rollcall

@@ -1,6 +1,7 @@
 #include "ui/schedule/ShiftPage.h"
 
 #include "HalvexGUIToolkit/TextConversion.h"
+#include "controller/ModelMananger.h"
 #include "logical/schedule/ShiftValidation.h"
 #include "ui/common/Fields.h"
 #include "ui/schedule/FramePeriods.h"
@@ -38,6 +39,8 @@ CShiftPage::CShiftPage(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
     connect(m_ui->comboBox_cycleUnit, indexChanged, this, [this] { SetCycle(GetCycleUnit(), 1); });
     connect(m_ui->comboBox_cycleTimes, indexChanged, this, &CShiftPage::OnCycleChanged);
     SetCycle(CycleUnit::Day, 1);
+    connect(CModelMananger::Instance()->GetTimePeriodModel(), &QAbstractItemModel::dataChanged, this,
+            &CShiftPage::RedrawPlacedPeriods);
 }
 
 CShiftPage::~CShiftPage() = default;
@@ -98,6 +101,14 @@ void CShiftPage::SetCycle(CycleUnit unit, int count)
         m_ui->comboBox_cycleTimes->addItem(QString::number(choice));
     m_ui->comboBox_cycleTimes->setCurrentIndex(std::clamp(count, 1, MaxCycleCount(unit)) - 1);
     OnCycleChanged();
+}
+
+void CShiftPage::RedrawPlacedPeriods()
+{
+    std::vector<ShiftDetailParam> days;
+    for (int day = 0; day < m_ui->frame_shift->GetDayCount(); ++day)
+        days.push_back({.TimePeriods = GetPlacedPeriodIDs(*m_ui->frame_shift, day)});
+    PlaceShiftDays(*m_ui->frame_shift, days);
 }
 
 void CShiftPage::OnCycleChanged()

@@ -16,7 +16,8 @@ namespace Rollcall {
 
 class CTimeFrameStrip;
 
-/// The form of one shift: its name, its cycle and the time frames of the cycle's days.
+/// The form of one shift: its name, its cycle and the time frames of the cycle's days, which it shows with their
+/// stored times whoever changes them.
 class CShiftPage : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ private:
     int GetCycleCount() const;
     void SetCycle(CycleUnit unit, int count);
     void OnCycleChanged();
+    /// Keeps the placement, which may not be saved yet.
+    void RedrawPlacedPeriods();
 
     const std::unique_ptr<Ui::ShiftPage> m_ui;
     ShiftBaseParam m_loaded;

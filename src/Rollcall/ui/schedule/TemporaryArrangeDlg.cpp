@@ -4,6 +4,7 @@
 #include "ui/common/Fields.h"
 #include "ui/common/Messages.h"
 #include "ui/schedule/MonthRange.h"
+#include "ui/schedule/Refusals.h"
 #include "ui_TemporaryArrangeDlg.h"
 
 #include <QKeyEvent>
@@ -89,8 +90,7 @@ bool TemporaryArrangeDlg::ConfirmReplacing(const TemporaryDays& days)
 
 void TemporaryArrangeDlg::ShowRefusal(const TemporaryRefusal& refusal)
 {
-    const QString text = tr("Saving failed, conflict with the existing temporary scheduling of %1.");
-    ShowNotice(text.arg(ToQDate(refusal.AdjacentDay).toString(Qt::ISODate)), this);
+    ShowNotice(RefusalText(refusal, TemporaryForm::Add), this);
 }
 
 } // namespace Rollcall

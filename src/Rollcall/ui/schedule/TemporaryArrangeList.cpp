@@ -2,6 +2,7 @@
 
 #include "logical/calculation/Recalculation.h"
 #include "logical/schedule/TempArrangeManager.h"
+#include "logical/schedule/TemporaryScheduling.h"
 #include "ui/common/Fields.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Waiting.h"
@@ -86,7 +87,7 @@ void CTemporaryArrangeList::OnDelTemporarySchedule(int index)
     if (!m_tempEntries.contains(index) || !Confirm(tr("Delete this temporary shift schedule?"), window()))
         return;
     const TimeT day = m_tempEntries.at(index).ArrangeDate;
-    const auto remove = [&] { return CTempArrangeManager::Instance()->DeleteTempArrange(m_staffID, day); };
+    const auto remove = [&] { return DeleteTemporaryDay(m_staffID, day); };
     if (SaveBehindWaitDialog(window(), remove, RecalculableDays({day})))
         OnReLoadTemporarySchedule();
 }

@@ -76,6 +76,7 @@ void CTemporaryDaysEditor::OnSetTimePeriod()
     ShiftConfigDlg settings(m_dialog);
     settings.SetCurrentTab(ShiftConfigDlg::TimeFrameTab);
     settings.exec();
+    // The strip has followed the changes already; it starts again from the first time frame.
     m_strip->RefreshShiftFrame(0);
 }
 

@@ -26,12 +26,23 @@ CTimeFrameStrip::CTimeFrameStrip(QWidget* parent) : QWidget(parent), m_ui(std::m
     connect(m_ui->toolButton_goTF, &QAbstractButton::clicked, this, &CTimeFrameStrip::SignalTimeFrameManageClicked);
 }
 
+void CTimeFrameStrip::FollowTimeFrames()
+{
+    const QAbstractItemModel* timeFrames = CModelMananger::Instance()->GetTimePeriodModel();
+    const auto redraw = [this] { RefreshShiftFrame(m_currentStart); };
+    connect(timeFrames, &QAbstractItemModel::rowsInserted, this, redraw);
+    connect(timeFrames, &QAbstractItemModel::rowsRemoved, this, redraw);
+    connect(timeFrames, &QAbstractItemModel::dataChanged, this, redraw);
+    connect(timeFrames, &QAbstractItemModel::modelReset, this, redraw);
+}
+
 CTimeFrameStrip::~CTimeFrameStrip() = default;
 
 void CTimeFrameStrip::AttachFrame(ScheduleFrame* frame)
 {
     m_frame = frame;
     connect(frame, &ScheduleFrame::SignalLeftBtnClicked, this, &CTimeFrameStrip::OnChangedTimePeriod);
+    FollowTimeFrames();
     RefreshShiftFrame(0);
 }
 

@@ -20,7 +20,8 @@ class CTimeFrameButton;
 
 /// Five of the time frames as buttons, in the order of their on-duty times, with arrows that page through the
 /// rest. A click on a day of the attached schedule frame puts the checked time frame there. While there are no
-/// time frames it shows a hint instead, and the schedule frame is disabled.
+/// time frames it shows a hint instead, and the schedule frame is disabled. It follows the list of time frames,
+/// whoever changes them, and stays at its position as far as it can.
 class CTimeFrameStrip : public QWidget
 {
     Q_OBJECT
@@ -32,10 +33,8 @@ public:
     /// The owner calls this once, before anything else. It draws the strip.
     void AttachFrame(HalvexGUIToolkit::ScheduleFrame* frame);
 
-    /// Draws the strip from a position in the list. The owner calls it when the time frames may have changed.
-    /// The checked time frame stays checked as long as it is in view.
+    /// Draws the strip from a position in the list. The checked time frame stays checked as long as it is in view.
     void RefreshShiftFrame(int start);
-    int GetCurrentStart() const { return m_currentStart; }
 
 signals:
     /// The hint's link "Time Frame Manage" was clicked.
@@ -44,6 +43,7 @@ signals:
 private:
     static constexpr int ButtonCount = 5;
 
+    void FollowTimeFrames();
     std::string GetChosenID() const;
     void Choose(const std::string& id);
     void UpdateArrows(int timeFrameCount);

@@ -3,8 +3,8 @@
 #include "Pellucor/PublicClientController.h"
 #include "Pellucor/ZentDeviceManagerModel.h"
 #include "logical/config/CheckPointManager.h"
+#include "logical/config/SettingsRules.h"
 #include "ui/common/Fields.h"
-#include "ui/settings/SettingsRules.h"
 #include "ui_CheckPointConfigDlg.h"
 
 namespace Rollcall {

@@ -1,9 +1,9 @@
 #include "ui/settings/HolidaySettingDialog.h"
 
 #include "logical/config/HolidayConfigManager.h"
+#include "logical/config/SettingsRules.h"
 #include "logical/database/DateHelpers.h"
 #include "ui/common/Fields.h"
-#include "ui/settings/SettingsRules.h"
 #include "ui_HolidaySettingDialog.h"
 
 namespace Rollcall {

@@ -3,11 +3,11 @@
 #include "HalvexGUIToolkit/TreeViewModel.h"
 #include "controller/AttendanceTimedTaskManager.h"
 #include "logical/config/HolidayConfigManager.h"
+#include "logical/config/SettingsRules.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Waiting.h"
 #include "ui/settings/HolidaySettingDialog.h"
 #include "ui/settings/ListPage.h"
-#include "ui/settings/SettingsRules.h"
 #include "ui_HolidaySettingWidget.h"
 
 namespace Rollcall {

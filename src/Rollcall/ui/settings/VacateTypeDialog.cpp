@@ -1,8 +1,8 @@
 #include "ui/settings/VacateTypeDialog.h"
 
+#include "logical/config/SettingsRules.h"
 #include "logical/config/VacateTypeManager.h"
 #include "ui/common/Fields.h"
-#include "ui/settings/SettingsRules.h"
 #include "ui_VacateTypeDialog.h"
 
 namespace Rollcall {

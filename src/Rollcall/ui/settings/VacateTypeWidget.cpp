@@ -1,7 +1,6 @@
 #include "ui/settings/VacateTypeWidget.h"
 
 #include "HalvexGUIToolkit/TreeViewModel.h"
-#include "logical/config/AttendanceConfigManager.h"
 #include "logical/config/VacateTypeManager.h"
 #include "ui/common/Messages.h"
 #include "ui/settings/ListPage.h"
@@ -23,13 +22,6 @@ enum SubTypeColumn
 CVacateTypeManager& Types()
 {
     return *CVacateTypeManager::Instance();
-}
-
-VacateTypeConfigParam MakeType(const QString& name, const QStringList& subTypes)
-{
-    std::vector<std::string> names;
-    std::ranges::transform(subTypes, std::back_inserter(names), [](const QString& text) { return text.toStdString(); });
-    return {name.toStdString(), JoinSubTypes(names)};
 }
 
 std::vector<int> SelectedRows(const QTreeView* table)
@@ -58,7 +50,6 @@ VacateTypeWidget::VacateTypeWidget(QWidget* parent)
     m_ui->m_pVacateTypeMainTable->setHeaderHidden(true);
     m_ui->m_pVacateTypeSubTable->setModel(m_pSubTypeModel);
     FitColumns(*m_ui->m_pVacateTypeSubTable, {50, 120});
-    SeedDefaultTypes();
     ReloadFromManager(0);
 
     connect(m_ui->m_pVacateTypeMainTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -143,21 +134,6 @@ void VacateTypeWidget::UpdateBtnStatus()
     EnableForSelection(*m_ui->m_pVacateTypeMainTable, m_ui->m_pBtnMainTypeModify, m_ui->m_pBtnMainTypeDelete);
     EnableForSelection(*m_ui->m_pVacateTypeSubTable, m_ui->m_pBtnSubTypeModify, m_ui->m_pBtnSubTypeDelete);
     m_ui->m_pBtnSubTypeAdd->setEnabled(CurrentMainRow() >= 0);
-}
-
-void VacateTypeWidget::SeedDefaultTypes()
-{
-    CAttendanceConfigManager* const config = CAttendanceConfigManager::Instance();
-    if (!config->IsFirstSetup())
-        return;
-    const std::vector<VacateTypeConfigParam> defaults = {
-        MakeType(tr("Leave"),
-                 {tr("Paternity Leave"), tr("Care Leave"), tr("Sick Leave"), tr("Family Reunion Leave"),
-                  tr("Annual Leave"), tr("Maternity Leave"), tr("Personal Leave"), tr("Bereavement Leave")}),
-        MakeType(tr("Leave in Lieu"), {tr("Overtime Exchange Holiday"), tr("Business Trip Exchange Holiday")}),
-        MakeType(tr("Go out on business"), {tr("Business Trip")})};
-    CVacateTypeManager& types = Types();
-    ReportIfFailed(InTransaction([&] { return types.AddVacateTypes(defaults) && config->SetFirstSetup(false); }), this);
 }
 
 bool VacateTypeWidget::AskForName(Level level, const std::string& oldName,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsRules.h"
+#include "logical/config/SettingsRules.h"
 #include "ui/settings/VacateTypeDialog.h"
 
 class Ui_VacateTypeWidget;
@@ -31,7 +31,6 @@ private slots:
     void UpdateBtnStatus();
 
 private:
-    void SeedDefaultTypes();
     /// Whether a name was given and stored.
     bool AskForName(CVacateTypeDialog::Level level, const std::string& oldName,
                     const std::function<bool(const std::string& name)>& save);

@@ -170,7 +170,11 @@ void AttendanceDetailWidget::OnFillcheckClicked()
         return;
     }
     const auto store = [&fill] { return CFillCheckManager::AddFillCheck(fill.Records); };
-    if (fill.Records.empty() || !SaveBehindWaitDialog(this, store, RecalculableDays(fill.Days)))
+    std::vector<std::string> persons;
+    for (const FillCheckRecord& record : fill.Records)
+        persons.push_back(record.PersonGUID);
+    if (fill.Records.empty() ||
+        !SaveBehindWaitDialog(this, store, RecalculableDays(fill.Days), WaitText::Processing, persons))
         return;
 
     const auto place = List().GetPlace();

@@ -1,32 +1,28 @@
 #include "ui/report/builders/DayStatus.h"
 
+#include "logical/AttendanceStatistics/DetailMeaning.h"
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/config/HolidayConfigManager.h"
 #include "ui/report/builders/ReportDataBuilder.h"
-
-#include <algorithm>
 
 namespace Rollcall {
 
 namespace {
 
-DayOutcome GetOutcome(const std::vector<WorkStatus>& statuses)
+/// In the order of rank, highest first.
+DayOutcome GetOutcome(const DetailMeaning& meaning)
 {
-    const auto has = [&](WorkStatus status) { return std::ranges::count(statuses, status) > 0; };
-    if (has(WorkStatus::NoValidPunch))
+    if (meaning.Absent)
         return DayOutcome::Absent;
-    if (has(WorkStatus::EarlyLeave))
-        return has(WorkStatus::Late) ? DayOutcome::LateAndEarly : DayOutcome::EarlyLeave;
-    if (has(WorkStatus::Late))
+    if (meaning.Late && meaning.Early)
+        return DayOutcome::LateAndEarly;
+    if (meaning.Early)
+        return DayOutcome::EarlyLeave;
+    if (meaning.Late)
         return DayOutcome::LateCome;
-    if (has(WorkStatus::OnLeave))
+    if (meaning.Leave)
         return DayOutcome::Leave;
-    return has(WorkStatus::Overtime) ? DayOutcome::Overtime : DayOutcome::Present;
-}
-
-bool IsFillCheck(WorkStatus status)
-{
-    return status == WorkStatus::FilledCheckIn || status == WorkStatus::FilledCheckOut;
+    return meaning.Overtime ? DayOutcome::Overtime : DayOutcome::Present;
 }
 
 } // namespace
@@ -53,7 +49,8 @@ std::string GetDayPrefix(DayKind kind)
 
 DayStatus GetDayStatus(const std::vector<WorkStatus>& statuses, DayKind kind)
 {
-    return {kind, GetOutcome(statuses), std::ranges::any_of(statuses, IsFillCheck)};
+    const DetailMeaning meaning = MeaningOf(statuses);
+    return {kind, GetOutcome(meaning), meaning.Filled};
 }
 
 std::string CReportDataBuilder::GetDayStatusCode(const std::vector<WorkStatus>& statuses, TimeT day)

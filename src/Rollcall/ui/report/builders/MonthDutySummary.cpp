@@ -1,31 +1,29 @@
+#include "logical/AttendanceStatistics/DetailMeaning.h"
 #include "ui/report/builders/ReportSources.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace Rollcall {
 
 namespace {
 
+/// The highest mark, in the rank that DutyMark declares, of those whose flag is set.
 DutyMark GetMark(const AttendanceDetailParam& detail)
 {
-    using enum WorkStatus;
-    const WorkStatus start = detail.StartWorkStatus;
-    const WorkStatus end = detail.EndWorkStatus;
-    const auto either = [&](WorkStatus status) { return start == status || end == status; };
-
-    if (either(NoValidPunch))
-        return DutyMark::Absent;
-    if (start == Late || end == EarlyLeave)
-        return DutyMark::LateOrEarly;
-    if (detail.LackOfTime > 0)
-        return DutyMark::LackOfTime;
-    if (either(OnLeave))
-        return DutyMark::Leave;
-    if (either(Overtime))
-        return DutyMark::Overtime;
-    if (either(Normal) || either(NotRequired) || start == FilledCheckIn || end == FilledCheckOut)
-        return DutyMark::Normal;
-    return DutyMark::None;
+    const DetailMeaning meaning = MeaningOf(detail);
+    const std::pair<DutyMark, bool> flagOfMark[] = {{DutyMark::Normal, meaning.Attended},
+                                                    {DutyMark::Overtime, meaning.Overtime},
+                                                    {DutyMark::Leave, meaning.Leave},
+                                                    {DutyMark::LackOfTime, meaning.LackOfTime},
+                                                    {DutyMark::LateOrEarly, meaning.Late || meaning.Early},
+                                                    {DutyMark::Absent, meaning.Absent}};
+    DutyMark mark = DutyMark::None;
+    for (const auto& [candidate, set] : flagOfMark) {
+        if (set)
+            mark = std::max(mark, candidate);
+    }
+    return mark;
 }
 
 } // namespace

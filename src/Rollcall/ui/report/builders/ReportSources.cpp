@@ -42,23 +42,6 @@ struct CTextHash
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
-class CDepartmentTree
-{
-public:
-    bool IsWithin(std::string_view departmentID, const std::string& topID)
-    {
-        if (departmentID == topID)
-            return true;
-        const auto [below, isNew] = m_departmentsBelow.try_emplace(topID);
-        if (isNew)
-            CStaffDirectory::Instance()->GetSubDepartmentIDs(topID, below->second);
-        return std::ranges::count(below->second, departmentID) > 0;
-    }
-
-private:
-    std::map<std::string, std::vector<std::string>> m_departmentsBelow;
-};
-
 } // namespace
 
 std::string GetRootDepartmentID()
@@ -193,8 +176,9 @@ bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details)
     for (auto& [person, windows] : detailsOfPerson)
         std::ranges::sort(windows, {}, [](const auto& window) { return window.first.Start; });
 
-    CDepartmentTree tree;
-    const auto addSwipe = [&](std::string_view personID, std::string_view departmentID, TimeT time) {
+    // The department that a swipe was recorded under is the person's at its collection, which may have changed since
+    // the day: a person's own swipes belong to the detail whatever it says.
+    const auto addSwipe = [&](std::string_view personID, std::string_view /*departmentID*/, TimeT time) {
         const auto windows = detailsOfPerson.find(personID);
         if (windows == detailsOfPerson.end())
             return;
@@ -204,7 +188,7 @@ bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details)
             --window;
             if (window->first.Start < time - longestWindow)
                 break;
-            if (window->first.Contains(time) && tree.IsWithin(departmentID, window->second->Detail.DepartmentGUID))
+            if (window->first.Contains(time))
                 window->second->Swipes.insert(time);
         }
     };

@@ -52,7 +52,7 @@ struct PeriodDetail
 
 [[nodiscard]] bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vector<PeriodDetail>& out);
 
-/// Gives each detail the swipes within its window that were recorded under its department or one below it.
+/// Gives each detail the person's swipes within its window, whatever department they were recorded under.
 [[nodiscard]] bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details);
 
 /// Puts the rows in the order of their keys, one for each row; equal rows keep their order. Moving whole rows about

@@ -10,6 +10,7 @@
 #include "support/Schedules.h"
 #include "support/SiteTest.h"
 #include "support/Translation.h"
+#include "ui/schedule/Refusals.h"
 
 namespace Testing {
 namespace {
@@ -26,9 +27,15 @@ CShiftManager& Shifts()
     return *CShiftManager::Instance();
 }
 
+/// Empty for none.
+QString TextOf(const std::optional<FormRefusal>& refusal)
+{
+    return refusal ? RefusalText(*refusal) : QString();
+}
+
 QString RefusalOf(const EntryOutcome& outcome)
 {
-    return outcome.Refusal.value_or(FormRefusal{}).Text;
+    return TextOf(outcome.Refusal);
 }
 
 /// Smart schedules list their periods; a switched-off list, or a schedule that is not calculated, uses none.
@@ -76,7 +83,7 @@ TEST_F(ShiftStore, ATimePeriodInUseStaysAndAnUnusedOneLeavesEverySchedule)
         const std::string id = c.name;
         ASSERT_TRUE(Periods().AddTimePeriod(MakePeriod(id)));
         c.use(id);
-        EXPECT_EQ(CheckTimePeriodDeletion(id).value_or(FormRefusal{}).Text, c.used ? inUse : "");
+        EXPECT_EQ(TextOf(CheckTimePeriodDeletion(id)), c.used ? inUse : "");
 
         const EntryOutcome outcome = DeleteUnusedTimePeriod(id);
         EXPECT_EQ(RefusalOf(outcome), c.used ? inUse : "");
@@ -118,7 +125,7 @@ TEST_F(ShiftStore, SavingAppliesTheRulesOfAFormAndTheLimits)
     for (int period = 0; period < MaxTimePeriods - 1; ++period)
         ASSERT_TRUE(Periods().AddTimePeriod(MakePeriod(std::to_string(period), "18:00", "19:00")));
     EXPECT_EQ(CheckRoomForTimePeriods(1), std::nullopt);
-    EXPECT_EQ(CheckRoomForTimePeriods(2).value_or(FormRefusal{}).Text, "Up to 32 numbers of time frame can be added.");
+    EXPECT_EQ(TextOf(CheckRoomForTimePeriods(2)), "Up to 32 numbers of time frame can be added.");
 
     TimeFrameInput morning{MakePeriod("am", "08:00", "08:00")};
     EXPECT_EQ(RefusalOf(SaveTimeFrame(morning)), "On time can not equal to off time.");

@@ -3,11 +3,18 @@
 #include "logical/database/DateHelpers.h"
 #include "support/Schedules.h"
 #include "support/SiteTest.h"
+#include "ui/schedule/Refusals.h"
 
 using namespace Rollcall;
 using namespace Testing;
 
 namespace {
+
+/// Empty for none.
+QString TextOf(const std::optional<FormRefusal>& refusal)
+{
+    return refusal ? RefusalText(*refusal) : QString();
+}
 
 /// Builds what a user would enter. A punch is required once its window is given.
 struct Form
@@ -80,7 +87,7 @@ Form Night()
 TEST(ShiftValidation, Names)
 {
     const auto shiftVerdict = [](const char* id, const char* name) {
-        return CheckShift({.ID = id, .Name = name}, {{"Office", "1"}}).value_or(FormRefusal{}).Text;
+        return TextOf(CheckShift({.ID = id, .Name = name}, {{"Office", "1"}}));
     };
     EXPECT_EQ(shiftVerdict("2", ""), "Shift name can't be empty.");
     EXPECT_EQ(shiftVerdict("2", "New Shift"), "Can't use default name.");
@@ -92,7 +99,7 @@ TEST(ShiftValidation, Names)
         TimeFrameInput input = Day().input;
         input.Period.ID = id;
         input.Period.Name = name;
-        return CheckTimeFrame(input, {{.ID = "1", .Name = "Early"}}).value_or(FormRefusal{}).Text;
+        return TextOf(CheckTimeFrame(input, {{.ID = "1", .Name = "Early"}}));
     };
     EXPECT_EQ(timeFrameVerdict("2", ""), "Time frame name can't be empty.");
     EXPECT_EQ(timeFrameVerdict("2", "New Time Period"), "Can't use default name.");
@@ -161,12 +168,12 @@ TEST(ShiftValidation, TimeFrames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << &c - cases);
-        const FormRefusal refusal = CheckTimeFrame(c.form.input, {}).value_or(FormRefusal{});
+        const std::optional<FormRefusal> refusal = CheckTimeFrame(c.form.input, {});
         if (c.refusal)
-            EXPECT_THAT(refusal.Text.toStdString(), testing::HasSubstr(c.refusal));
+            EXPECT_THAT(TextOf(refusal).toStdString(), testing::HasSubstr(c.refusal));
         else
-            EXPECT_EQ(refusal.Text, "");
-        EXPECT_EQ(refusal.Field, c.field);
+            EXPECT_EQ(TextOf(refusal), "");
+        EXPECT_EQ(refusal.value_or(FormRefusal{}).Field, c.field);
     }
 }
 

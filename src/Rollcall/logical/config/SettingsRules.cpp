@@ -1,4 +1,4 @@
-#include "ui/settings/SettingsRules.h"
+#include "logical/config/SettingsRules.h"
 
 #include "logical/calculation/Recalculation.h"
 #include "logical/config/VacateTypeManager.h"

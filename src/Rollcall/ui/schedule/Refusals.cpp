@@ -1,0 +1,174 @@
+#include "ui/schedule/Refusals.h"
+
+#include "logical/database/DateHelpers.h"
+
+#include <QCoreApplication>
+
+namespace Rollcall {
+
+namespace {
+
+struct ShiftSettingsTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Rollcall::ShiftConfigDlg)
+};
+
+struct EditorTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(HalvexGUIToolkit::ScheduleFrame)
+};
+
+struct ScheduleTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Rollcall::ArrangeDialog)
+};
+
+struct DetailsTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Rollcall::ArrangeDetailDlg)
+};
+
+struct AddTemporaryTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Rollcall::TemporaryArrangeDlg)
+};
+
+struct ModifyTemporaryTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Rollcall::ModifyTemporaryArrangeDlg)
+};
+
+QString PeriodsMeetText()
+{
+    return EditorTexts::tr(
+        "Conflict with other periods, different period's sign in / out effective time can't intersect.");
+}
+
+/// The words with their places filled in order.
+QString Filled(QString text, const std::vector<int>& arguments)
+{
+    for (const int argument : arguments)
+        text = text.arg(argument);
+    return text;
+}
+
+QString FormText(FormRule rule)
+{
+    using Texts = ShiftSettingsTexts;
+    switch (rule) {
+    case FormRule::ShiftNameEmpty:
+        return Texts::tr("Shift name can't be empty.");
+    case FormRule::TimeFrameNameEmpty:
+        return Texts::tr("Time frame name can't be empty.");
+    case FormRule::DefaultName:
+        return Texts::tr("Can't use default name.");
+    case FormRule::NameTaken:
+        return Texts::tr("Name already exists.");
+    case FormRule::FieldEmpty:
+        return Texts::tr("Input cannot be empty.");
+    case FormRule::OnEqualsOff:
+        return Texts::tr("On time can not equal to off time.");
+    case FormRule::LateBeyondCheckIn:
+        return Texts::tr("Save failed, count late time should within the limits of check in minutes.");
+    case FormRule::EarlyBeyondCheckOut:
+        return Texts::tr("Save failed, count leave early time should within the limits of check out minutes.");
+    case FormRule::LongerThanADay:
+        return Texts::tr("Work duration plus check-in/out duration should less than 24 hours.");
+    case FormRule::CheckInAfterCheckOut:
+        return Texts::tr("Save failed, effective sign in time can not later than effective sign out time.");
+    case FormRule::CheckInAfterOff:
+        return Texts::tr("Save failed, effective sign in time can not later than off-work time.");
+    case FormRule::CheckOutBeforeCheckIn:
+        return Texts::tr("Save failed, effective sign out time can not early than effective sign in time.");
+    case FormRule::CheckOutBeforeOn:
+        return Texts::tr("Save failed, effective sign out time can not early than on-work time.");
+    case FormRule::BeyondNextNoon:
+        return Texts::tr("Save failed, time period should earlier than next day's twelve o 'clock.");
+    case FormRule::BeforeLastNoon:
+        return Texts::tr("Save failed, time period should later than last day's twelve o 'clock.");
+    case FormRule::RestOutsideWork:
+        return Texts::tr("Save failed, rest time %1 is not between on-work time and off-work time.");
+    case FormRule::RestsSame:
+        return Texts::tr("Save failed, rest time %1 and rest time %2 are the same.");
+    case FormRule::RestsConflicting:
+        return Texts::tr("Save failed, rest time %1 and rest time %2 are conflicting.");
+    case FormRule::RestsTouching:
+        return Texts::tr("Save failed, should combine rest time %1 and rest time %2.");
+    case FormRule::LeastWorkTooLong:
+        return Texts::tr("Least work time can not longer than On-Off duration minus the rest duration.");
+    case FormRule::TimeUnitZero:
+        return Texts::tr("The time unit cannot be zero.");
+    case FormRule::PeriodsMeet:
+        return PeriodsMeetText();
+    case FormRule::GrowsIntoNeighbour:
+        return Texts::tr("Modify time period failed, there is overlap with the other period of time in shift or "
+                         "temporary schedule.");
+    case FormRule::TooManyShifts:
+        return Texts::tr("Up to %1 numbers of shift can be added.");
+    case FormRule::TooManyTimePeriods:
+        return Texts::tr("Up to %1 numbers of time frame can be added.");
+    case FormRule::ShiftInUse:
+        return Texts::tr("Delete failed, can not delete shift in use.");
+    case FormRule::TimeFrameInUse:
+        return Texts::tr("Delete failed, can not delete time frame in use.");
+    }
+    return {};
+}
+
+QString ScheduleText(ArrangeRefusal refusal)
+{
+    switch (refusal) {
+    case ArrangeRefusal::StartBeforeToday:
+        return ScheduleTexts::tr("Arrange start date can not earlier than today.");
+    case ArrangeRefusal::StartAfterEnd:
+        return ScheduleTexts::tr("Start date cannot be later than the end date.");
+    case ArrangeRefusal::NoSmartPeriod:
+        return ScheduleTexts::tr("Selected time period can not be empty.");
+    }
+    return {};
+}
+
+QString DetailsText(ArrangeRefusal refusal)
+{
+    switch (refusal) {
+    case ArrangeRefusal::StartBeforeToday:
+        return DetailsTexts::tr("Arrange start date can not earlier than today.");
+    case ArrangeRefusal::StartAfterEnd:
+        return DetailsTexts::tr("The end date cannot be earlier than the start date.");
+    case ArrangeRefusal::NoSmartPeriod:
+        return DetailsTexts::tr("Selected time period can not be empty.");
+    }
+    return {};
+}
+
+QString NeighbourText(TemporaryForm form)
+{
+    if (form == TemporaryForm::Add)
+        return AddTemporaryTexts::tr("Saving failed, conflict with the existing temporary scheduling of %1.");
+    return ModifyTemporaryTexts::tr("Saving failed, conflict with the existing temporary scheduling of %1.");
+}
+
+} // namespace
+
+QString RefusalText(const FormRefusal& refusal)
+{
+    return Filled(FormText(refusal.Rule), refusal.Arguments);
+}
+
+QString RefusalText(ArrangeRefusal refusal, ArrangeForm form)
+{
+    return form == ArrangeForm::Schedule ? ScheduleText(refusal) : DetailsText(refusal);
+}
+
+QString RefusalText(const TemporaryRefusal& refusal, TemporaryForm form)
+{
+    switch (refusal.Rule) {
+    case TemporaryRule::AdjacentDayApart:
+        return NeighbourText(form).arg(ToQDate(refusal.AdjacentDay).toString(Qt::ISODate));
+    case TemporaryRule::PeriodsApart:
+        return PeriodsMeetText();
+    }
+    return {};
+}
+
+} // namespace Rollcall

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "logical/schedule/ArrangeValidation.h"
+#include "logical/schedule/ShiftValidation.h"
+#include "logical/schedule/TemporaryScheduling.h"
+
+#include <QString>
+
+// The words of the schedule rules' refusals, one mapping for each kind. Each text is said in the words of the page
+// that shows it.
+namespace Rollcall {
+
+/// In the words of the shift settings, except the time-period editor's own rule.
+QString RefusalText(const FormRefusal& refusal);
+
+/// The two dialogs that schedule departments and persons word a start after the end each in its own way.
+enum class ArrangeForm
+{
+    Schedule, ///< the department and staff schedule dialog
+    Details   ///< the schedule details dialog
+};
+
+QString RefusalText(ArrangeRefusal refusal, ArrangeForm form);
+
+enum class TemporaryForm
+{
+    Add,
+    Modify
+};
+
+QString RefusalText(const TemporaryRefusal& refusal, TemporaryForm form);
+
+} // namespace Rollcall
