@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 namespace Vandro {
@@ -142,20 +143,30 @@ void CSQLite3Conn::Execute(std::string_view statement, const SqlValues& values, 
     if (!m_database)
         throw CSQlite3Error("the database is not open");
 
-    const CStatement running(*this, statement);
-    if (sqlite3_bind_parameter_count(running.Handle()) != std::ssize(values))
-        throw CSQlite3Error("the values do not match the statement's parameters");
-    int position = 0;
-    for (const SqlValue& value : values)
-        Check(Bind(running.Handle(), ++position, value));
+    bool commitsItself = false;
+    std::optional<CSQlite3Error> failure;
+    {
+        const CStatement running(*this, statement);
+        if (sqlite3_bind_parameter_count(running.Handle()) != std::ssize(values))
+            throw CSQlite3Error("the values do not match the statement's parameters");
+        int position = 0;
+        for (const SqlValue& value : values)
+            Check(Bind(running.Handle(), ++position, value));
 
-    const CSQLite3Recordset row(running.Handle());
-    int result;
-    while ((result = sqlite3_step(running.Handle())) == SQLITE_ROW) {
-        if (onRow)
-            onRow(row);
+        commitsItself = sqlite3_get_autocommit(m_database) && !sqlite3_stmt_readonly(running.Handle());
+        const CSQLite3Recordset row(running.Handle());
+        int result;
+        while ((result = sqlite3_step(running.Handle())) == SQLITE_ROW) {
+            if (onRow)
+                onRow(row);
+        }
+        failure = FailureOf(result);
     }
-    Check(result);
+    // The log can be emptied only once the statement has let go of the file.
+    if (failure && commitsItself)
+        ForgetFailedCommit();
+    if (failure)
+        throw *failure;
 }
 
 void CSQLite3Conn::Commit()
@@ -176,9 +187,10 @@ void CSQLite3Conn::ForgetFailedCommit()
 {
     try {
         Rollback();
-        Execute("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const CSQlite3Error&) {
+        return;
     }
+    sqlite3_wal_checkpoint_v2(m_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void CSQLite3Conn::Rollback()
@@ -204,13 +216,19 @@ void CSQLite3Conn::Close()
     m_database = nullptr;
 }
 
-void CSQLite3Conn::Check(int result) const
+std::optional<CSQlite3Error> CSQLite3Conn::FailureOf(int result) const
 {
     if (result == SQLITE_OK || result == SQLITE_DONE)
-        return;
+        return std::nullopt;
     if (const int error = LastFileError(); (result & 0xff) == SQLITE_CORRUPT && error != 0)
-        throw CSQlite3Error(UnreadableText(error));
-    throw CSQlite3Error(sqlite3_errmsg(m_database));
+        return CSQlite3Error(UnreadableText(error));
+    return CSQlite3Error(sqlite3_errmsg(m_database));
+}
+
+void CSQLite3Conn::Check(int result) const
+{
+    if (std::optional<CSQlite3Error> failure = FailureOf(result))
+        throw *failure;
 }
 
 } // namespace Vandro

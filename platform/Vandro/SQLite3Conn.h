@@ -6,6 +6,7 @@
 #include <concepts>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -87,7 +88,8 @@ public:
     void Execute(std::string_view statement, const SqlValues& values = {}, const RowHandler& onRow = {});
 
     void Begin() { Execute("BEGIN IMMEDIATE"); }
-    /// A transaction whose commit failed is not stored, and no later start finds it either.
+    /// A transaction whose commit failed is not stored, and no later start finds it either; nor a statement that
+    /// failed outside a transaction.
     void Commit();
     /// Does nothing when SQLite has already rolled the transaction back, as it does after some failures.
     void Rollback();
@@ -99,6 +101,7 @@ private:
     class CStatement;
 
     void Close();
+    std::optional<CSQlite3Error> FailureOf(int result) const;
     void Check(int result) const;
     void ForgetFailedCommit();
 

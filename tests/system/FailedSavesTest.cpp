@@ -244,6 +244,8 @@ TEST_F(FailedSaves, WhoseLogCouldNotBeSyncedAreNotFoundAfterACrash)
         {"leave and its day", [&] { AddLeave("Bob", "2026-03-09 09:00", "2026-03-09 12:00"); }},
         {"shift", [&] { AddShift("Spare", 0); }},
         {"department schedule", [&] { ScheduleDepartment("Plant", "Spare"); }},
+        {"holiday", [&] { AddHoliday("Fair", "2026-03-20"); }},
+        {"fill check", [&] { AddFillCheckOut("Ann", "2026-03-09 17:00"); }},
     }, CDatabaseFault::LogSync);
     // clang-format on
 }
