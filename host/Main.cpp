@@ -1,4 +1,5 @@
 #include "Fondel/Log.h"
+#include "Fondel/PlainText.h"
 #include "Fondel/TimeUtil.h"
 #include "HalvexGUIToolkit/Theme.h"
 #include "Host/Options.h"
@@ -11,14 +12,16 @@
 
 #include <QApplication>
 
+#include <sys/stat.h>
+
 #include <iostream>
 
 using namespace Host;
 
 namespace {
 
-/// The text may quote the site's files. A terminal would obey the control characters in it, and a line break
-/// would split the line.
+/// The text may quote the site's files. A terminal would obey the control characters in it, a line break would split
+/// the line, and a character such as U+202E would show the rest of it reversed.
 void PrintLine(const QString& text)
 {
     QString line = text;
@@ -26,7 +29,7 @@ void PrintLine(const QString& text)
         if (character.category() == QChar::Other_Control)
             character = u' ';
     }
-    std::cerr << "rollcall-host: " + line.toStdString() + '\n';
+    std::cerr << "rollcall-host: " + Fondel::EscapeDirectionControls(line.toStdString()) + '\n';
 }
 
 /// Qt's warnings go to the log, so that the error output holds only what the user must act on.
@@ -87,6 +90,9 @@ void Run(const Options& options, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The site holds personal data: whatever the program makes, the database and its log files among it, is its
+    // owner's alone. A file that exists keeps its mode.
+    umask(077);
     Fondel::TimeUtil::PinZone();
     int status = EXIT_SUCCESS;
     try {

@@ -1,5 +1,6 @@
 #include "Host/HostWindow.h"
 
+#include "Fondel/PlainText.h"
 #include "HalvexGUIToolkit/GuiUtil.h"
 
 #include <QLabel>
@@ -13,6 +14,12 @@ namespace {
 
 constexpr QSize PreferredSize(1360, 840);
 constexpr QSize RoomForWindowFrame(16, 48);
+
+/// A character such as U+202E in a quoted name would show the rest of the line reversed.
+QString Shown(const QString& problem)
+{
+    return QString::fromStdString(Fondel::EscapeDirectionControls(problem.toStdString()));
+}
 
 } // namespace
 
@@ -78,11 +85,18 @@ CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_probl
     statusBar()->hide();
 }
 
-void CHostWindow::ShowProblem(const QString& problem)
+void CHostWindow::ShowProblem(const QString& text)
 {
+    const QString problem = Shown(text);
     m_problem->Show(problem);
     m_problem->setToolTip(HalvexGUIToolkit::PlainToolTip(problem));
     statusBar()->show();
+}
+
+void CHostWindow::WithdrawProblem(const QString& problem)
+{
+    if (m_problem->text() == Shown(problem))
+        statusBar()->hide();
 }
 
 void CHostWindow::closeEvent(QCloseEvent* event)

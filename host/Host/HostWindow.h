@@ -17,6 +17,8 @@ public:
     explicit CHostWindow(corvane::IAbstractWidget* page);
 
     void ShowProblem(const QString& problem);
+    /// Hides the problem if it is the one shown.
+    void WithdrawProblem(const QString& problem);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

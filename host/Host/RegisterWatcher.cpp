@@ -13,8 +13,16 @@
 namespace Host {
 
 namespace {
+
 constexpr int PollMilliseconds = 300;
+
+std::string DeletionProblem(const std::string& person)
+{
+    return "The attendance data of the deleted person \"" + person +
+           "\" could not all be deleted; the deletion is tried again until it succeeds";
 }
+
+} // namespace
 
 CRegisterWatcher::CRegisterWatcher()
 {
@@ -46,7 +54,9 @@ CRegisterWatcher::Stamp CRegisterWatcher::StampOfFiles()
 
 bool CRegisterWatcher::ThreadWork()
 {
-    if (m_isSavePending)
+    if (!m_pendingDeletions.empty())
+        RetryDeletions();
+    if (m_isSavePending || (m_isSaveHeldBack && m_pendingDeletions.empty()))
         Save();
     // A file that changed since the last look may still be half written.
     const Stamp before = std::exchange(m_seen, StampOfFiles());
@@ -77,12 +87,42 @@ void CRegisterWatcher::ApplyFiles()
         return;
     }
     // Saved last: after a crash in between, the changes are announced again rather than never.
-    controller.ApplyRegister(m_accepted);
+    KeepPending(controller.ApplyRegister(m_accepted));
     Save();
+}
+
+void CRegisterWatcher::KeepPending(const std::set<std::string>& unfinished)
+{
+    CPublicClientController& controller = *CPublicClientController::Instance();
+    // A person who is back is no longer deleted: what is left of the data is theirs again.
+    for (const corvane::PersonInfo& person : m_accepted.Persons) {
+        if (m_pendingDeletions.erase(person.ID) > 0)
+            controller.WithdrawProblem(DeletionProblem(person.ID));
+    }
+    for (const std::string& person : unfinished) {
+        if (m_pendingDeletions.insert(person).second)
+            controller.ReportProblem(DeletionProblem(person));
+    }
+}
+
+void CRegisterWatcher::RetryDeletions()
+{
+    CPublicClientController& controller = *CPublicClientController::Instance();
+    const std::set<std::string> unfinished = controller.RetryDeletions(m_pendingDeletions);
+    for (const std::string& person : m_pendingDeletions) {
+        if (!unfinished.contains(person)) {
+            Fondel::Log().Info("Host", "The attendance data of the deleted person \"" + person + "\" is deleted.");
+            controller.WithdrawProblem(DeletionProblem(person));
+        }
+    }
+    m_pendingDeletions = unfinished;
 }
 
 void CRegisterWatcher::Save()
 {
+    m_isSaveHeldBack = !m_pendingDeletions.empty();
+    if (m_isSaveHeldBack)
+        return;
     try {
         Pellucor::WriteAcceptedRegister(m_accepted);
     } catch (const Pellucor::CFileError& error) {

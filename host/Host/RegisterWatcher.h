@@ -4,6 +4,8 @@
 #include "Pellucor/Register.h"
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 namespace Host {
 
@@ -30,12 +32,19 @@ private:
     void ApplyFiles();
     /// Until it succeeds, every look at the files tries again.
     void Save();
+    void KeepPending(const std::set<std::string>& unfinished);
+    /// Every look at the files tries them again, until none is left.
+    void RetryDeletions();
 
     Stamp m_seen = StampOfFiles();
     Stamp m_handled;
     Pellucor::Register m_accepted;
     bool m_isNewSite = false;
     bool m_isSavePending = false;
+    /// Persons deleted, some of whose attendance data the plug-in could not delete yet. Until it has, the register
+    /// is not saved, so that a start announces their deletion again.
+    std::set<std::string> m_pendingDeletions;
+    bool m_isSaveHeldBack = false;
 };
 
 } // namespace Host

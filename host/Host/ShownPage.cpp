@@ -11,6 +11,8 @@ CShownPage::CShownPage(CPlugin& plugin, CRegisterWatcher& watcher) : m_watcher(w
 {
     QObject::connect(CPublicClientController::Instance(), &CPublicClientController::SignalProblem, &m_window,
                      &CHostWindow::ShowProblem);
+    QObject::connect(CPublicClientController::Instance(), &CPublicClientController::SignalProblemWithdrawn, &m_window,
+                     &CHostWindow::WithdrawProblem);
     m_window.show();
 
     // Only now are all who follow the register listening.

@@ -10,6 +10,14 @@ std::string GetCurExeDirUtf8();
 /// Names the program folder. The host calls it once, before it starts a thread or loads a plug-in.
 void SetCurExeDirUtf8(const std::string& folder);
 
+/// Why an entry that is a link is refused: nothing is written through a link, lest a planted one lead outside the site.
+std::string LinkRefusal(const std::string& path);
+
+/// Finds the folder `relative` below `base`, or makes it and the folders on the way, readable by their owner alone.
+/// An entry on the way that is a link, or no folder, is refused; so is a folder that cannot be made. False, with the
+/// reason, which names the entry.
+[[nodiscard]] bool MakeFolderBelow(const std::string& base, const std::string& relative, std::string& reason);
+
 /// Makes the latest changes of names in the folder survive a power cut. False, with errno set, when that fails.
 [[nodiscard]] bool SyncFolder(const std::string& folder);
 

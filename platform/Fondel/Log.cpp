@@ -1,6 +1,7 @@
 #include "Fondel/Log.h"
 
 #include "Fondel/FileUtil.h"
+#include "Fondel/PlainText.h"
 
 #include <log4cxx/helpers/loglog.h>
 #include <log4cxx/helpers/pool.h>
@@ -9,6 +10,8 @@
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/rolling/rollingfileappender.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +29,10 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         if (m_logger->getAllAppenders().empty()) {
+            if (const std::string refusal = CheckFile(); !refusal.empty()) {
+                ReportFailure(refusal);
+                return;
+            }
             m_logger->addAppender(OpenAppender());
             if (access(Path().c_str(), W_OK) != 0)
                 ReportFailure(std::generic_category().message(errno));
@@ -33,7 +40,8 @@ public:
 
         const char* file = log4cxx::spi::LocationInfo::calcShortFileName(where.file_name());
         try {
-            m_logger->forcedLog(level, "[" + tag + "] " + message,
+            // Texts may quote the site's files: a line break in one must not make a line of the log.
+            m_logger->forcedLog(level, "[" + EscapeControls(tag) + "] " + EscapeControls(message),
                                 {file, file, where.function_name(), static_cast<int>(where.line())});
         } catch (const std::exception& error) {
             ReportFailure(ReasonOf(error));
@@ -42,6 +50,26 @@ public:
 
 private:
     static std::string Path() { return FileUtil::GetCurExeDirUtf8() + "rollcall.log"; }
+
+    /// Why the log may not be opened, or nothing. A link could send the lines into any file that the user may write,
+    /// and log4cxx would follow it; a folder takes every line without a word, and a FIFO would hold the program until
+    /// somebody reads it.
+    static std::string CheckFile()
+    {
+        const int descriptor = open(Path().c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0 && errno == ENOENT)
+            return {};
+        if (descriptor < 0 && errno == ELOOP)
+            return "it is a link, which the log never follows";
+        if (descriptor < 0 && errno == ENXIO)
+            return "it is not a regular file";
+        if (descriptor < 0)
+            return std::generic_category().message(errno);
+        struct stat file = {};
+        const bool isRegular = fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode);
+        close(descriptor);
+        return isRegular ? std::string() : "it is not a regular file";
+    }
 
     /// log4cxx gives "IO Exception : status code = 28(No space left on device)".
     static std::string ReasonOf(const std::exception& error)

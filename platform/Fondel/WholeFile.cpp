@@ -24,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t BufferSize = 64 << 10;
-constexpr int MostLinksFollowed = 40;
 constexpr int MostDraftNamesTried = 100;
 constexpr std::size_t MostKeptOfName = 100;
 
@@ -33,16 +32,11 @@ std::string Reason(int error)
     return std::generic_category().message(error);
 }
 
-fs::path FollowLinks(fs::path path)
+/// The draft's name in the target's folder.
+const char* DraftOf(const std::string& draft)
 {
-    std::error_code failure;
-    for (int hop = 0; hop < MostLinksFollowed && fs::is_symlink(path, failure); ++hop) {
-        const fs::path target = fs::read_symlink(path, failure);
-        if (failure)
-            break;
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    return path;
+    const std::size_t slash = draft.rfind('/');
+    return draft.c_str() + (slash == std::string::npos ? 0 : slash + 1);
 }
 
 /// What every draft of the target begins with; the writer's process number and two counters follow.
@@ -109,14 +103,25 @@ void RemoveLeftDrafts(const std::string& target)
 
 } // namespace
 
-CWholeFile::CWholeFile(const std::string& path)
+CWholeFile::CWholeFile(const std::string& path) : m_target(path)
 {
-    m_target = FollowLinks(path).string();
+    const fs::path target(path);
+    const std::string name = target.filename().string();
+    m_folder = open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) {
+        Fail();
+        return;
+    }
     struct stat existing = {};
-    const bool exists = stat(m_target.c_str(), &existing) == 0;
+    const bool exists = fstatat(m_folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && S_ISLNK(existing.st_mode)) {
+        Refuse(FileUtil::LinkRefusal(path));
+        return;
+    }
     if (exists && !S_ISREG(existing.st_mode)) {
-        m_file = open(m_target.c_str(), O_WRONLY | O_CLOEXEC);
-        if (m_file < 0)
+        // A FIFO that nobody reads is refused at once rather than waited for.
+        m_file = openat(m_folder, name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (m_file < 0 || fcntl(m_file, F_SETFL, 0) != 0)
             Fail();
         return;
     }
@@ -126,7 +131,7 @@ CWholeFile::CWholeFile(const std::string& path)
         const std::lock_guard lock(draftsMutex);
         for (int attempt = 0; m_file < 0 && attempt < MostDraftNamesTried; ++attempt) {
             m_draft = DraftName(m_target, attempt);
-            m_file = open(m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            m_file = openat(m_folder, DraftOf(m_draft), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (m_file < 0 && errno != EEXIST)
                 break;
         }
@@ -144,6 +149,8 @@ CWholeFile::CWholeFile(const std::string& path)
 CWholeFile::~CWholeFile()
 {
     Discard();
+    if (m_folder >= 0)
+        close(m_folder);
 }
 
 bool CWholeFile::Write(std::string_view bytes)
@@ -166,7 +173,7 @@ bool CWholeFile::Commit()
         return Fail();
     if (m_draft.empty())
         return true;
-    if (rename(m_draft.c_str(), m_target.c_str()) != 0)
+    if (renameat(m_folder, DraftOf(m_draft), m_folder, fs::path(m_target).filename().c_str()) != 0)
         return Fail();
     Forget(std::exchange(m_draft, {}));
     // The file is in place by now; only its new name might not survive a power cut.
@@ -193,7 +200,12 @@ bool CWholeFile::Flush()
 
 bool CWholeFile::Fail()
 {
-    m_error = Reason(errno);
+    return Refuse(Reason(errno));
+}
+
+bool CWholeFile::Refuse(const std::string& reason)
+{
+    m_error = reason;
     m_failed = true;
     Discard();
     return false;
@@ -204,7 +216,7 @@ void CWholeFile::Discard()
     if (m_file >= 0)
         close(std::exchange(m_file, -1));
     if (!m_draft.empty()) {
-        unlink(m_draft.c_str());
+        unlinkat(m_folder, DraftOf(m_draft), 0);
         Forget(std::exchange(m_draft, {}));
     }
 }

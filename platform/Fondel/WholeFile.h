@@ -9,9 +9,11 @@ namespace Fondel {
 
 /// A file that is written whole or not at all. The text goes into a new file beside the target, which takes the
 /// target's name only once every byte has reached the disk; until then, and after any failure, the file of that name
-/// stays as it was. A link is followed to the file that it names. A target that is not a plain file, such as a device,
-/// cannot be replaced and is written in place. A file that is never committed leaves no trace, and what a writer that
-/// was killed left is removed by the next writer of the same file.
+/// stays as it was. A target that is a link is refused, for nothing is written through a link; the new file is made
+/// under a name of its own, which nobody else may have made first, and readable by its owner alone unless it replaces
+/// a file, whose mode it keeps. A target that is not a plain file, such as a device, cannot be replaced and is written
+/// in place. A file that is never committed leaves no trace, and what a writer that was killed left is removed by the
+/// next writer of the same file.
 class CWholeFile : private CNoncopyable
 {
 public:
@@ -25,16 +27,18 @@ public:
     /// Puts the file in place of the target. False when it or anything before it failed.
     [[nodiscard]] bool Commit();
 
-    /// Why the latest operation failed, for instance "No space left on device".
+    /// Why the latest operation failed, for instance "No space left on device", or that the target is a link.
     const std::string& GetLastError() const { return m_error; }
 
 private:
     bool Flush();
     bool Fail();
+    bool Refuse(const std::string& reason);
     void Discard();
     static void Forget(const std::string& draft);
 
     std::string m_target;
+    int m_folder = -1;   ///< the target's, held so that the draft and its renaming stay in the folder first found
     std::string m_draft; ///< empty when the target is written in place
     std::string m_buffer;
     int m_file = -1;

@@ -1,6 +1,15 @@
 #include "HalvexGUIToolkit/CheckTreeModel.h"
 
+#include "HalvexGUIToolkit/GuiUtil.h"
+
+#include <vector>
+
 namespace HalvexGUIToolkit {
+
+CCheckTreeModel::~CCheckTreeModel()
+{
+    ClearDeepestFirst(*this);
+}
 
 void CCheckTreeModel::FollowChildren(QStandardItem& item)
 {
@@ -27,19 +36,25 @@ bool CCheckTreeModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
-void CCheckTreeModel::PassDown(QStandardItem& item)
+void CCheckTreeModel::PassDown(QStandardItem& top)
 {
-    if (!item.hasChildren())
-        return;
-    {
-        // The views hear of all children at once.
-        const QSignalBlocker blocker(this);
-        for (int row = 0; row < item.rowCount(); ++row)
-            item.child(row)->setCheckState(item.checkState());
+    // The items whose children are still to follow, the next one last.
+    std::vector<QStandardItem*> pending = {&top};
+    while (!pending.empty()) {
+        QStandardItem& item = *pending.back();
+        pending.pop_back();
+        if (!item.hasChildren())
+            continue;
+        {
+            // The views hear of all children at once.
+            const QSignalBlocker blocker(this);
+            for (int row = 0; row < item.rowCount(); ++row)
+                item.child(row)->setCheckState(item.checkState());
+        }
+        emit dataChanged(item.child(0)->index(), item.child(item.rowCount() - 1)->index(), {Qt::CheckStateRole});
+        for (int row = item.rowCount() - 1; row >= 0; --row)
+            pending.push_back(item.child(row));
     }
-    emit dataChanged(item.child(0)->index(), item.child(item.rowCount() - 1)->index(), {Qt::CheckStateRole});
-    for (int row = 0; row < item.rowCount(); ++row)
-        PassDown(*item.child(row));
 }
 
 } // namespace HalvexGUIToolkit

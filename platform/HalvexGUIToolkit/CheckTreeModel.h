@@ -12,6 +12,7 @@ class CCheckTreeModel : public QStandardItemModel
 
 public:
     using QStandardItemModel::QStandardItemModel;
+    ~CCheckTreeModel() override;
 
     /// Gives an item the state that its children call for; for building a tree from the bottom up.
     static void FollowChildren(QStandardItem& item);
@@ -19,7 +20,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 private:
-    void PassDown(QStandardItem& item);
+    void PassDown(QStandardItem& top);
 };
 
 } // namespace HalvexGUIToolkit

@@ -72,7 +72,7 @@ bool CLocationViewWidget::LocateInTree(const QString& wanted, From from)
     if (match) {
         m_pTree->selectionModel()->setCurrentIndex(*match,
                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        m_pTree->scrollTo(*match);
+        ScrollToItem(*m_pTree, *match);
     }
     return match.has_value();
 }

@@ -1,5 +1,6 @@
 #include "HalvexGUIToolkit/MultilevelComboBox.h"
 
+#include "HalvexGUIToolkit/GuiUtil.h"
 #include "HalvexGUIToolkit/TreeView.h"
 
 #include <QKeyEvent>
@@ -67,11 +68,11 @@ void CMultilevelComboBox::SetCurrentIndex(const QModelIndex& index)
 
 void CMultilevelComboBox::showPopup()
 {
-    m_pTree->expandAll();
+    ExpandAll(*m_pTree);
     m_pTree->setCurrentIndex(m_current);
     m_pPopup->setGeometry(PopupGeometry());
     m_pPopup->show();
-    m_pTree->scrollTo(m_current);
+    ScrollToItem(*m_pTree, m_current);
     m_pTree->setFocus();
 }
 

@@ -89,7 +89,7 @@ CCardLogSearcher::Answer CCardLogSearcher::Search(const CardLogSearch& search) c
 
     Answer answer{search, {}};
     std::unordered_map<std::string, int> typeOfReader;
-    for (Swipe& swipe : ReadSwipes(search.Param, reportSkipped)) {
+    for (Swipe& swipe : ReadSwipes(search.Param, reportSkipped, &answer.Search.MissingLogs)) {
         const auto [type, isNew] = typeOfReader.try_emplace(swipe.ReaderID);
         if (isNew)
             type->second = m_callbacks.CheckPointType(swipe.ReaderID);

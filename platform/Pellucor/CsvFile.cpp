@@ -3,11 +3,17 @@
 #include "Fondel/Singleton.h"
 #include "Fondel/WholeFile.h"
 
-#include <QFile>
+#include <QString>
 #include <csv.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace Pellucor {
@@ -18,13 +24,9 @@ using Fields = std::vector<std::string>;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-QByteArray ReadWholeFile(const std::string& path)
+std::string ReasonOfErrno()
 {
-    QFile file(QString::fromStdString(path));
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (file.error() != QFile::NoError)
-        throw CFileError(path, file.errorString().toStdString());
-    return content;
+    return std::generic_category().message(errno);
 }
 
 /// Takes the first line off the text, with its line break.
@@ -148,11 +150,56 @@ std::string Quoted(const std::string& field)
 
 } // namespace
 
+// A FIFO would wait for a writer, and a device may never end: a read that would not return must not be begun.
+std::string ReadSiteFile(const std::string& path)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw CFileError(path, ReasonOfErrno());
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&descriptor, [](const int* open) { close(*open); });
+
+    struct stat file = {};
+    if (fstat(descriptor, &file) != 0)
+        throw CFileError(path, ReasonOfErrno());
+    if (!S_ISREG(file.st_mode))
+        throw CFileError(path, "it is not a regular file, so it is not read");
+    const auto tooLarge = [&] {
+        return CFileError(path, "it is larger than " + std::to_string(LargestCsvFile >> 20) + " MB, so it is not read");
+    };
+    if (file.st_size > LargestCsvFile)
+        throw tooLarge();
+
+    // One byte more than the limit tells a file that grows while it is read.
+    std::string content(static_cast<std::size_t>(file.st_size) + 1, '\0');
+    std::size_t size = 0;
+    for (;;) {
+        if (size == content.size())
+            content.resize(std::min<std::size_t>(content.size() * 2, LargestCsvFile + 1));
+        const ssize_t read = ::read(descriptor, content.data() + size, content.size() - size);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            throw CFileError(path, ReasonOfErrno());
+        if (read == 0)
+            break;
+        size += static_cast<std::size_t>(read);
+        if (size > static_cast<std::size_t>(LargestCsvFile))
+            throw tooLarge();
+    }
+    content.resize(size);
+    return content;
+}
+
 void ReadCsvFile(const std::string& path, const std::vector<CsvColumn>& columns, const CsvRowHandler& onRow,
                  const BadLineHandler& onBadLine)
 {
-    const QByteArray content = ReadWholeFile(path);
-    std::string_view rest(content.constData(), content.size());
+    ReadCsvText(path, ReadSiteFile(path), columns, onRow, onBadLine);
+}
+
+void ReadCsvText(const std::string& path, std::string_view content, const std::vector<CsvColumn>& columns,
+                 const CsvRowHandler& onRow, const BadLineHandler& onBadLine)
+{
+    std::string_view rest(content);
     if (rest.starts_with(ByteOrderMark))
         rest.remove_prefix(ByteOrderMark.size());
 

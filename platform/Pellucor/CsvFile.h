@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Pellucor {
@@ -40,10 +42,22 @@ struct CsvRow
 using CsvRowHandler = std::function<void(CsvRow&)>;
 using BadLineHandler = std::function<void(const CFileError&)>;
 
+/// The largest file that ReadCsvFile reads: a day's swipes of 10,000 persons take about 10 MB.
+inline constexpr std::int64_t LargestCsvFile = std::int64_t(64) << 20;
+
 /// Reads a UTF-8 file of comma-separated values under a header line. Throws CFileError when the file cannot be read,
 /// lacks a column or has a bad row. Given `onBadLine`, every line is a row of its own, and bad ones go there instead.
+/// The file is read as ReadSiteFile reads it.
 void ReadCsvFile(const std::string& path, const std::vector<CsvColumn>& columns, const CsvRowHandler& onRow,
                  const BadLineHandler& onBadLine = {});
+
+/// The same for the content of the file, read already.
+void ReadCsvText(const std::string& path, std::string_view content, const std::vector<CsvColumn>& columns,
+                 const CsvRowHandler& onRow, const BadLineHandler& onBadLine = {});
+
+/// The content of a regular file, or of one that a link names, of at most LargestCsvFile bytes. Throws CFileError for
+/// any other, without waiting for a writer as a FIFO would have it.
+std::string ReadSiteFile(const std::string& path);
 
 /// The fields as one line of such a file.
 std::string CsvLine(const std::vector<std::string>& fields);

@@ -1,6 +1,13 @@
 #include "Pellucor/OrgnizationExModel.h"
 
+#include "HalvexGUIToolkit/GuiUtil.h"
+
 namespace Pellucor {
+
+COrgnizationExModel::~COrgnizationExModel()
+{
+    HalvexGUIToolkit::ClearDeepestFirst(*this);
+}
 
 QModelIndex COrgnizationExModel::GetDepartmentIndex(const std::string& departmentID) const
 {

@@ -16,6 +16,9 @@ class COrgnizationExModel : public QStandardItemModel
 public:
     static constexpr int DepartmentIDRole = 956;
 
+    using QStandardItemModel::QStandardItemModel;
+    ~COrgnizationExModel() override;
+
     /// Invalid for an unknown department.
     QModelIndex GetDepartmentIndex(const std::string& departmentID) const;
 

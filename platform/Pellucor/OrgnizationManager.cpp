@@ -3,6 +3,7 @@
 #include "Pellucor/OrgnizationExModel.h"
 #include "Pellucor/Register.h"
 
+#include <ranges>
 #include <unordered_set>
 
 namespace Pellucor {
@@ -97,10 +98,14 @@ std::string COrgnizationManager::GetDepartmentName(const std::string& key) const
 
 void COrgnizationManager::GetDepartmentPath(std::string& out, const std::string& key) const
 {
-    std::string path;
+    // Joined once at the end, so that a deep department costs as much as its path is long.
+    std::vector<std::string> names;
     DepartmentInfo department;
     for (std::string next = key; m_table.Find(next, department); next = department.ParentID)
-        path = path.empty() ? department.Name : department.Name + "/" + path;
+        names.push_back(department.Name);
+    std::string path;
+    for (const std::string& name : std::views::reverse(names))
+        path.append(&name == &names.back() ? "" : "/").append(name);
     out = std::move(path);
 }
 
@@ -120,9 +125,18 @@ void COrgnizationManager::GetDepartmentPersons(std::vector<PersonInfo>& out, con
 
 void COrgnizationManager::AppendDepartmentsBelow(std::vector<std::string>& out, const std::string& key) const
 {
-    for (const DepartmentInfo& child : m_table.HeldBy(key)) {
-        out.push_back(child.ID);
-        AppendDepartmentsBelow(out, child.ID);
+    // Without recursion, for a tree may be as deep as the register is long. The next one to list is last.
+    std::vector<std::string> pending;
+    const auto putChildren = [&](const std::string& department) {
+        const Departments children = m_table.HeldBy(department);
+        for (const DepartmentInfo& child : std::views::reverse(children))
+            pending.push_back(child.ID);
+    };
+    putChildren(key);
+    while (!pending.empty()) {
+        out.push_back(std::move(pending.back()));
+        pending.pop_back();
+        putChildren(out.back());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Pellucor/PersonelManager.h"
 
 #include <unordered_set>
+#include <utility>
 
 namespace Pellucor {
 
@@ -79,6 +80,18 @@ void CPersonelManager::GetPersonIDByName(std::string& out, const std::string& na
 {
     const Persons named = m_table.Named(name);
     out = named.empty() ? std::string() : named.front().ID;
+}
+
+void CPersonelManager::KeepDeletionPending(const std::string& key)
+{
+    const std::lock_guard lock(m_unfinishedMutex);
+    m_unfinished.insert(key);
+}
+
+std::set<std::string> CPersonelManager::TakeUnfinishedDeletions()
+{
+    const std::lock_guard lock(m_unfinishedMutex);
+    return std::exchange(m_unfinished, {});
 }
 
 void CPersonelManager::GetCardLogResult(std::vector<corvane::CardLogRecord>& out, bool& more)

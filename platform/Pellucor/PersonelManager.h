@@ -3,6 +3,9 @@
 #include "Pellucor/CardLogSearcher.h"
 #include "Pellucor/OrgnizationManager.h"
 
+#include <mutex>
+#include <set>
+
 namespace Pellucor {
 
 /// The persons, and the way to their card logs.
@@ -28,6 +31,12 @@ public:
     void ReleasePersonel(corvane::IPersonel*) override {}
     void AddObserver(Observer* observer) override { m_observers.Add(observer); }
     void RemoveObserver(Observer* observer) override { m_observers.Remove(observer); }
+    void KeepDeletionPending(const std::string& key) override;
+
+    /// The persons whose deletion an observer could not finish since the last call.
+    std::set<std::string> TakeUnfinishedDeletions();
+    /// Announces the deletion of a person who is no longer in the register again.
+    void AnnounceDeletion(const std::string& key) { Notify(Observer::Operation::Deleted, key); }
 
     std::uint64_t SearchCardLog(const corvane::CardLogSearchParam& param) override { return m_searcher.Start(param); }
     std::optional<corvane::CardLogSearch> GetFinishedCardLogSearch() const override { return m_searcher.Finished(); }
@@ -43,6 +52,8 @@ private:
     const COrgnizationManager& m_organisation;
     CCardLogSearcher& m_searcher;
     CObserverSet<Observer> m_observers;
+    std::mutex m_unfinishedMutex;
+    std::set<std::string> m_unfinished;
 };
 
 } // namespace Pellucor

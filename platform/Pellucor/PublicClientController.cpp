@@ -85,12 +85,20 @@ void CPublicClientController::SetAttendanceManager(corvane::IAbstractAttendanceM
     m_services->Attendance = service;
 }
 
-void CPublicClientController::ApplyRegister(const Register& company)
+std::set<std::string> CPublicClientController::ApplyRegister(const Register& company)
 {
     m_services->Devices.Apply(company.Readers);
     m_services->Organisation.Put(TopDown(company.Departments));
     m_services->Personnel.Apply(company.Persons);
     m_services->Organisation.KeepOnly(company.Departments);
+    return m_services->Personnel.TakeUnfinishedDeletions();
+}
+
+std::set<std::string> CPublicClientController::RetryDeletions(const std::set<std::string>& persons)
+{
+    for (const std::string& person : persons)
+        m_services->Personnel.AnnounceDeletion(person);
+    return m_services->Personnel.TakeUnfinishedDeletions();
 }
 
 void CPublicClientController::SetRights(std::set<int> codes)
@@ -102,6 +110,11 @@ void CPublicClientController::ReportProblem(const std::string& problem)
 {
     Fondel::Log().Error("Host", problem);
     emit SignalProblem(QString::fromStdString(problem));
+}
+
+void CPublicClientController::WithdrawProblem(const std::string& problem)
+{
+    emit SignalProblemWithdrawn(QString::fromStdString(problem));
 }
 
 void CPublicClientController::StopSearches()

@@ -63,11 +63,16 @@ public:
 
     /// Makes this the company, and announces each difference on the calling thread: departments added, then moved
     /// and renamed; persons deleted, changed and added; departments deleted. One thread at a time may call it.
-    void ApplyRegister(const Pellucor::Register& company);
+    /// Returns the persons whose deletion the plug-in could not finish.
+    std::set<std::string> ApplyRegister(const Pellucor::Register& company);
+    /// Announces these deletions again, and returns those that are still not finished.
+    std::set<std::string> RetryDeletions(const std::set<std::string>& persons);
     /// The user holds both rights until this is called, on the GUI thread.
     void SetRights(std::set<int> codes);
     /// Logs a problem that does not stop the host, and has it shown.
     void ReportProblem(const std::string& problem);
+    /// Takes back a problem that has gone: it is shown no longer.
+    void WithdrawProblem(const std::string& problem);
     /// Returns once no swipe search is running, so that the service is no longer called.
     void StopSearches();
 
@@ -75,6 +80,7 @@ signals:
     /// Emitted on the searching thread, once for each answer.
     void SignalCardLogSearchFinished();
     void SignalProblem(const QString& problem);
+    void SignalProblemWithdrawn(const QString& problem);
 
 private:
     struct Services;

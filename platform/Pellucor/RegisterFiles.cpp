@@ -161,11 +161,7 @@ Register ReadRegisterFiles(const Register& accepted)
 void CheckRegisterFilesAreWhole()
 {
     for (const char* fileName : RegisterFileNames) {
-        QFile file(QString::fromStdString(PathOf(fileName)));
-        if (!file.open(QIODevice::ReadOnly))
-            throw CFileError(PathOf(fileName), file.errorString().toStdString());
-        char last = 0;
-        if (!file.seek(file.size() - 1) || !file.getChar(&last) || last != '\n')
+        if (!ReadSiteFile(PathOf(fileName)).ends_with('\n'))
             throw CFileError(PathOf(fileName),
                              "the last line does not end with a line break, so the file may not be whole yet");
     }

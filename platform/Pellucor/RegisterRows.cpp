@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <string_view>
+
 namespace Pellucor {
 
 namespace {
@@ -24,7 +27,7 @@ const std::string& CheckedName(const std::string& name)
 {
     if (name.empty())
         throw CBadRow("the name is empty");
-    return name;
+    return CheckedText(name, "name");
 }
 
 PersonGender ParseGender(const std::string& text)
@@ -46,7 +49,20 @@ Fondel::TimeT ParseJoinDate(const std::string& text)
     return Fondel::TimeUtil::StrDate2TimeT(text);
 }
 
+/// Counted without decoding, so that a text of many megabytes costs no more than reading it did.
+std::size_t CharacterCount(std::string_view utf8)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
 } // namespace
+
+const std::string& CheckedText(const std::string& text, const char* what)
+{
+    if (text.size() > MaxTextLength && CharacterCount(text) > MaxTextLength)
+        throw CBadRow(std::string("the ") + what + " has more than " + std::to_string(MaxTextLength) + " characters");
+    return text;
+}
 
 DepartmentRow::Record DepartmentRow::Parse(const Fields& fields)
 {
@@ -63,10 +79,10 @@ PersonRow::Record PersonRow::Parse(const Fields& fields)
     return {.ID = CheckedID(fields[0]),
             .Name = CheckedName(fields[3]),
             .DepartmentID = fields[1],
-            .JobNumber = fields[2],
+            .JobNumber = CheckedText(fields[2], "job number"),
             .Gender = ParseGender(fields[4]),
             .JoinDate = ParseJoinDate(fields[6]),
-            .Designation = fields[5]};
+            .Designation = CheckedText(fields[5], "designation")};
 }
 
 Fields PersonRow::Format(const Record& person)
@@ -79,7 +95,7 @@ Fields PersonRow::Format(const Record& person)
 
 ReaderRow::Record ReaderRow::Parse(const Fields& fields)
 {
-    return {.ID = CheckedID(fields[0]), .DeviceName = fields[1], .Name = CheckedName(fields[2])};
+    return {.ID = CheckedID(fields[0]), .DeviceName = CheckedText(fields[1], "device"), .Name = CheckedName(fields[2])};
 }
 
 Fields ReaderRow::Format(const Record& reader)

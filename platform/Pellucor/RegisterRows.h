@@ -7,6 +7,13 @@ namespace Pellucor {
 
 using Fields = std::vector<std::string>;
 
+/// The most characters that a name or another text of a row may have, more than any page shows; IDs have their own
+/// limit of 64.
+constexpr std::size_t MaxTextLength = 300;
+
+/// The text, or CBadRow that names what it is when it is longer than MaxTextLength.
+const std::string& CheckedText(const std::string& text, const char* what);
+
 struct DepartmentRow
 {
     using Record = corvane::DepartmentInfo;

@@ -2,6 +2,7 @@
 
 #include "Fondel/FileUtil.h"
 #include "Fondel/TimeUtil.h"
+#include "Pellucor/RegisterRows.h"
 
 #include <QDate>
 
@@ -73,6 +74,7 @@ Swipe ParseSwipe(std::vector<std::string>& fields, const std::string& day)
         throw CBadRow("the swipe belongs in the file of another day");
     if (fields[PersonID].empty() || fields[ReaderID].empty())
         throw CBadRow("the person or the reader is missing");
+    CheckedText(fields[Card], "card");
     return {FromWallTime(*time), std::move(fields[PersonID]), std::move(fields[ReaderID]), std::move(fields[Card]),
             ParseMethod(fields[Method])};
 }
@@ -99,7 +101,8 @@ QDate DateOf(std::int64_t moment)
 
 } // namespace
 
-std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const BadLineHandler& onBadLine)
+std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const BadLineHandler& onBadLine,
+                              std::vector<std::string>* missing)
 {
     CheckSwipeFolder();
     std::vector<Swipe> swipes;
@@ -111,8 +114,17 @@ std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const B
             if (swipe.Time >= search.Start && swipe.Time < search.End && Selects(search.AuthType, swipe.Method))
                 swipes.push_back(std::move(swipe));
         };
-        if (!IsAbsent(path))
-            ReadCsvFile(path, {{"time"}, {"person_id"}, {"reader_id"}, {"card"}, {"method"}}, keepIfWanted, onBadLine);
+        if (IsAbsent(path)) {
+            if (missing)
+                missing->push_back(path);
+            continue;
+        }
+        const std::string content = ReadSiteFile(path);
+        // A last line without its line break may be cut short mid-field: a method "1" that was to be "13".
+        if (!content.ends_with('\n'))
+            throw CFileError(path, "the last line does not end with a line break, so the file may not be whole yet");
+        ReadCsvText(path, content, {{"time"}, {"person_id"}, {"reader_id"}, {"card"}, {"method"}}, keepIfWanted,
+                    onBadLine);
     }
     return swipes;
 }

@@ -15,9 +15,10 @@ struct Swipe
     int Method = 1; ///< the verification mode, 0 to 17; 1 is a card
 };
 
-/// The swipes of the span whose method the authentication type selects. A day without a file has none.
-/// Throws CFileError when the folder is missing or a file cannot be read.
-std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const BadLineHandler& onBadLine);
+/// The swipes of the span whose method the authentication type selects. A day without a file has none; its file is
+/// added to `missing`. Throws CFileError when the folder is missing or a file cannot be read.
+std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const BadLineHandler& onBadLine,
+                              std::vector<std::string>* missing = nullptr);
 
 /// Replaces the file of the day "yyyy-MM-dd", or throws.
 void WriteSwipeFile(const std::string& day, const std::vector<Swipe>& swipes);

@@ -64,6 +64,9 @@ struct CardLogSearch
 {
     std::uint64_t Ticket = 0;
     CardLogSearchParam Param;
+    /// Once answered: the card logs of days of the span that were not there, by name. Such a day has no swipes,
+    /// unless it had some before and its log has gone missing since.
+    std::vector<std::string> MissingLogs;
 };
 
 /// A lookup of an unknown key leaves a record as it was and gives an empty list or text.
@@ -84,6 +87,9 @@ public:
 
     virtual void AddObserver(IPersonelManagerObserver* observer) = 0;
     virtual void RemoveObserver(IPersonelManagerObserver* observer) = 0;
+    /// Called by an observer, during the notification of a person's deletion, that could not remove all that it keeps
+    /// of the person. The host keeps the deletion pending and announces it again until no observer calls this.
+    virtual void KeepDeletionPending(const std::string& key) = 0;
 
     /// Starts a search on the host's thread and returns its ticket. When the answer is ready the controller emits
     /// SignalCardLogSearchFinished; a search whose logs cannot be read is never answered.

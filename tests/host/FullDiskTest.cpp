@@ -134,4 +134,51 @@ TEST_F(FullDisk, ANightThatCannotStoreItsWorkSaysSoInTheWindowAndKeepsWhatIsStor
     EXPECT_THAT(storedDetails(), ElementsAre("ann|2026-03-09 00:00:00"));
 }
 
+TEST_F(FullDisk, APersonsDeletionThatCannotBeStoredIsTriedAgainWhileTheHostRunsAndAtItsNextStart)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    const auto rowsOf = [](const std::string& person) {
+        return Sql("SELECT count(*) FROM FillCheck WHERE PersonGUID = '" + person + "'").at(0);
+    };
+    // Enough rows that their deletion cannot fit in the room that the database already holds.
+    for (const char* person : {"ann", "bob", "cat"}) {
+        Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+            " INSERT INTO FillCheck SELECT '" +
+            std::string(person) + "', 'office', 0, '2026-03-09 08:00:00', i FROM n");
+    }
+    const std::string header = "id,department_id,job_number,name,gender,designation,joined,deleted\n";
+    WriteFile(SitePath("bob.csv"), header + "bob,,,,,,,yes\n");
+    WriteFile(SitePath("cat.csv"), header + "cat,,,,,,,yes\n");
+    const auto pending = [](const std::string& person) {
+        return "The attendance data of the deleted person \"" + person + "\" could not all be deleted";
+    };
+
+    // While the host runs, it deletes once there is room, and only then takes the register for accepted.
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    m_disk.Fill(m_host.ProcessID(), 0);
+    Replace("persons.csv", "bob.csv");
+    ASSERT_TRUE(WaitForErrors(pending("bob"), 1)) << m_host.Errors();
+    EXPECT_EQ(rowsOf("bob"), "3000");
+    EXPECT_EQ(AcceptedName("bob"), "Bob Baker");
+    m_disk.Free(m_host.ProcessID());
+    ASSERT_TRUE(WaitUntil([&] { return rowsOf("bob") == "0" && AcceptedName("bob").empty(); }));
+
+    // Stopped meanwhile, it deletes at its next start.
+    m_disk.Fill(m_host.ProcessID(), 0);
+    Replace("persons.csv", "cat.csv");
+    ASSERT_TRUE(WaitForErrors(pending("cat"), 1)) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    m_disk.Free(m_host.ProcessID());
+    EXPECT_EQ(rowsOf("cat"), "3000");
+    EXPECT_EQ(AcceptedName("cat"), "Cat Cooper");
+
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_TRUE(WaitUntil([&] { return rowsOf("cat") == "0" && AcceptedName("cat").empty(); }));
+    const Outcome outcome = m_host.Stop();
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(outcome.Errors, "");
+    EXPECT_EQ(rowsOf("ann"), "3000");
+    EXPECT_EQ(AcceptedName("ann"), "Ann Archer");
+}
+
 } // namespace

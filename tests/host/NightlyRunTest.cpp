@@ -2,14 +2,21 @@
 #include "support/Attendance.h"
 #include "support/HostProcess.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <ctime>
+#include <filesystem>
+#include <sstream>
 
 using namespace Testing;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -39,6 +46,53 @@ protected:
         clock_gettime(CLOCK_BOOTTIME, &seen);
         syscall(SYS_clock_gettime, CLOCK_BOOTTIME, &kept);
         return {seen.tv_sec, kept.tv_sec};
+    }
+
+    /// Starts the host under strace, which tampers with its calls as the options say. Returns the host's process ID
+    /// once its page is shown, 0 if it is not. The host's error output is strace's.
+    static pid_t StartTamperedHost(QProcess& strace, const QStringList& tampering)
+    {
+        // The test clock is the host's alone.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString clock = environment.value("LD_PRELOAD");
+        environment.remove("LD_PRELOAD");
+        strace.setProcessEnvironment(environment);
+        strace.start(
+            "strace",
+            QStringList{"-f", "--seccomp-bpf", "-qq", "-o", "/dev/null", "-E", "LD_PRELOAD=" + clock} + tampering +
+                QStringList{"--", QCoreApplication::applicationDirPath() + "/rollcall-host", "--site", SitePath()});
+        if (!strace.waitForStarted())
+            return 0;
+        const bool started = WaitUntil([&] {
+            return ReadFile(SitePath("rollcall.log")).find("[Host] Started") != std::string::npos ||
+                   strace.state() == QProcess::NotRunning;
+        });
+        const std::string tracer = std::to_string(strace.processId());
+        const QString children = QString::fromStdString("/proc/" + tracer + "/task/" + tracer + "/children");
+        return started && strace.state() == QProcess::Running ? std::atoi(ReadFile(children).c_str()) : 0;
+    }
+
+    /// Whether a thread of the process is held in the opening of that file.
+    static bool IsHeldOpening(pid_t process, const std::string& path)
+    {
+        const std::string folder = "/proc/" + std::to_string(process);
+        std::error_code gone;
+        for (const auto& task : std::filesystem::directory_iterator(folder + "/task", gone)) {
+            // "257 0xffffff9c 0x7f3a5c001e40 ...": the call, the folder and where the name lies.
+            std::istringstream call(ReadFile(QString::fromStdString(task.path() / "syscall")));
+            long number = -1;
+            std::string name;
+            call >> number >> name >> name;
+            if (number != SYS_openat)
+                continue;
+            std::string seen(path.size() + 1, '\0');
+            const int memory = open((folder + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
+            const auto read = pread(memory, seen.data(), seen.size(), std::stoll(name, nullptr, 16));
+            close(memory);
+            if (read == std::ssize(seen) && seen == path + '\0')
+                return true;
+        }
+        return false;
     }
 };
 
@@ -190,4 +244,142 @@ TEST_F(NightlyRun, AClockSetWronglyForwardForAWhileHarmsNoRowAndTheNextNightRuns
                                               "ann|2026-03-10|3|2", "bob|2026-03-10|5|5"));
     EXPECT_THAT(Sql("SELECT HolidayName FROM HolidayConfig"), ElementsAre("New Year"));
     EXPECT_THAT(Sql("SELECT count(*) FROM FillCheck UNION ALL SELECT count(*) FROM VacateInfo"), ElementsAre("1", "1"));
+}
+
+TEST_F(NightlyRun, StepsForwardOfLessThanADayAddUpToAWrongClock)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    StoreSwipe("ann", "2025-12-11 09:00");
+    m_company.AddSwipe("ann", "2026-03-10 09:00");
+
+    SetClock("2026-03-10 23:00:00");
+    CHostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Errors();
+
+    // Each step is seven minutes short of a day. The first is a correction: the night of the tenth is done.
+    SetClock("2026-03-11 22:53:00");
+    ASSERT_TRUE(WaitUntil([] { return !StoredStatuses().empty(); }));
+    // The second puts the clock nearly two days ahead of the time that has passed. Taken for right, it would purge
+    // the swipe of 11 December at midnight and calculate the eleventh, a day that has not come.
+    SetClock("2026-03-12 22:46:00");
+    ASSERT_TRUE(WaitUntil([&] { return host.Errors().find("The clock jumped forward") != std::string::npos; }));
+    EXPECT_EQ(host.Stop().Status, 0);
+
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2025-12-11 09:00:00", "ann|2026-03-10 09:00:00"));
+    EXPECT_THAT(Sql("SELECT DISTINCT substr(AttendenceDate, 1, 10) FROM AttendanceDetail ORDER BY 1"),
+                ElementsAre("2026-03-09", "2026-03-10"));
+}
+
+TEST_F(NightlyRun, ADayWhoseFileIsGoneOrCannotBeTakenKeepsItsStoredSwipes)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    m_company.AddSwipe("ann", "2026-03-09 09:00");
+    const QString file = SitePath("swipes/2026-03-10.csv");
+    const std::string header = "time,person_id,reader_id,card,method\n";
+    const struct
+    {
+        const char* Name;
+        bool HasStoredSwipes;
+        std::function<void()> Spoil;
+        const char* Problem; ///< none for a day without swipes
+    } cases[] = {
+        {"no file, and no swipes stored", false, [] {}, nullptr},
+        {"no file, though swipes are stored", true, [] {}, "The swipes of 2026-03-10 are kept: they are stored, but "},
+        {"a FIFO", true, [&] { mkfifo(file.toUtf8(), 0600); },
+         "swipes/2026-03-10.csv: it is not a regular file, so it is not read"},
+        {"a link to a device", true, [&] { QFile::link("/dev/zero", file); },
+         "swipes/2026-03-10.csv: it is not a regular file, so it is not read"},
+        {"a last line that may be cut short", true,
+         [&] { WriteFile(file, header + "2026-03-10 17:00:00,ann,gate,1,1"); },
+         "swipes/2026-03-10.csv: the last line does not end with a line break"},
+    };
+    for (const auto& [name, hasStoredSwipes, spoil, problem] : cases) {
+        SCOPED_TRACE(name);
+        Sql("DELETE FROM OriginalRecord; DELETE FROM AttendanceDetail; DELETE FROM AbnormalStatistics");
+        QFile::remove(file);
+        if (hasStoredSwipes)
+            StoreSwipe("ann", "2026-03-10 09:00");
+        spoil();
+
+        SetClock("2026-03-11 00:30:00");
+        CHostProcess host;
+        ASSERT_TRUE(host.Start()) << host.Errors();
+        SetClock("2026-03-11 00:59:58");
+        ASSERT_TRUE(WaitUntil([&] { return !host.Errors().empty() || !StoredStatuses().empty(); }));
+        const Outcome outcome = host.Stop();
+        EXPECT_EQ(outcome.Status, 0);
+
+        if (!problem) {
+            EXPECT_EQ(outcome.Errors, "");
+            EXPECT_THAT(StoredSwipes(), IsEmpty());
+            EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-09|5|5", "bob|2026-03-09|5|5", "ann|2026-03-10|5|5",
+                                                      "bob|2026-03-10|5|5"));
+        } else {
+            EXPECT_THAT(outcome.Errors, HasSubstr(problem));
+            EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), 1) << outcome.Errors;
+            EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
+            EXPECT_THAT(StoredStatuses(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(NightlyRun, AHostWhoseReadOfASwipeFileHangsEndsOnSigtermWithinSecondsAndKeepsWhatIsStored)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    StoreSwipe("ann", "2026-03-10 09:00");
+    m_company.AddSwipe("ann", "2026-03-10 17:00");
+    const std::string file = SitePath("swipes/2026-03-10.csv").toStdString();
+
+    // The opening of the file is held for ten minutes, as on a network share that has stopped answering.
+    SetClock("2026-03-11 00:30:00");
+    QProcess traced;
+    const pid_t host = StartTamperedHost(traced, {"-P", QString::fromStdString(file), "-e", "trace=openat", "-e",
+                                                  "inject=openat:delay_enter=600000000"});
+    ASSERT_NE(host, 0) << traced.readAllStandardError().toStdString();
+
+    SetClock("2026-03-11 00:59:58");
+    ASSERT_TRUE(WaitUntil([&] { return IsHeldOpening(host, file); }));
+    kill(host, SIGTERM);
+    std::string errors;
+    ASSERT_TRUE(WaitUntil([&] {
+        errors += traced.readAllStandardError().toStdString();
+        return errors.find("ended without waiting for work that did not stop in time") != std::string::npos;
+    })) << errors;
+    // The held thread ends only once strace lets it go; all the rest of the host has ended.
+    const QString state = QString("/proc/%1/stat").arg(host);
+    ASSERT_TRUE(WaitUntil([&] { return ReadFile(state).find(") Z") != std::string::npos; }));
+    traced.kill();
+    ASSERT_TRUE(traced.waitForFinished());
+
+    EXPECT_THAT(Sql("PRAGMA integrity_check"), ElementsAre("ok"));
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
+    EXPECT_THAT(StoredStatuses(), IsEmpty());
+}
+
+TEST_F(NightlyRun, AFailedLookUpOfADaysFileKeepsItsStoredSwipes)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    StoreSwipe("ann", "2026-03-10 09:00");
+    m_company.AddSwipe("ann", "2026-03-10 17:00");
+    const QString file = SitePath("swipes/2026-03-10.csv");
+
+    // The file is there, but its first look-up says that it is not.
+    SetClock("2026-03-11 00:30:00");
+    QProcess traced;
+    const pid_t host = StartTamperedHost(traced, {"-P", file, "-e", "trace=newfstatat,lstat,statx", "-e",
+                                                  "inject=newfstatat,lstat,statx:error=ENOENT:when=1"});
+    ASSERT_NE(host, 0) << traced.readAllStandardError().toStdString();
+    SetClock("2026-03-11 00:59:58");
+    std::string errors;
+    ASSERT_TRUE(WaitUntil([&] { return !(errors += traced.readAllStandardError().toStdString()).empty(); }));
+    kill(host, SIGTERM);
+    ASSERT_TRUE(WaitUntil([&] { return traced.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(traced.exitCode(), 0);
+    errors += traced.readAllStandardError().toStdString();
+
+    EXPECT_THAT(errors, HasSubstr("The swipes of 2026-03-10 are kept: they are stored, but " + file.toStdString() +
+                                  " is missing."));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
+    EXPECT_THAT(StoredStatuses(), IsEmpty());
 }

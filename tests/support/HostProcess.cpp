@@ -111,6 +111,18 @@ pid_t CHostProcess::ProcessID() const
     return ProgramID(m_process);
 }
 
+bool CHostProcess::StartUnlogged(const QStringList& options)
+{
+    Launch(m_process, "rollcall-host", QStringList{"--site", Site()} + options);
+    // The signals that the process catches, as a mask of hexadecimal digits.
+    const QString status = QString("/proc/%1/status").arg(m_process.processId());
+    const auto catchesSigterm = [&] {
+        const QString caught = QString::fromStdString(ReadFile(status)).section("SigCgt:", 1).section('\n', 0, 0);
+        return (caught.trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1) & 1) == 1;
+    };
+    return WaitUntil([&] { return HasEnded(m_process) || catchesSigterm(); }) && !HasEnded(m_process);
+}
+
 std::string CHostProcess::Errors()
 {
     return m_errors += m_process.readAllStandardError().toStdString();

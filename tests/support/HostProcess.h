@@ -41,6 +41,8 @@ public:
 
     /// Returns once the page is shown; false when the host ended instead.
     [[nodiscard]] bool Start(const QStringList& options = {});
+    /// For a host whose log cannot tell that the page is shown: returns once a signal would stop it cleanly.
+    [[nodiscard]] bool StartUnlogged(const QStringList& options = {});
     /// What it has written to its error output so far.
     std::string Errors();
     pid_t ProcessID() const;

@@ -2,7 +2,6 @@
 
 #include "HalvexGUIToolkit/MultiPageTableView.h"
 #include "Pellucor/PublicClientController.h"
-#include "logical/database/WallClock.h"
 #include "support/HostProcess.h"
 #include "support/PersonPicker.h"
 #include "support/ScheduleEditor.h"
@@ -17,11 +16,36 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <atomic>
+#include <ctime>
+
+namespace {
+
+/// The seconds that the test has let pass in an instant.
+std::atomic<Fondel::TimeT> passedInAnInstant = 0;
+
+} // namespace
+
+// The plug-in reads the time since boot through the base library; this definition comes before that one. The days
+// that a test lets pass have passed for this clock too, or they would make a clock set wrongly forward.
+std::int64_t Fondel::TimeUtil::SecondsSinceBoot()
+{
+    timespec since{};
+    clock_gettime(CLOCK_BOOTTIME, &since);
+    return since.tv_sec + passedInAnInstant;
+}
+
 namespace Testing {
 
 namespace {
 
 constexpr int WorkingDaysOfWeek = 5;
+
+void MoveClockOn(const std::string& localTime)
+{
+    passedInAnInstant += std::max<Fondel::TimeT>(At(localTime) - Fondel::TimeUtil::Now(), 0);
+    SetClock(localTime);
+}
 
 QWidget& ChoosePage(QWidget& tab, const QString& list, const QString& entry)
 {
@@ -79,6 +103,14 @@ void CClerkTest::WriteSampleSite()
         "UPDATE BaseConfig SET IsFirstSetup = 0");
 }
 
+void CClerkTest::WriteSwipes(const std::string& day, const Lines& swipes)
+{
+    std::string content = "time,person_id,reader_id,card,method\n";
+    for (const std::string& swipe : swipes)
+        content += day + " " + swipe + ",77,1\n";
+    WriteFile(SitePath("swipes/" + QString::fromStdString(day) + ".csv"), content);
+}
+
 Lines CClerkTest::Dump(const std::string& table, const std::string& condition)
 {
     Lines rows = Sql("SELECT '" + table + "', * FROM " + table + " WHERE " + condition);
@@ -102,17 +134,12 @@ void CClerkTest::StartHost()
 
 void CClerkTest::LetTimePass(const std::string& localTime)
 {
-    constexpr Fondel::TimeT halfADay = 12 * 60 * 60;
-    for (Fondel::TimeT now = Fondel::TimeUtil::Now(); now < At(localTime);) {
-        now = std::min(now + halfADay, At(localTime));
-        SetClock(Fondel::TimeUtil::TimeT2StrDatetime(now));
-        Rollcall::CWallClock::Instance()->Read();
-    }
+    MoveClockOn(localTime);
 }
 
 bool CClerkTest::PassNight(const std::string& day, const std::string& untilFound)
 {
-    SetClock(day + " 01:00:05");
+    MoveClockOn(day + " 01:00:05");
     return WaitUntil([&] { return !Sql(untilFound).empty(); });
 }
 

@@ -21,6 +21,8 @@ protected:
     static void WriteSmallRegister();
     /// The sample company of 30 persons with the results of the past week.
     static void WriteSampleSite();
+    /// The day's swipes, each "HH:mm:ss,person,reader", as the host finds them when it collects the day.
+    static void WriteSwipes(const std::string& day, const Lines& swipes);
     /// Every row of the table, in an order that does not depend on how the rows were written.
     static Lines Dump(const std::string& table, const std::string& condition = "1");
     static Lines TableNames();
@@ -28,10 +30,10 @@ protected:
     /// Once in a process.
     void StartHost();
     QWidget& Window() { return m_page->Window(); }
-    /// Moves the clock on to the local time "yyyy-MM-dd HH:mm:ss" as if the days passed. A jump there would be a clock
-    /// set wrongly forward.
+    /// Moves the clock on to the local time "yyyy-MM-dd HH:mm:ss" as if the days passed: for the time since boot too,
+    /// without which the move would be a clock set wrongly forward.
     static void LetTimePass(const std::string& localTime);
-    /// Moves the clock past 01:00 of the day and waits until the query finds a row.
+    /// Lets the time pass to 01:00 of the day and waits until the query finds a row.
     [[nodiscard]] static bool PassNight(const std::string& day, const std::string& untilFound);
 
     /// Every save goes through here, as the action that stores it.

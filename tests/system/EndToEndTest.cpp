@@ -48,14 +48,6 @@ protected:
         SchedulePerson("Dan", "Nights");
     }
 
-    static void WriteSwipes(const std::string& day, const Lines& swipes)
-    {
-        std::string content = "time,person_id,reader_id,card,method\n";
-        for (const std::string& swipe : swipes)
-            content += day + " " + swipe + ",77,1\n";
-        WriteFile(SitePath("swipes/" + QString::fromStdString(day) + ".csv"), content);
-    }
-
     static void WorkFromWednesdayToFriday()
     {
         WriteSwipes("2026-03-04", {"09:05:00,ann,gate", "09:20:00,bob,gate", "17:40:00,bob,exit", "17:50:00,ann,exit",

@@ -36,14 +36,6 @@ protected:
         SchedulePerson("Dan", "Nights");
     }
 
-    static void WriteSwipes(const std::string& day, const Lines& swipes)
-    {
-        std::string content = "time,person_id,reader_id,card,method\n";
-        for (const std::string& swipe : swipes)
-            content += day + " " + swipe + ",77,1\n";
-        WriteFile(SitePath("swipes/" + QString::fromStdString(day) + ".csv"), content);
-    }
-
     static Lines DetailsOf(const std::string& person, const std::string& day)
     {
         // A missing punch is stored as the moment 0.

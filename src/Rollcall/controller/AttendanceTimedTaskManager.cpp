@@ -52,6 +52,12 @@ void ShowFailure(const QString& failure)
     HalvexGUIToolkit::CUiSingleton<Pellucor::CInformationMgr>::Instance()->ShowInformationInWindow(failure);
 }
 
+void ShowLostLogs(TimeT day, const std::string& logs)
+{
+    ShowFailure(CAttendanceTimedTaskManager::tr("The swipes of %1 are kept: they are stored, but %2 is missing.")
+                    .arg(DayText(day), QString::fromStdString(logs)));
+}
+
 /// Forgets the reasons of failures before a step, which belong to no failure of its own.
 void ForgetEarlierFailures()
 {
@@ -177,10 +183,12 @@ CalcStatus CAttendanceTimedTaskManager::_GetSwipingInner(TimeT day)
         return CalcStatus::Failed;
 
     while (ReceiveAnswers(search->Deadline)) {
-        if (const std::optional<bool> stored = COriginalRecordManager::Instance()->TakeOutcome(search->Ticket)) {
+        if (const auto intake = COriginalRecordManager::Instance()->TakeOutcome(search->Ticket)) {
             const auto waited = (Clock::now() - start) / LoggedWaitUnit;
             Fondel::Log().Info(LogTag, "_GetSwipingInner  iCounter = " + std::to_string(waited) + " ");
-            return *stored ? CalcStatus::Stored : CalcStatus::Failed;
+            if (!intake->LostLogs.empty())
+                ShowLostLogs(day, intake->LostLogs);
+            return intake->Stored ? CalcStatus::Stored : CalcStatus::Failed;
         }
     }
     if (!HasEnded())
@@ -211,8 +219,8 @@ bool CAttendanceTimedTaskManager::ReceiveAnswers(Clock::time_point deadline)
 // No request is waiting now, so every outcome left belongs to the nightly search or to a request that gave up.
 void CAttendanceTimedTaskManager::FinishUnrequestedSearches(bool clockIsRight)
 {
-    const std::map<std::uint64_t, bool> outcomes = COriginalRecordManager::Instance()->TakeOutcomes();
-    m_previousDaysDue |= std::ranges::any_of(outcomes, [](const auto& outcome) { return outcome.second; });
+    const std::map<std::uint64_t, SwipeIntake> outcomes = COriginalRecordManager::Instance()->TakeOutcomes();
+    m_previousDaysDue |= std::ranges::any_of(outcomes, [](const auto& outcome) { return outcome.second.Stored; });
     if (m_previousDaysDue && clockIsRight) {
         m_previousDaysDue = false;
         CalcPreviousDays();
@@ -222,7 +230,9 @@ void CAttendanceTimedTaskManager::FinishUnrequestedSearches(bool clockIsRight)
         return;
     const QString day = DayText(m_nightlySearch->Day);
     if (const auto outcome = outcomes.find(m_nightlySearch->Ticket); outcome != outcomes.end()) {
-        if (!outcome->second)
+        if (!outcome->second.LostLogs.empty())
+            ShowLostLogs(m_nightlySearch->Day, outcome->second.LostLogs);
+        else if (!outcome->second.Stored)
             ShowStoreFailure(tr("The swipes of %1 could not be stored.").arg(day));
         m_nightlySearch.reset();
     } else if (Clock::now() >= m_nightlySearch->Deadline) {

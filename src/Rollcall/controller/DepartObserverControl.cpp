@@ -35,11 +35,16 @@ void CDepartObserverControl::Unregister()
 
 void CDepartObserverControl::FollowAllBelow(const std::string& key)
 {
-    std::vector<corvane::DepartmentInfo> children;
-    m_pOrganisation->GetSubDepartments(children, key);
-    for (const corvane::DepartmentInfo& child : children) {
-        m_departments.Follow(child.ID);
-        FollowAllBelow(child.ID);
+    // Without recursion, for a tree may be as deep as the register is long.
+    std::vector<std::string> pending = {key};
+    while (!pending.empty()) {
+        std::vector<corvane::DepartmentInfo> children;
+        m_pOrganisation->GetSubDepartments(children, pending.back());
+        pending.pop_back();
+        for (const corvane::DepartmentInfo& child : children) {
+            m_departments.Follow(child.ID);
+            pending.push_back(child.ID);
+        }
     }
 }
 

@@ -58,18 +58,24 @@ void CPersonObserverControl::OnPersonelManagerNotify(const Param& param)
 
     // The staff model hears of it later; a calculation that starts before then must not write new results.
     CStaffDirectory::Instance()->RemoveStaffRow(param.Key);
-    if (!InTransaction([&] {
-            return CPersonArrangeManager::Instance()->DeletePersonArrange(param.Key) &&
-                   CTempArrangeManager::Instance()->DeleteTempArrangeByPerson(param.Key);
-        }))
+    bool isDeleted = InTransaction([&] {
+        return CPersonArrangeManager::Instance()->DeletePersonArrange(param.Key) &&
+               CTempArrangeManager::Instance()->DeleteTempArrangeByPerson(param.Key);
+    });
+    if (!isDeleted)
         Fondel::Log().Error(LogTag, "The schedules of the deleted person " + param.Key + " could not be deleted.");
 
     // A table that cannot be cleared is logged, and does not keep the others from being cleared.
     for (const auto& [table, deleteByPerson] : DeletionsByPerson) {
-        if (!deleteByPerson(param.Key))
+        if (!deleteByPerson(param.Key)) {
             Fondel::Log().Error(LogTag, "The " + std::string(table) + " of the deleted person " + param.Key +
                                             " could not be deleted.");
+            isDeleted = false;
+        }
     }
+    // The host announces the deletion again until all is gone, also after a restart.
+    if (!isDeleted)
+        m_pPersonnel->KeepDeletionPending(param.Key);
 }
 
 } // namespace Rollcall

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <ranges>
 
 namespace Rollcall {
 
@@ -38,12 +39,22 @@ bool CStaffDirectory::HasPerson(const std::string& personID) const
 
 void CStaffDirectory::GetSubDepartmentIDs(const std::string& departmentID, std::vector<std::string>& out) const
 {
-    std::vector<DepartmentInfo> children;
-    if (const auto* organisation = GetOrgnizationExManager())
-        organisation->GetSubDepartments(children, departmentID);
-    for (const DepartmentInfo& child : children) {
-        out.push_back(child.ID);
-        GetSubDepartmentIDs(child.ID, out);
+    const auto* organisation = GetOrgnizationExManager();
+    if (!organisation)
+        return;
+    // Without recursion, for a tree may be as deep as the register is long. The next one to list is last.
+    std::vector<std::string> pending;
+    const auto putChildren = [&](const std::string& department) {
+        std::vector<DepartmentInfo> children;
+        organisation->GetSubDepartments(children, department);
+        for (const DepartmentInfo& child : std::views::reverse(children))
+            pending.push_back(child.ID);
+    };
+    putChildren(departmentID);
+    while (!pending.empty()) {
+        out.push_back(std::move(pending.back()));
+        pending.pop_back();
+        putChildren(out.back());
     }
 }
 

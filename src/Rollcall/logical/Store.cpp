@@ -38,7 +38,7 @@ bool LoadEach()
 }
 
 /// The leave-type page shows the default types, so they are said in its words.
-struct VacateTypeTexts
+struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(Rollcall::VacateTypeWidget)
 };
@@ -54,7 +54,6 @@ VacateTypeConfigParam MakeType(const QString& name, const QStringList& subTypes)
 /// that the table is read once.
 bool WriteDefaultVacateTypes()
 {
-    using Texts = VacateTypeTexts;
     CAttendanceConfigManager& config = *CAttendanceConfigManager::Instance();
     if (!config.IsFirstSetup())
         return true;

@@ -1,12 +1,16 @@
 #include "logical/calculation/AttendanceCalculator.h"
 
 #include "logical/calculation/Recalculation.h"
+#include "logical/config/AttendanceConfigManager.h"
 #include "logical/config/HolidayConfigManager.h"
 #include "logical/database/WallClock.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 #include "logical/records/FillCheckManager.h"
 #include "logical/records/RecordRules.h"
 #include "logical/records/VacateInfoManager.h"
+#include "logical/schedule/DepartArrangeManager.h"
+#include "logical/schedule/PersonArrangeManager.h"
+#include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Attendance.h"
@@ -104,7 +108,7 @@ TEST_F(AttendanceCalculator, AFillCheckTheEveningBeforeIsTheCheckInOfAPeriodAtMi
     EXPECT_THAT(StoredStatuses(), Contains("ann|2026-03-05|6|0"));
 }
 
-TEST_F(AttendanceCalculator, LeavesTheDaysBeforeAMoveAlone)
+TEST_F(AttendanceCalculator, FilesTheDaysBeforeAMoveUnderTheFormerDepartment)
 {
     ASSERT_TRUE(Calc("2026-03-05"));
     m_company.MovePerson("ann", "plant");
@@ -146,6 +150,76 @@ TEST_F(AttendanceCalculator, AMoveThatCannotBeStoredIsInForceAndStoredWithTheNex
     EXPECT_EQ(CAdjustDepartRecodeManager().GetLastAdjustTime("ann"), At("2026-03-06")) << "after a restart";
     EXPECT_THAT(ReadFile(SitePath("rollcall.log")), HasSubstr("The department changes of ann could not be stored."));
 }
+
+namespace {
+
+struct RestDayAfterANight
+{
+    const char* Name;
+    std::vector<std::string> FirstDay; ///< of the Plant's cycle of two days
+    bool IsSmart = false;           ///< Cat's temporary day on the 5th has the day, with the night as a smart candidate
+    bool MovesOnTheRestDay = false; ///< to the Office, which has no schedule
+    bool IsHoliday = false;         ///< the 6th is a holiday, which the schedule observes, and not a day off
+};
+
+class RestDayAfterANightTest : public AttendanceCalculator, public testing::WithParamInterface<RestDayAfterANight>
+{
+};
+
+} // namespace
+
+// Cat follows the Plant's schedule, which gives the 5th a night from 22:00 and the 6th nothing; the windows are an
+// hour. Cat leaves that night at 06:04:14 after a break, and works from 10:00 to 12:30 on the 6th: the rest day has
+// 150 minutes of overtime, not 620 from the return at 02:09:55.
+TEST_P(RestDayAfterANightTest, LeavesToTheNightWhatItsWindowsMayTake)
+{
+    AttendanceRuleConfigParam rules = CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig();
+    rules.NonworkdaysCountOvertime = true;
+    ASSERT_TRUE(CAttendanceConfigManager::Instance()->SetAttendanceRuleConfig(rules));
+    for (const char* time :
+         {"2026-03-05 21:55", "2026-03-06 02:09:55", "2026-03-06 06:04:14", "2026-03-06 10:00", "2026-03-06 12:30"})
+        StoreSwipe("cat", time);
+    const ShiftBaseParam shift{.ID = "alternate", .Name = "alternate", .PeriodCount = 2};
+    const std::vector<std::string> secondDay = GetParam().IsHoliday ? GetParam().FirstDay : std::vector<std::string>();
+    ASSERT_TRUE(CShiftManager::Instance()->AddShift(shift, MakeDays(shift.ID, {GetParam().FirstDay, secondDay})));
+    if (GetParam().IsHoliday) {
+        ASSERT_TRUE(AddHoliday("2026-03-06"));
+    }
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange({OnShift(shift.ID), "plant"}, At("2026-03-01")));
+    const ArrangeParam followsDepartment{.ArrangeType = ArrangeKind::FollowDepartment};
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->AddPersonArrange({followsDepartment, "cat"}, At("2026-03-01")));
+    if (GetParam().IsSmart) {
+        const TempArrangeParam smart{.StaffID = "cat",
+                                     .ArrangeDate = At("2026-03-05"),
+                                     .SmartValid = true,
+                                     .TimePeriodArrange = {"day"},
+                                     .TimePeriodSmart = {"night"}};
+        ASSERT_TRUE(CTempArrangeManager::Instance()->AddTempArrange(smart));
+    }
+
+    ASSERT_TRUE(Calc("2026-03-05"));
+    ASSERT_THAT(Sql("SELECT DepartmentGUID, StartWorkStatus, EndWorkStatus, CheckOutTime FROM AttendanceDetail"
+                    " WHERE PersonGUID = 'cat'"),
+                ElementsAre("plant|0|0|2026-03-06 06:04:14"));
+    if (GetParam().MovesOnTheRestDay) {
+        m_company.MovePerson("cat", "office");
+        ASSERT_TRUE(CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime("cat", At("2026-03-06")));
+        m_company.FillStaffList();
+    }
+    ASSERT_TRUE(Calc("2026-03-06"));
+    EXPECT_THAT(Sql("SELECT DepartmentGUID, CheckInTime, CheckOutTime, OvertimeDuration FROM AttendanceDetail"
+                    " WHERE PersonGUID = 'cat' AND date(AttendenceDate) = '2026-03-06'"),
+                ElementsAre((GetParam().MovesOnTheRestDay ? "office" : "plant") +
+                            std::string("|2026-03-06 10:00:00|2026-03-06 12:30:00|150")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RestDayAfterANightTest,
+                         testing::Values(RestDayAfterANight{"TheNightOfTheCycle", {"night"}},
+                                         RestDayAfterANight{"ASmartCandidateOfATemporaryDay", {"day"}, true},
+                                         // Judged by the Office, the 5th would claim nothing of the 6th.
+                                         RestDayAfterANight{"AMoveOnTheRestDay", {"night"}, false, true},
+                                         RestDayAfterANight{"AHolidayAfterANight", {"night"}, false, false, true}),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AttendanceCalculator, KeepsTheOldResultsWhicheverStatementFails)
 {

@@ -7,7 +7,8 @@ using namespace Testing;
 
 namespace {
 
-constexpr TimeT Day = 24 * 60 * 60;
+constexpr TimeT Hour = 60 * 60;
+constexpr TimeT Day = 24 * Hour;
 constexpr TimeT Year = 365 * Day;
 
 } // namespace
@@ -36,6 +37,12 @@ TEST(ClockCheck, TakesAJumpOfMoreThanADayForAWrongClockButNotASuspension)
         {"a year ahead and put right", {{Year + 10, 10}, {Day / 2, 60}}, "WR", Day / 2},
         {"a year back and put right", {{10 - Year, 10}, {70, 70}}, "RR", 70},
         {"suspended while a year ahead", {{Year + 10, 10}, {Year + 3 * Day, 3 * Day}}, "WW", 3 * Day},
+        {"a day ahead in two steps, and a second more", {{Day / 2, 0}, {Day, 0}, {Day + 1, 0}}, "RRW", 0},
+        {"twenty hours ahead twice", {{20 * Hour + 10, 10}, {40 * Hour + 20, 20}}, "RW", 20},
+        {"put back ten hours, then on twenty twice",
+         {{10 - 10 * Hour, 10}, {20 + 10 * Hour, 20}, {30 + 30 * Hour, 30}},
+         "RRW",
+         30 - 10 * Hour},
     };
     const ClockReading first{At("2026-03-10 09:00"), 1000};
     for (const auto& [name, steps, verdicts, realTime] : cases) {

@@ -3,6 +3,7 @@
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Clock.h"
+#include "support/DatabaseFault.h"
 #include "support/Schedules.h"
 #include "support/SiteTest.h"
 
@@ -10,6 +11,7 @@ namespace Testing {
 namespace {
 
 using namespace Rollcall;
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 CTempArrangeManager& Temporary()
@@ -112,6 +114,25 @@ TEST_F(TemporaryScheduling, OnlyTheDaysOfPersonsInAttendanceReplaceStoredOnes)
     EXPECT_TRUE(ReplacesTemporaryDays({{"cat", "ann"}, {Day("2026-03-12", {}), Day("2026-03-13", {})}}));
     EXPECT_FALSE(ReplacesTemporaryDays({{"cat", "ann"}, {Day("2026-03-11", {}), Day("2026-03-12", {})}}));
     EXPECT_EQ(PersonsInAttendance({"cat", "ann", "dan"}), (std::vector<std::string>{"ann", "dan"}));
+}
+
+// The regular schedule holds again for a deleted day, so that it no longer stands in a new neighbour's way.
+TEST_F(TemporaryScheduling, ADeletedDayIsGoneFromTheTableAndFromTheRulesOrStaysWhole)
+{
+    StoreOnlyTheStartingDays();
+    const TemporaryDays early = {{"ann"}, {Day("2026-03-10", {"early"})}};
+    const auto stored = [] { return Sql("SELECT StaffID, date(ArrangeDate) FROM TempArrange ORDER BY 1, 2"); };
+    {
+        const CDatabaseFault fault(CDatabaseFault::Write);
+        EXPECT_FALSE(DeleteTemporaryDay("ann", At("2026-03-09")));
+    }
+    EXPECT_EQ(Named(CheckTemporaryDays(early)), "ann 2026-03-09");
+    EXPECT_THAT(stored(), ElementsAre("ann|2026-03-09", "ann|2026-03-13", "cat|2026-03-11"));
+
+    ASSERT_TRUE(DeleteTemporaryDay("ann", At("2026-03-09")));
+    EXPECT_EQ(Named(CheckTemporaryDays(early)), "");
+    EXPECT_THAT(stored(), ElementsAre("ann|2026-03-13", "cat|2026-03-11"));
+    EXPECT_EQ(CTempArrangeManager().GetTempArranges("ann").count(At("2026-03-09")), 0U);
 }
 
 } // namespace

@@ -28,23 +28,72 @@ protected:
 
 } // namespace
 
-TEST_F(WholeFile, ReplacesTheFileThatALinkNamesAndKeepsItsMode)
+TEST_F(WholeFile, RefusesALinkByNameAndWritesNothingThroughIt)
 {
-    WriteFile(SitePath("out/list.csv"), "old");
-    ASSERT_EQ(chmod(qPrintable(SitePath("out/list.csv")), 0640), 0);
-    std::filesystem::create_symlink("list.csv", SitePath("out/link.csv").toStdString());
+    WriteFile(SitePath("elsewhere/list.csv"), "old");
+    const struct
+    {
+        const char* Name;
+        const char* LinksTo;
+    } cases[] = {
+        {"to a file", "../elsewhere/list.csv"},
+        {"to no file yet", "../elsewhere/new.csv"},
+    };
+    for (const auto& link : cases) {
+        SCOPED_TRACE(link.Name);
+        const QString path = SitePath("out/link.csv");
+        QFile::remove(path);
+        ASSERT_TRUE(QDir().mkpath(SitePath("out")));
+        std::filesystem::create_symlink(link.LinksTo, path.toStdString());
 
-    Fondel::CWholeFile file(SitePath("out/link.csv").toStdString());
-    ASSERT_TRUE(file.Write("new ") && file.Write(std::string(100'000, 'x')));
-    EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "old") << "before the commit";
-    ASSERT_TRUE(file.Commit());
+        Fondel::CWholeFile file(path.toStdString());
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_FALSE(file.Write("new"));
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(file.GetLastError(), path.toStdString() + " is a link, and no file is written through a link");
 
-    EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "new " + std::string(100'000, 'x'));
-    EXPECT_TRUE(QFileInfo(SitePath("out/link.csv")).isSymLink());
-    struct stat written = {};
-    ASSERT_EQ(stat(qPrintable(SitePath("out/list.csv")), &written), 0);
-    EXPECT_EQ(written.st_mode & 07777, 0640U);
-    EXPECT_THAT(FolderHolds(), ElementsAre("link.csv", "list.csv"));
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_THAT(FolderHolds(), ElementsAre("link.csv"));
+        EXPECT_THAT(QDir(SitePath("elsewhere")).entryList(QDir::Files), ElementsAre("list.csv"));
+        EXPECT_EQ(ReadFile(SitePath("elsewhere/list.csv")), "old");
+    }
+}
+
+TEST_F(WholeFile, MakesANewFileReadableByItsOwnerAloneAndKeepsTheModeOfTheFileItReplaces)
+{
+    const mode_t usual = umask(022);
+    WriteFile(SitePath("out/kept.csv"), "old");
+    ASSERT_EQ(chmod(qPrintable(SitePath("out/kept.csv")), 0640), 0);
+    for (const char* name : {"kept.csv", "new.csv"}) {
+        Fondel::CWholeFile file(SitePath(QString("out/") + name).toStdString());
+        ASSERT_TRUE(file.Write("new ") && file.Write(std::string(100'000, 'x')));
+        ASSERT_TRUE(file.Commit());
+    }
+    umask(usual);
+
+    const struct
+    {
+        const char* Name;
+        mode_t Mode;
+    } files[] = {{"kept.csv", 0640}, {"new.csv", 0600}};
+    for (const auto& expected : files) {
+        SCOPED_TRACE(expected.Name);
+        struct stat written = {};
+        ASSERT_EQ(stat(qPrintable(SitePath(QString("out/") + expected.Name)), &written), 0);
+        EXPECT_EQ(written.st_mode & 07777, expected.Mode);
+        EXPECT_EQ(ReadFile(SitePath(QString("out/") + expected.Name)), "new " + std::string(100'000, 'x'));
+    }
+    EXPECT_THAT(FolderHolds(), ElementsAre("kept.csv", "new.csv"));
+}
+
+TEST_F(WholeFile, RefusesAFifoThatNobodyReadsRatherThanWaitForIt)
+{
+    ASSERT_TRUE(QDir().mkpath(SitePath("out")));
+    ASSERT_EQ(mkfifo(qPrintable(SitePath("out/list.csv")), 0600), 0);
+    Fondel::CWholeFile file(SitePath("out/list.csv").toStdString());
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(file.GetLastError(), "No such device or address");
+    EXPECT_THAT(FolderHolds(), ElementsAre("list.csv"));
 }
 
 TEST_F(WholeFile, LeavesTheOldFileAndNoTraceWhenAWriteFailsOrNothingIsCommitted)

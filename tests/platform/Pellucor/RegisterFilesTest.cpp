@@ -13,6 +13,14 @@ const std::string PersonsHeader = "id,department_id,job_number,name,gender,desig
 
 using RegisterFiles = CSiteTest;
 
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int time = 0; time < times; ++time)
+        repeated += text;
+    return repeated;
+}
+
 TEST_F(RegisterFiles, RowsAddReplaceAndDeleteWhileMissingRowsStay)
 {
     WriteFile(SitePath("departments.csv"), "\xEF\xBB\xBFname,floor,id,parent_id,deleted\r\n"
@@ -67,6 +75,14 @@ TEST_F(RegisterFiles, ABadFileIsRefusedWithItsLineAndReason)
         {"persons.csv", PersonsHeader + "eve,lost,5,Eve,F,,2024-05-06,\n", "persons.csv, line 2: unknown department"},
         {"persons.csv", PersonsHeader + "eve,acme,5,Eve,W,,2024-05-06,\n", "line 2: the gender"},
         {"persons.csv", PersonsHeader + "eve,acme,5,Eve,F,,2024-02-30,\n", "line 2: the joining date"},
+        {"departments.csv", DepartmentsHeader + "a,acme," + std::string(301, 'A') + ",\n",
+         "line 2: the name has more than 300 characters"},
+        {"persons.csv", PersonsHeader + "eve,acme," + std::string(301, '5') + ",Eve,F,,2024-05-06,\n",
+         "line 2: the job number has more than 300 characters"},
+        {"persons.csv", PersonsHeader + "eve,acme,5,Eve,F," + Repeated("\u00E9", 301) + ",2024-05-06,\n",
+         "line 2: the designation has more than 300 characters"},
+        {"readers.csv", "id,device,name\ngate," + std::string(301, 'D') + ",Gate\n",
+         "readers.csv, line 2: the device has more than 300 characters"},
     };
     for (const auto& [file, content, error] : cases) {
         WriteRegisterFiles(SmallCompany());
@@ -74,6 +90,24 @@ TEST_F(RegisterFiles, ABadFileIsRefusedWithItsLineAndReason)
         EXPECT_THAT([] { ReadRegisterFiles(SmallCompany()); },
                     testing::ThrowsMessage<CFileError>(testing::HasSubstr(error)));
     }
+}
+
+TEST_F(RegisterFiles, TextsOfThreeHundredCharactersAreTakenWhateverTheirBytes)
+{
+    WriteRegisterFiles(SmallCompany());
+    const std::string name = Repeated("\u00E9", 299) + "\u20AC";
+    WriteFile(SitePath("departments.csv"), DepartmentsHeader + "a,acme,\"" + name + "\",\n");
+    WriteFile(SitePath("persons.csv"),
+              PersonsHeader + "eve,a," + std::string(300, '5') + "," + name + ",F," + name + ",2024-05-06,\n");
+    const Register company = ReadRegisterFiles(SmallCompany());
+    const auto department = std::ranges::find(company.Departments, "a", &corvane::DepartmentInfo::ID);
+    ASSERT_NE(department, company.Departments.end());
+    EXPECT_EQ(department->Name, name);
+    const auto eve = std::ranges::find(company.Persons, "eve", &corvane::PersonInfo::ID);
+    ASSERT_NE(eve, company.Persons.end());
+    EXPECT_EQ(eve->Name, name);
+    EXPECT_EQ(eve->Designation, name);
+    EXPECT_EQ(eve->JobNumber.size(), 300U);
 }
 
 } // namespace

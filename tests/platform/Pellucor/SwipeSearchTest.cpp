@@ -99,10 +99,22 @@ TEST_F(SwipeSearch, SkipsAndReportsBadLines)
                                                  "2026-03-09 25:00:00,ann,gate,1,1\n"
                                                  "2026-03-08 08:00:00,ann,gate,1,1\n"
                                                  "2026-03-09 08:00:00,ann,gate,1,18\n"
-                                                 "2026-03-09 17:00:00,ann,ga");
+                                                 "2026-03-09 17:00:00,ann,ga\n");
     EXPECT_THAT(Search("2026-03-09", "2026-03-10"), ElementsAre(IsSwipe("office", "bob", "2026-03-09 08:01")));
     EXPECT_THAT(m_problems, ElementsAre(HasSubstr("2026-03-09.csv, line 2:"), HasSubstr("line 4:"),
                                         HasSubstr("line 5:"), HasSubstr("line 6:"), HasSubstr("line 7:")));
+}
+
+TEST_F(SwipeSearch, SkipsAndReportsACardOfMoreThanThreeHundredCharacters)
+{
+    WriteFile(SitePath("swipes/2026-03-09.csv"), "time,person_id,reader_id,card,method\n"
+                                                 "2026-03-09 08:00:00,ann,gate," +
+                                                     std::string(301, '7') +
+                                                     ",1\n"
+                                                     "2026-03-09 08:01:00,bob,gate," +
+                                                     std::string(300, '7') + ",1\n");
+    EXPECT_THAT(Search("2026-03-09", "2026-03-10"), ElementsAre(IsSwipe("office", "bob", "2026-03-09 08:01")));
+    EXPECT_THAT(m_problems, ElementsAre(HasSubstr("2026-03-09.csv, line 2: the card has more than 300 characters")));
 }
 
 TEST_F(SwipeSearch, AnUnclosedQuotationMarkIsReportedOnItsOwnLineAndSpoilsNoOther)
@@ -121,12 +133,25 @@ TEST_F(SwipeSearch, AFileThatCannotBeReadIsReportedAndNeverPassesForAnEmptyDay)
     WriteFile(SitePath("swipes/2026-03-05.csv"), "when,who\n");
     QDir().mkpath(SitePath("swipes/2026-03-06.csv"));
     QFile::link("unmounted/2026-03-07.csv", SitePath("swipes/2026-03-07.csv"));
-    for (const std::string day : {"2026-03-05", "2026-03-06", "2026-03-07"})
+    // A FIFO would wait for a writer, and the device would never end.
+    ASSERT_EQ(mkfifo(SitePath("swipes/2026-03-01.csv").toUtf8(), 0600), 0);
+    QFile::link("/dev/zero", SitePath("swipes/2026-03-02.csv"));
+    WriteFile(SitePath("swipes/2026-03-03.csv"), "time,person_id,reader_id,card,method\n");
+    ASSERT_EQ(truncate(SitePath("swipes/2026-03-03.csv").toUtf8(), (64 << 20) + 1), 0);
+    // The method may have been cut short: a "1" that was to be "13".
+    WriteFile(SitePath("swipes/2026-03-04.csv"),
+              "time,person_id,reader_id,card,method\n2026-03-04 08:00:00,ann,gate,1,1");
+    for (const std::string day :
+         {"2026-03-05", "2026-03-06", "2026-03-07", "2026-03-01", "2026-03-02", "2026-03-03", "2026-03-04"})
         m_personnel.SearchCardLog({At(day), At(day + " 12:00"), AllMethods});
 
     // Searches are answered in order, so this one's being the first answer shows that the others got none.
     EXPECT_THAT(Search("2026-03-09", "2026-03-10"), testing::IsEmpty());
-    EXPECT_THAT(m_problems, ElementsAre(HasSubstr("03-05.csv"), HasSubstr("03-06.csv"), HasSubstr("03-07.csv")));
+    EXPECT_THAT(m_problems, ElementsAre(HasSubstr("03-05.csv"), HasSubstr("03-06.csv"), HasSubstr("03-07.csv"),
+                                        HasSubstr("03-01.csv: it is not a regular file, so it is not read"),
+                                        HasSubstr("03-02.csv: it is not a regular file, so it is not read"),
+                                        HasSubstr("03-03.csv: it is larger than 64 MB, so it is not read"),
+                                        HasSubstr("03-04.csv: the last line does not end with a line break")));
 }
 
 TEST_F(SwipeSearch, AMissingFolderIsAFailedSearchWhileAMissingFileIsADayWithoutSwipes)

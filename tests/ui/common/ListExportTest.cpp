@@ -129,16 +129,23 @@ TEST_F(ListExportTest, EachListRemembersItsOwnFolder)
 TEST_F(ListExportTest, AFailedWriteIsNoSuccess)
 {
     AddRow("Ann");
-    const std::pair<QString, QString> cases[] = {
-        {"/dev/full", "Export template file failed. No space left on device"},
-        {SitePath("gone/out.csv"), "Open the file failed. No such file or directory"}};
-    for (const auto& [target, notice] : cases) {
-        QFile::remove(SitePath("link.csv"));
-        ASSERT_TRUE(QFile::link(target, SitePath("link.csv")));
-        if (QFile::exists(target))
-            ExpectQuestion("link.csv already exists. Do you want to replace it?", true);
-        ChooseFile(SitePath("link"));
+    const struct
+    {
+        QString Chosen;
+        QString LinksTo; ///< empty where the chosen file is no link
+        QString Notice;
+    } cases[] = {
+        {SitePath("link"), "/dev/full",
+         "Open the file failed. " + SitePath("link.csv") + " is a link, and no file is written through a link"},
+        {SitePath("gone/out"), {}, "Open the file failed. No such file or directory"}};
+    for (const auto& [chosen, target, notice] : cases) {
+        if (!target.isEmpty()) {
+            ASSERT_TRUE(QFile::link(target, chosen + ".csv"));
+            ExpectQuestion(QFileInfo(chosen).fileName() + ".csv already exists. Do you want to replace it?", true);
+        }
+        ChooseFile(chosen);
         Export();
         EXPECT_EQ(TakeNotices(), Texts{notice});
     }
+    EXPECT_EQ(QFileInfo(SitePath("link.csv")).symLinkTarget(), "/dev/full");
 }

@@ -86,11 +86,14 @@ TEST_F(ProcessReportTest, OnlyTheLatestWorkbookStaysUnlessAnOlderOneIsOpen)
 
 TEST_F(ProcessReportTest, AFailedWriteIsReportedAndKeepsTheEarlierWorkbook)
 {
-    WriteFile(Daily("Daily Report.xls"), "old");
-    ASSERT_TRUE(QDir(Daily()).mkdir("Daily Report.new"));
+    WriteFile(Daily("Daily Report081500.xls"), "old");
+    WriteFile(SitePath("elsewhere.xls"), "elsewhere");
+    std::filesystem::create_symlink("../../elsewhere.xls", Daily("Daily Report.xls").toStdString());
     Run(ReportType::Daily);
-    ExpectFailure("Daily Report.new: ");
-    EXPECT_EQ(ReadFile(Daily("Daily Report.xls")), "old");
+    ExpectFailure("/DailyReport/Daily Report.xls is a link, and no file is written through a link");
+    EXPECT_EQ(DailyFiles(), "Daily Report.xls|Daily Report081500.xls");
+    EXPECT_EQ(ReadFile(Daily("Daily Report081500.xls")), "old");
+    EXPECT_EQ(ReadFile(SitePath("elsewhere.xls")), "elsewhere");
 
     WriteFile(SitePath("ExcelReports/PunchReport"), "not a folder");
     Run(ReportType::Punch);

@@ -6,8 +6,14 @@
 #include "schedule/ScheduleFrame.h"
 #include "support/Company.h"
 #include "support/GuiTest.h"
+#include "support/ScheduleEditor.h"
 #include "support/Schedules.h"
 #include "ui/schedule/Refusals.h"
+#include "ui/schedule/ShiftConfigDlg.h"
+#include "ui/schedule/TemporaryArrangeDlg.h"
+
+#include <QAbstractButton>
+#include <QRegularExpression>
 
 namespace Testing {
 namespace {
@@ -98,6 +104,51 @@ TEST_F(MeetingPeriods, AreRefusedByTheEditorAndByTheStoreOfShiftsAndOfTemporaryD
     EXPECT_THAT(Sql("SELECT DISTINCT StaffID FROM TempArrange ORDER BY 1"),
                 ElementsAre("a morning and an afternoon an hour apart", "a night and the next morning an hour apart",
                             "an early start and the night that follows it"));
+}
+
+// A dialog's editor refuses a time frame placed where it meets another, and so does the store when time frames have
+// come to meet since they were placed: here another writer lets the morning begin at 06:30, in reach of the night
+// before. The shift settings redraw their days at once and drop the morning; the temporary schedule's save is
+// refused. Each says so in the editor's words.
+TEST_F(MeetingPeriods, AreRefusedByTheShiftSettingsAndTheTemporaryScheduleAsTheyArePlacedAndSaved)
+{
+    const auto place = [](QWidget& dialog, const QString& timeFrame, int day) {
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>(QRegularExpression("^toolButton_tp"))) {
+            if (button->text().startsWith(timeFrame + ' ') && !button->isChecked())
+                Click(*button);
+        }
+        ClickDay(dialog, day, "20:00");
+    };
+    const auto placeTwoDays = [&](QDialog& dialog) {
+        Click(dialog, "toolButton_R");
+        place(dialog, "night", 0);
+        place(dialog, "am", 1);
+        place(dialog, "lunch", 1);
+        EXPECT_EQ(TakeNotices(), Texts{Conflict});
+        EXPECT_EQ(ShownDays(dialog).at(1).section(' ', -2), "00:00-06:00 08:00-12:00");
+    };
+
+    ShiftConfigDlg settings(nullptr);
+    settings.show();
+    Click(settings, "toolButton_add");
+    Choose(settings, "comboBox_cycleTimes", "2");
+    placeTwoDays(settings);
+    TemporaryArrangeDlg temporary({"ann"}, nullptr);
+    temporary.show();
+    SetTime(temporary, "dateEdit_end", "2026-03-11");
+    placeTwoDays(temporary);
+
+    ASSERT_TRUE(SaveTimeFrame({MakePeriod("am", "06:30", "12:00")}).Stored);
+    EXPECT_EQ(TakeNotices(), Texts{Conflict});
+    EXPECT_EQ(ShownDays(settings).at(1), "Day No.2 00:00-06:00");
+    ClickConfirm(temporary);
+    EXPECT_EQ(TakeNotices(), Texts{Conflict});
+    EXPECT_TRUE(temporary.isVisible());
+    EXPECT_THAT(Sql("SELECT COUNT(*) FROM TempArrange"), ElementsAre("0"));
+
+    ClickConfirm(settings);
+    EXPECT_EQ(TakeNotices(), Texts{"Save shift successful."});
+    EXPECT_THAT(Sql("SELECT SerialNumber, TimePeriod FROM ShiftDetail ORDER BY 1"), ElementsAre("1|night", "2|"));
 }
 
 // The host chooses its periods' times; the service stores them as they come.

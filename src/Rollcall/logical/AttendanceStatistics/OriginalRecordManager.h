@@ -34,6 +34,14 @@ struct Swipe
     bool operator==(const Swipe&) const = default;
 };
 
+/// What became of the answer to a search.
+struct SwipeIntake
+{
+    bool Stored = false;
+    /// When the answer was refused: the logs of the day that have gone missing since its swipes were stored.
+    std::string LostLogs;
+};
+
 /// The table of swipes and their collection from the host, for any thread. See PersonTable for the queries and the
 /// deletes by date.
 class COriginalRecordManager : public Fondel::CSingleton<COriginalRecordManager>
@@ -68,13 +76,13 @@ public:
     bool RecieveSwipCardRecord();
 
     /// Whether the answer to that search was stored; nothing until somebody has taken it. Each outcome is told once.
-    std::optional<bool> TakeOutcome(std::uint64_t ticket);
+    std::optional<SwipeIntake> TakeOutcome(std::uint64_t ticket);
     /// All outcomes not told yet, by ticket.
-    std::map<std::uint64_t, bool> TakeOutcomes();
+    std::map<std::uint64_t, SwipeIntake> TakeOutcomes();
 
 private:
     std::mutex m_intakeMutex;
-    std::map<std::uint64_t, bool> m_outcomes;
+    std::map<std::uint64_t, SwipeIntake> m_outcomes;
 };
 
 } // namespace Rollcall

@@ -52,18 +52,39 @@ Answer TakeAnswer(corvane::IPersonelManager& host)
     return answer;
 }
 
-// The answer is taken inside the transaction, so that a person deleted meanwhile gets no swipes back.
-bool ReplaceDay(TimeT day, corvane::IPersonelManager& host, Answer& answer)
+bool HasStoredSwipes(TimeT day)
 {
-    const std::string date = Fondel::TimeUtil::TimeT2StrDate(day);
-    const bool stored = InTransaction([&] {
+    RecordsByPerson<Swipe> stored;
+    return !COriginalRecordManager::GetSwipesOfSpan(StartOfDay(day), NextDay(day) - 1, stored) || !stored.empty();
+}
+
+/// A log that has gone since its day's swipes were stored is lost, not empty: an answer without it would wipe them.
+std::string LostLogs(const corvane::CardLogSearch& search)
+{
+    std::string lost;
+    if (!search.MissingLogs.empty() && HasStoredSwipes(search.Param.Start)) {
+        for (const std::string& log : search.MissingLogs)
+            lost += (lost.empty() ? "" : ", ") + log;
+    }
+    return lost;
+}
+
+// The answer is taken inside the transaction, so that a person deleted meanwhile gets no swipes back.
+SwipeIntake ReplaceDay(const corvane::CardLogSearch& search, corvane::IPersonelManager& host, Answer& answer)
+{
+    const std::string date = Fondel::TimeUtil::TimeT2StrDate(search.Param.Start);
+    SwipeIntake intake;
+    intake.Stored = InTransaction([&] {
         answer = TakeAnswer(host);
-        return COriginalRecordManager::DeleteOriginalRecordByDate({}, date, "=") &&
+        intake.LostLogs = LostLogs(search);
+        return intake.LostLogs.empty() && COriginalRecordManager::DeleteOriginalRecordByDate({}, date, "=") &&
                COriginalRecordManager::InsertOriginalRecords(answer.Records);
     });
-    if (!stored)
+    if (!intake.LostLogs.empty())
+        Fondel::Log().Error(LogTag, "The swipes of " + date + " are kept: " + intake.LostLogs + " is missing.");
+    else if (!intake.Stored)
         Fondel::Log().Error(LogTag, "The swipes of " + date + " could not be stored.");
-    return stored;
+    return intake;
 }
 
 } // namespace
@@ -91,21 +112,21 @@ bool COriginalRecordManager::RecieveSwipCardRecord()
     bool received = false;
     while (const std::optional<corvane::CardLogSearch> search = host->GetFinishedCardLogSearch()) {
         Answer answer;
-        const bool stored = ReplaceDay(search->Param.Start, *host, answer);
-        m_outcomes[search->Ticket] = stored;
-        received = stored && answer.LastBatchHeldRecords;
+        const SwipeIntake intake = ReplaceDay(*search, *host, answer);
+        received = intake.Stored && answer.LastBatchHeldRecords;
+        m_outcomes[search->Ticket] = intake;
     }
     return received;
 }
 
-std::optional<bool> COriginalRecordManager::TakeOutcome(std::uint64_t ticket)
+std::optional<SwipeIntake> COriginalRecordManager::TakeOutcome(std::uint64_t ticket)
 {
     const std::lock_guard lock(m_intakeMutex);
     const auto outcome = m_outcomes.extract(ticket);
     return outcome ? std::optional(outcome.mapped()) : std::nullopt;
 }
 
-std::map<std::uint64_t, bool> COriginalRecordManager::TakeOutcomes()
+std::map<std::uint64_t, SwipeIntake> COriginalRecordManager::TakeOutcomes()
 {
     const std::lock_guard lock(m_intakeMutex);
     return std::exchange(m_outcomes, {});

@@ -41,24 +41,6 @@ void AddPerson(DayResults& results, const StaffRowInfo& person, TimeT day, Perso
         file(*rows.Overtime, &OvertimeStatisticsParam::OvertimeDate, results.Overtime);
 }
 
-/// The periods of the day before and after, as that day's schedule gives them to the person, smart ones included.
-std::vector<Interval> ClaimedByNeighbours(const DayInputs& inputs, const StaffRowInfo& person)
-{
-    std::vector<Interval> windows;
-    for (const NeighbourDay& neighbour : inputs.Neighbours) {
-        const std::optional<ArrangeContext> arrange = ChooseArrange(neighbour.Schedules, person);
-        if (!arrange)
-            continue;
-        for (const std::vector<std::string>* ids : {&arrange->Periods, &arrange->SmartPeriods}) {
-            for (const std::string& id : *ids) {
-                if (const auto period = neighbour.Periods.find(id); period != neighbour.Periods.end())
-                    windows.push_back(period->second.Windows.Whole());
-            }
-        }
-    }
-    return windows;
-}
-
 /// The person as the day is judged by, pointing to the row itself or to `former`: a person who has moved since is
 /// judged by the department that their results of the day name. Nothing for one who has none, or had not joined yet.
 bool Judged(const StaffRowInfo& row, TimeT day, StaffRowInfo& former, const StaffRowInfo*& out,
@@ -84,6 +66,31 @@ bool Judged(const StaffRowInfo& row, TimeT day, StaffRowInfo& former, const Staf
     return true;
 }
 
+/// The periods of the day before and after, as that day's schedule gives them to the person as that day is judged,
+/// smart ones included: a move on the day itself leaves last night to the former department.
+bool ClaimedByNeighbours(const DayInputs& inputs, const StaffRowInfo& row, std::vector<Interval>& out)
+{
+    out.clear();
+    for (const NeighbourDay& neighbour : inputs.Neighbours) {
+        StaffRowInfo former;
+        const StaffRowInfo* person = nullptr;
+        std::vector<std::string> movedWithoutResults;
+        if (!Judged(row, neighbour.Schedules.Day, former, person, movedWithoutResults))
+            return false;
+        const std::optional<ArrangeContext> arrange =
+            person ? ChooseArrange(neighbour.Schedules, *person) : std::nullopt;
+        if (!arrange)
+            continue;
+        for (const std::vector<std::string>* ids : {&arrange->Periods, &arrange->SmartPeriods}) {
+            for (const std::string& id : *ids) {
+                if (const auto period = neighbour.Periods.find(id); period != neighbour.Periods.end())
+                    out.push_back(period->second.Windows.Whole());
+            }
+        }
+    }
+    return true;
+}
+
 bool CalcStaff(const DayInputs& inputs, DayResults& results, std::vector<std::string>& moved)
 {
     const TimeT day = inputs.Setting.Day;
@@ -99,8 +106,8 @@ bool CalcStaff(const DayInputs& inputs, DayResults& results, std::vector<std::st
         std::optional<ArrangeContext> arrange = ChooseArrange(inputs.Schedules, *person);
         if (!arrange)
             continue;
-        if (arrange->IsRestDay())
-            arrange->ClaimedByNeighbours = ClaimedByNeighbours(inputs, *person);
+        if (arrange->IsRestDay() && !ClaimedByNeighbours(inputs, row, arrange->ClaimedByNeighbours))
+            return false;
 
         const PersonRecords records = inputs.RecordsOf(person->PersonGUID);
         AddPerson(results, *person, day, CalcPersonDay(inputs.Setting, *arrange, records));

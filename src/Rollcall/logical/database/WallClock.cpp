@@ -16,17 +16,23 @@ ClockReading ReadClocks()
 
 bool CClockCheck::IsRight(ClockReading reading)
 {
-    const TimeT gain = reading.Wall - RealTime(reading);
+    const TimeT gain = reading.Wall - PassedSinceReference(reading);
     if (gain > LargestGain.count())
         return false;
-    // A clock put far back is no wrong clock of this kind, but no reference either: putting it right again must not
-    // pass for a jump.
-    if (gain >= -LargestGain.count())
+    // A clock put back is no wrong clock of this kind. Put back by less than a day, it lowers the mark that gains are
+    // judged by; put back further, it is no reference either: putting it right again must not pass for a jump.
+    if (gain < 0 && gain >= -LargestGain.count())
         m_reference = reading;
     return true;
 }
 
 TimeT CClockCheck::RealTime(ClockReading reading) const
+{
+    const TimeT passed = PassedSinceReference(reading);
+    return reading.Wall - passed > LargestGain.count() ? passed : reading.Wall;
+}
+
+TimeT CClockCheck::PassedSinceReference(ClockReading reading) const
 {
     return m_reference.Wall + (reading.SinceBoot - m_reference.SinceBoot);
 }
@@ -38,7 +44,7 @@ CWallClock::Reading CWallClock::Read()
     const std::lock_guard lock(m_mutex);
     const ClockReading reading = ReadClocks();
     const bool isRight = m_check.IsRight(reading);
-    return {reading.Wall, isRight ? reading.Wall : m_check.RealTime(reading), isRight};
+    return {reading.Wall, m_check.RealTime(reading), isRight};
 }
 
 TimeT CWallClock::RealToday()

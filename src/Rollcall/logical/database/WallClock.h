@@ -15,8 +15,9 @@ struct ClockReading
     std::int64_t SinceBoot = 0;
 };
 
-/// Tells a wall clock that was set wrongly forward from a right one. The reference is the last reading at which the
-/// wall clock agreed to within a day with the time that has really passed; a clock more than a day ahead of it is
+/// Tells a wall clock that was set wrongly forward from a right one. The reference is the first reading, or a later
+/// one at which the clock had been put back by less than a day; a clock put forward never moves it, so that small
+/// steps cannot add up. A clock more than a day ahead of the reference and the time that has really passed since is
 /// wrong, until it agrees again. A clock that was wrong at the first reading passes for right.
 class CClockCheck
 {
@@ -24,10 +25,12 @@ public:
     explicit CClockCheck(ClockReading first) : m_reference(first) {}
 
     bool IsRight(ClockReading reading);
-    /// What the wall clock would show if it were right.
+    /// What the wall clock would show if it were right: the reading itself, unless it is too far ahead.
     TimeT RealTime(ClockReading reading) const;
 
 private:
+    TimeT PassedSinceReference(ClockReading reading) const;
+
     ClockReading m_reference;
 };
 

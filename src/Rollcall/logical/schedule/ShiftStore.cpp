@@ -118,16 +118,19 @@ EntryOutcome SaveShift(const ShiftParam& shift)
 EntryOutcome SaveTimeFrame(const TimeFrameInput& input)
 {
     const TimePeriodParam& period = input.Period;
-    if (auto refusal = CheckTimeFrame(input, Periods().GetAllTimePeriods()))
-        return EntryOutcome::Refused(*refusal);
-    if (Periods().HasTimePeriod(period.ID)) {
+    const auto check = [&]() -> std::optional<FormRefusal> {
+        if (auto refusal = CheckTimeFrame(input, Periods().GetAllTimePeriods()))
+            return refusal;
+        if (!Periods().HasTimePeriod(period.ID))
+            return CheckRoomForTimePeriods(1);
         if (IsTimePeriodOverlapping(period))
-            return EntryOutcome::Refused({FormRule::GrowsIntoNeighbour});
-        return EntryOutcome::Written(Periods().ModifyTimePeriod(period));
-    }
-    if (auto refusal = CheckRoomForTimePeriods(1))
-        return EntryOutcome::Refused(*refusal);
-    return EntryOutcome::Written(Periods().AddTimePeriod(period));
+            return FormRefusal{FormRule::GrowsIntoNeighbour};
+        return std::nullopt;
+    };
+    return EntryOutcome::CheckedWrite(check, [&] {
+        return Periods().HasTimePeriod(period.ID) ? Periods().ModifyTimePeriod(period)
+                                                  : Periods().AddTimePeriod(period);
+    });
 }
 
 std::optional<FormRefusal> CheckShiftDeletion(const std::string& id)
@@ -149,24 +152,24 @@ std::optional<FormRefusal> CheckTimePeriodDeletion(const std::string& id)
 
 EntryOutcome DeleteUnusedShift(const std::string& id)
 {
-    if (auto refusal = CheckShiftDeletion(id))
-        return EntryOutcome::Refused(*refusal);
-    return EntryOutcome::Written(InTransaction([&] {
-        return Shifts().DeleteShift(id) && CPersonArrangeManager::Instance()->RemoveShiftFromArrangements(id) &&
-               CDepartArrangeManager::Instance()->RemoveShiftFromArrangements(id);
-    }));
+    return EntryOutcome::CheckedWrite([&] { return CheckShiftDeletion(id); },
+                                      [&] {
+                                          return Shifts().DeleteShift(id) &&
+                                                 CPersonArrangeManager::Instance()->RemoveShiftFromArrangements(id) &&
+                                                 CDepartArrangeManager::Instance()->RemoveShiftFromArrangements(id);
+                                      });
 }
 
 EntryOutcome DeleteUnusedTimePeriod(const std::string& id)
 {
-    if (auto refusal = CheckTimePeriodDeletion(id))
-        return EntryOutcome::Refused(*refusal);
-    return EntryOutcome::Written(InTransaction([&] {
-        return Periods().DeleteTimePeriod(id) &&
-               CTempArrangeManager::Instance()->RemoveTimePeriodFromTempArranges(id) &&
-               CPersonArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id) &&
-               CDepartArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id);
-    }));
+    return EntryOutcome::CheckedWrite(
+        [&] { return CheckTimePeriodDeletion(id); },
+        [&] {
+            return Periods().DeleteTimePeriod(id) &&
+                   CTempArrangeManager::Instance()->RemoveTimePeriodFromTempArranges(id) &&
+                   CPersonArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id) &&
+                   CDepartArrangeManager::Instance()->RemoveTimePeriodFromArrangements(id);
+        });
 }
 
 StoreOutcome<ServiceLimit> CreateServiceShift(ServiceShift& shift)

@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QTreeView>
 
+#include <ranges>
 #include <unordered_set>
+#include <utility>
 
 namespace Rollcall {
 
@@ -35,26 +37,35 @@ class CTreeBuilder
 public:
     explicit CTreeBuilder(const std::vector<std::string>& ticked) : m_ticked(ticked.begin(), ticked.end()) {}
 
-    /// The department's persons come before its sub-departments.
-    QStandardItem* MakeDepartment(const DepartmentInfo& department) const
+    /// The department with everything below it. A department's persons come before its sub-departments.
+    QStandardItem* MakeDepartment(const DepartmentInfo& top) const
     {
-        std::vector<PersonInfo> persons;
-        std::vector<DepartmentInfo> subDepartments;
-        CModelMananger::Instance()->GetDepartmentPersons(persons, department.ID, false);
-        CModelMananger::Instance()->GetSubDepartments(subDepartments, department.ID);
+        // Without recursion, for a tree may be as deep as the register is long. Each department is made before
+        // those below it.
+        std::vector<std::pair<QStandardItem*, std::string>> departments = {
+            {MakeItem(DepartmentKind, top.ID, top.Name), top.ID}};
+        for (std::size_t next = 0; next < departments.size(); ++next) {
+            const auto [item, id] = departments[next];
+            std::vector<PersonInfo> persons;
+            std::vector<DepartmentInfo> subDepartments;
+            CModelMananger::Instance()->GetDepartmentPersons(persons, id, false);
+            CModelMananger::Instance()->GetSubDepartments(subDepartments, id);
 
-        QList<QStandardItem*> children;
-        for (const PersonInfo& person : persons) {
-            children.append(MakeItem(PersonKind, person.ID, person.Name));
-            children.last()->setCheckState(m_ticked.contains(person.ID) ? Qt::Checked : Qt::Unchecked);
+            QList<QStandardItem*> children;
+            for (const PersonInfo& person : persons) {
+                children.append(MakeItem(PersonKind, person.ID, person.Name));
+                children.last()->setCheckState(m_ticked.contains(person.ID) ? Qt::Checked : Qt::Unchecked);
+            }
+            for (const DepartmentInfo& subDepartment : subDepartments) {
+                children.append(MakeItem(DepartmentKind, subDepartment.ID, subDepartment.Name));
+                departments.emplace_back(children.last(), subDepartment.ID);
+            }
+            item->appendRows(children);
         }
-        for (const DepartmentInfo& subDepartment : subDepartments)
-            children.append(MakeDepartment(subDepartment));
-
-        QStandardItem* item = MakeItem(DepartmentKind, department.ID, department.Name);
-        item->appendRows(children);
-        CCheckTreeModel::FollowChildren(*item);
-        return item;
+        // From the bottom up, so that each department follows the states of those below it.
+        for (const auto& department : std::views::reverse(departments))
+            CCheckTreeModel::FollowChildren(*department.first);
+        return departments.front().first;
     }
 
 private:
@@ -113,12 +124,12 @@ void CAddStaffDlg::BuildTree()
         m_pModel->appendRow(CTreeBuilder(*m_pPersonIDs).MakeDepartment(root));
     m_pTree->setModel(m_pModel);
     m_pTree->setCurrentIndex(m_pModel->index(0, 0));
-    m_pTree->expandAll();
+    ExpandAll(*m_pTree);
 }
 
 void CAddStaffDlg::BuildMenu()
 {
-    m_pMenu->addAction(tr("Expand All"), m_pTree, &QTreeView::expandAll);
+    m_pMenu->addAction(tr("Expand All"), m_pTree, [this] { ExpandAll(*m_pTree); });
     m_pMenu->addAction(tr("Collapse All"), m_pTree, &QTreeView::collapseAll);
     for (QAction* action : m_pMenu->actions())
         action->setStatusTip(action->text());

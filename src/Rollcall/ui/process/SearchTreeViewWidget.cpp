@@ -62,8 +62,7 @@ void CSearchTreeViewWidget::OnTreeViewClicked(const QModelIndex& index)
 {
     if (m_matches.isEmpty())
         return;
-    QSet<QModelIndex> visited;
-    const QModelIndex match = SeekMatch(index, visited);
+    const QModelIndex match = SeekMatch(index);
     if (match.isValid())
         m_position = m_matches.indexOf(match) - (match == index ? 0 : 1);
 }
@@ -89,24 +88,42 @@ void CSearchTreeViewWidget::MarkMatches(const QString& wanted)
 void CSearchTreeViewWidget::MakeCurrent(const QModelIndex& index)
 {
     GetTreeView()->setCurrentIndex(index);
-    GetTreeView()->scrollTo(index);
+    ScrollToItem(*GetTreeView(), index);
     emit SignalTraverseIndexChanged(index);
 }
 
-// Looks in the item and below it, then goes on with what follows its parent.
-QModelIndex CSearchTreeViewWidget::SeekMatch(const QModelIndex& from, QSet<QModelIndex>& visited) const
+// Looks in the item and below it, then goes on with what follows its parent. The search keeps its own stack rather
+// than recursing, for a tree may be as deep as the register is long.
+QModelIndex CSearchTreeViewWidget::SeekMatch(const QModelIndex& from) const
 {
-    if (!from.isValid() || visited.contains(from))
-        return {};
-    if (IsMarked(from))
-        return from;
-    visited.insert(from);
-
-    for (int row = 0; row < from.model()->rowCount(from); ++row) {
-        if (const QModelIndex match = SeekMatch(from.model()->index(row, 0, from), visited); match.isValid())
-            return match;
+    struct Look
+    {
+        QModelIndex Item;
+        int NextChild = -1; ///< -1 until the item itself is looked at
+    };
+    QSet<QModelIndex> visited;
+    std::vector<Look> looks = {{from}};
+    while (!looks.empty()) {
+        Look& look = looks.back();
+        if (look.NextChild < 0) {
+            if (!look.Item.isValid() || visited.contains(look.Item)) {
+                looks.pop_back();
+                continue;
+            }
+            if (IsMarked(look.Item))
+                return look.Item;
+            visited.insert(look.Item);
+            look.NextChild = 0;
+        }
+        if (look.NextChild < look.Item.model()->rowCount(look.Item)) {
+            const QModelIndex child = look.Item.model()->index(look.NextChild++, 0, look.Item);
+            looks.push_back({child});
+        } else {
+            // What follows the parent takes the place of this look, as the last step of its search.
+            look = {look.Item.parent().siblingAtRow(look.Item.parent().row() + 1)};
+        }
     }
-    return SeekMatch(from.parent().siblingAtRow(from.parent().row() + 1), visited);
+    return {};
 }
 
 } // namespace Rollcall

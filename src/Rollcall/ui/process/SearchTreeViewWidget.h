@@ -35,7 +35,7 @@ private slots:
 private:
     void MarkMatches(const QString& wanted);
     void MakeCurrent(const QModelIndex& index);
-    QModelIndex SeekMatch(const QModelIndex& from, QSet<QModelIndex>& visited) const;
+    QModelIndex SeekMatch(const QModelIndex& from) const;
 
     std::unique_ptr<Ui_CSearchTreeViewWidget> m_ui;
     QModelIndexList m_matches;

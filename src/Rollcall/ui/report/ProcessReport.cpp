@@ -10,11 +10,6 @@
 #include <QTime>
 #include <QUrl>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <tuple>
-
 namespace Rollcall {
 
 namespace {
@@ -96,24 +91,19 @@ QString FreeWorkbookName(const QDir& folder, const QString& title)
 
 void RunToExcel(CReportEngine& engine, const Template& report, QWidget* parent)
 {
-    const QDir folder(QString::fromStdString(Fondel::FileUtil::GetCurExeDirUtf8()) + "ExcelReports/" +
-                      QFileInfo(report.FileName).baseName());
-    if (!folder.mkpath("."))
-        return ReportFailure("cannot create " + folder.path(), parent);
+    const std::string site = Fondel::FileUtil::GetCurExeDirUtf8();
+    const std::string relative = "ExcelReports/" + QFileInfo(report.FileName).baseName().toStdString();
+    if (std::string reason; !Fondel::FileUtil::MakeFolderBelow(site, relative, reason))
+        return ReportFailure(QString::fromStdString(reason), parent);
+    const QDir folder(QString::fromStdString(site + relative));
 
-    // Earlier workbooks stay until the new one is complete.
-    const QString title = CProcessReport::tr(report.ExcelTitle);
-    QFile workbook(folder.filePath(title + ".new"));
-    if (!engine.runReportToExcelHtml(workbook.fileName()))
-        return ReportFailure(engine.lastError(), parent);
-    // Takes the place of an earlier workbook of the same name in one step, so that one of them is always there.
-    const QString name = FreeWorkbookName(folder, title);
+    // Takes the place of an earlier workbook of the same name in one step, once it is complete, so that one of them is
+    // always there; a failure leaves the earlier workbooks, and nothing else.
+    const QString name = FreeWorkbookName(folder, CProcessReport::tr(report.ExcelTitle));
     const QString path = folder.filePath(name);
-    if (std::rename(QFile::encodeName(workbook.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return ReportFailure(path + ": " + QString::fromLocal8Bit(std::strerror(errno)), parent);
+    if (!engine.runReportToExcelHtml(path))
+        return ReportFailure(engine.lastError(), parent);
     DeleteWorkbooksBut(folder, name);
-    // The workbook is whole by now; only its new name might not survive a power cut.
-    std::ignore = Fondel::FileUtil::SyncFolder(QFile::encodeName(folder.path()).toStdString());
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         ShowNotice(CProcessReport::tr("Exported. File path:") + path, parent);
 }

@@ -54,63 +54,66 @@ QString Filled(QString text, const std::vector<int>& arguments)
 
 QString FormText(FormRule rule)
 {
-    using Texts = ShiftSettingsTexts;
     switch (rule) {
     case FormRule::ShiftNameEmpty:
-        return Texts::tr("Shift name can't be empty.");
+        return ShiftSettingsTexts::tr("Shift name can't be empty.");
     case FormRule::TimeFrameNameEmpty:
-        return Texts::tr("Time frame name can't be empty.");
+        return ShiftSettingsTexts::tr("Time frame name can't be empty.");
     case FormRule::DefaultName:
-        return Texts::tr("Can't use default name.");
+        return ShiftSettingsTexts::tr("Can't use default name.");
     case FormRule::NameTaken:
-        return Texts::tr("Name already exists.");
+        return ShiftSettingsTexts::tr("Name already exists.");
     case FormRule::FieldEmpty:
-        return Texts::tr("Input cannot be empty.");
+        return ShiftSettingsTexts::tr("Input cannot be empty.");
     case FormRule::OnEqualsOff:
-        return Texts::tr("On time can not equal to off time.");
+        return ShiftSettingsTexts::tr("On time can not equal to off time.");
     case FormRule::LateBeyondCheckIn:
-        return Texts::tr("Save failed, count late time should within the limits of check in minutes.");
+        return ShiftSettingsTexts::tr("Save failed, count late time should within the limits of check in minutes.");
     case FormRule::EarlyBeyondCheckOut:
-        return Texts::tr("Save failed, count leave early time should within the limits of check out minutes.");
+        return ShiftSettingsTexts::tr(
+            "Save failed, count leave early time should within the limits of check out minutes.");
     case FormRule::LongerThanADay:
-        return Texts::tr("Work duration plus check-in/out duration should less than 24 hours.");
+        return ShiftSettingsTexts::tr("Work duration plus check-in/out duration should less than 24 hours.");
     case FormRule::CheckInAfterCheckOut:
-        return Texts::tr("Save failed, effective sign in time can not later than effective sign out time.");
+        return ShiftSettingsTexts::tr(
+            "Save failed, effective sign in time can not later than effective sign out time.");
     case FormRule::CheckInAfterOff:
-        return Texts::tr("Save failed, effective sign in time can not later than off-work time.");
+        return ShiftSettingsTexts::tr("Save failed, effective sign in time can not later than off-work time.");
     case FormRule::CheckOutBeforeCheckIn:
-        return Texts::tr("Save failed, effective sign out time can not early than effective sign in time.");
+        return ShiftSettingsTexts::tr(
+            "Save failed, effective sign out time can not early than effective sign in time.");
     case FormRule::CheckOutBeforeOn:
-        return Texts::tr("Save failed, effective sign out time can not early than on-work time.");
+        return ShiftSettingsTexts::tr("Save failed, effective sign out time can not early than on-work time.");
     case FormRule::BeyondNextNoon:
-        return Texts::tr("Save failed, time period should earlier than next day's twelve o 'clock.");
+        return ShiftSettingsTexts::tr("Save failed, time period should earlier than next day's twelve o 'clock.");
     case FormRule::BeforeLastNoon:
-        return Texts::tr("Save failed, time period should later than last day's twelve o 'clock.");
+        return ShiftSettingsTexts::tr("Save failed, time period should later than last day's twelve o 'clock.");
     case FormRule::RestOutsideWork:
-        return Texts::tr("Save failed, rest time %1 is not between on-work time and off-work time.");
+        return ShiftSettingsTexts::tr("Save failed, rest time %1 is not between on-work time and off-work time.");
     case FormRule::RestsSame:
-        return Texts::tr("Save failed, rest time %1 and rest time %2 are the same.");
+        return ShiftSettingsTexts::tr("Save failed, rest time %1 and rest time %2 are the same.");
     case FormRule::RestsConflicting:
-        return Texts::tr("Save failed, rest time %1 and rest time %2 are conflicting.");
+        return ShiftSettingsTexts::tr("Save failed, rest time %1 and rest time %2 are conflicting.");
     case FormRule::RestsTouching:
-        return Texts::tr("Save failed, should combine rest time %1 and rest time %2.");
+        return ShiftSettingsTexts::tr("Save failed, should combine rest time %1 and rest time %2.");
     case FormRule::LeastWorkTooLong:
-        return Texts::tr("Least work time can not longer than On-Off duration minus the rest duration.");
+        return ShiftSettingsTexts::tr("Least work time can not longer than On-Off duration minus the rest duration.");
     case FormRule::TimeUnitZero:
-        return Texts::tr("The time unit cannot be zero.");
+        return ShiftSettingsTexts::tr("The time unit cannot be zero.");
     case FormRule::PeriodsMeet:
         return PeriodsMeetText();
     case FormRule::GrowsIntoNeighbour:
-        return Texts::tr("Modify time period failed, there is overlap with the other period of time in shift or "
-                         "temporary schedule.");
+        return ShiftSettingsTexts::tr(
+            "Modify time period failed, there is overlap with the other period of time in shift or "
+            "temporary schedule.");
     case FormRule::TooManyShifts:
-        return Texts::tr("Up to %1 numbers of shift can be added.");
+        return ShiftSettingsTexts::tr("Up to %1 numbers of shift can be added.");
     case FormRule::TooManyTimePeriods:
-        return Texts::tr("Up to %1 numbers of time frame can be added.");
+        return ShiftSettingsTexts::tr("Up to %1 numbers of time frame can be added.");
     case FormRule::ShiftInUse:
-        return Texts::tr("Delete failed, can not delete shift in use.");
+        return ShiftSettingsTexts::tr("Delete failed, can not delete shift in use.");
     case FormRule::TimeFrameInUse:
-        return Texts::tr("Delete failed, can not delete time frame in use.");
+        return ShiftSettingsTexts::tr("Delete failed, can not delete time frame in use.");
     }
     return {};
 }

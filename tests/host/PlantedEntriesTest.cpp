@@ -1,0 +1,122 @@
+#include "Pellucor/RegisterFiles.h"
+#include "support/Company.h"
+#include "support/HostProcess.h"
+#include "support/SiteTest.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+using namespace Testing;
+using testing::HasSubstr;
+
+namespace {
+
+class PlantedEntries : public CSiteTest
+{
+protected:
+    PlantedEntries() { Pellucor::WriteRegisterFiles(SmallCompany()); }
+
+    static mode_t ModeOf(const QString& name)
+    {
+        struct stat entry = {};
+        return lstat(qPrintable(SitePath(name)), &entry) == 0 ? entry.st_mode & 07777 : 0;
+    }
+
+    CHostProcess m_host;
+};
+
+TEST_F(PlantedEntries, ALinkAtTheAcceptedRegisterIsRefusedByNameAndWhatItNamesIsUntouched)
+{
+    const QTemporaryDir outside;
+    const QString keys = outside.filePath("authorized_keys");
+    WriteFile(keys, "ssh-ed25519 AAAA owner\n");
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+
+    ASSERT_TRUE(QFile::remove(SitePath("accepted-register.csv")));
+    std::filesystem::create_symlink(keys.toStdString(), SitePath("accepted-register.csv").toStdString());
+    WriteFile(SitePath("departments.csv"), "id,parent_id,name\nacme,,Acme\noffice,acme,Office\nplant,acme,Plant\n"
+                                           "yard,plant,\"Yard\nssh-ed25519 BBBB intruder\n\"\n");
+    const std::string refusal =
+        SitePath("accepted-register.csv").toStdString() + " is a link, and no file is written through a link";
+    EXPECT_TRUE(WaitUntil([&] { return m_host.Errors().find(refusal) != std::string::npos; })) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+
+    EXPECT_EQ(ReadFile(keys), "ssh-ed25519 AAAA owner\n");
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"authorized_keys"});
+    EXPECT_TRUE(QFileInfo(SitePath("accepted-register.csv")).isSymLink());
+    EXPECT_EQ(QDir(SitePath()).entryList({"accepted-register.csv?*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+TEST_F(PlantedEntries, WhatTheHostMakesIsReadableByItsOwnerAloneAndAFileThatExistsKeepsItsMode)
+{
+    const mode_t usual = umask(022);
+    QFile::remove(SitePath("Attendance"));
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    for (const char* name : {"Attendance", "Attendance-wal", "Attendance-shm", "rollcall.log", "accepted-register.csv"})
+        EXPECT_EQ(ModeOf(name), 0600U) << name;
+    ASSERT_EQ(m_host.Stop().Status, 0);
+
+    ASSERT_EQ(chmod(qPrintable(SitePath("Attendance")), 0640), 0);
+    ASSERT_EQ(chmod(qPrintable(SitePath("accepted-register.csv")), 0644), 0);
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                       "eve,office,1005,Eve Evans,F,Clerk,2024-05-06\n");
+    EXPECT_TRUE(
+        WaitUntil([] { return ReadFile(SitePath("accepted-register.csv")).find("Eve Evans") != std::string::npos; }));
+    EXPECT_EQ(ModeOf("Attendance"), 0640U);
+    EXPECT_EQ(ModeOf("Attendance-wal"), 0640U) << "as the database that it belongs to";
+    EXPECT_EQ(ModeOf("accepted-register.csv"), 0644U);
+    ASSERT_EQ(m_host.Stop().Status, 0);
+
+    WriteFile(SitePath("saved/Attendance"), ReadFile(SitePath("Attendance")));
+    const Outcome restored =
+        RunProgram("rollcall-host", {"--site", SitePath(), "--restore", SitePath("saved/Attendance")});
+    umask(usual);
+    ASSERT_EQ(restored.Status, 0) << restored.Errors;
+    EXPECT_EQ(ModeOf("replaced-1"), 0700U);
+    EXPECT_EQ(ModeOf("replaced-1/Attendance"), 0640U);
+    EXPECT_EQ(ModeOf("Attendance"), 0640U) << "as the database that it replaced";
+}
+
+TEST_F(PlantedEntries, ANameLongerThanAnyPageShowsIsRefusedWithItsLineAndTheHostStaysResponsive)
+{
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    const std::string accepted = ReadFile(SitePath("accepted-register.csv"));
+    WriteFile(SitePath("departments.csv"),
+              "id,parent_id,name\nacme,,Acme\nyard,acme,\"" + std::string(1'000'000, 'Y') + "\"\n");
+    EXPECT_TRUE(WaitUntil([&] {
+        return m_host.Errors().find("departments.csv, line 3: the name has more than 300 characters; the last "
+                                    "accepted register stays in force") != std::string::npos;
+    })) << m_host.Errors();
+    const Outcome stopped = m_host.Stop();
+    EXPECT_EQ(stopped.Status, 0);
+    EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);
+}
+
+TEST_F(PlantedEntries, ADepartmentTreeAsDeepAsTheRegisterIsLongLetsTheHostStartFollowAndStop)
+{
+    // Deeper than the stack of a thread has room for calls, one level a call.
+    constexpr int depth = 65'000;
+    std::string departments = "id,parent_id,name\nacme,,Acme\noffice,acme,Office\nplant,acme,Plant\nd0,plant,L0\n";
+    for (int level = 1; level <= depth; ++level)
+        departments += QString("d%1,d%2,L%1\n").arg(level).arg(level - 1).toStdString();
+    WriteFile(SitePath("departments.csv"), departments);
+    const std::string header = "id,department_id,job_number,name,gender,designation,joined\n";
+    WriteFile(SitePath("persons.csv"), header + "eve,d" + std::to_string(depth) + ",5,Eve,F,Fitter,2024-05-06\n");
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+
+    WriteFile(SitePath("persons.csv"), header + "eve,d1,5,Eve,F,Fitter,2024-05-06\n");
+    EXPECT_TRUE(WaitUntil([] {
+        const Pellucor::Register accepted = Pellucor::ReadAcceptedRegister().value();
+        return std::ranges::any_of(accepted.Persons, [](const auto& person) { return person.DepartmentID == "d1"; });
+    }));
+    const Outcome stopped = m_host.Stop();
+    EXPECT_EQ(stopped.Status, 0);
+    EXPECT_EQ(stopped.Errors, "");
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "support/FailingCall.h"
+
+#include "support/SiteTest.h"
+
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+namespace Testing {
+
+namespace {
+constexpr char RenameCalls[] = "rename,renameat,renameat2";
+}
+
+CFailingRename::CFailingRename(const QString& folder)
+{
+    // The tracer needs no clock of the test's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LD_PRELOAD");
+    m_tracer.setProcessEnvironment(environment);
+    m_tracer.start("strace",
+                   {"-f", "-p", QString::number(QCoreApplication::applicationPid()), "-o", "/dev/null", "-P", folder,
+                    "-e", QString("trace=") + RenameCalls, "-e", QString("inject=") + RenameCalls + ":error=EIO"});
+    // It says so once it holds every thread.
+    QByteArray said;
+    const bool attached = WaitUntil([&] {
+        said += m_tracer.readAllStandardError();
+        return said.contains("attached") || m_tracer.state() == QProcess::NotRunning;
+    });
+    if (!attached || m_tracer.state() == QProcess::NotRunning)
+        throw std::runtime_error("strace did not attach: " + said.toStdString());
+}
+
+CFailingRename::~CFailingRename()
+{
+    // On SIGTERM strace lets go of the process, which goes on as if nothing had happened.
+    m_tracer.terminate();
+    m_tracer.waitForFinished();
+}
+
+} // namespace Testing

@@ -1,0 +1,112 @@
+#include "Clerk.h"
+
+#include "support/FailingCall.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace Testing {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+class ReportFolders : public CClerkTest
+{
+protected:
+    ReportFolders()
+    {
+        WriteSampleSite();
+        StartHost();
+    }
+
+    static QString Daily(const QString& name = {}) { return SitePath("ExcelReports/DailyReport/" + name); }
+
+    /// Every file below the folder with its content, links as the path that they name.
+    static std::map<QString, std::string> Holds(const QString& folder)
+    {
+        std::map<QString, std::string> files;
+        for (QDirIterator entry(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                QDirIterator::Subdirectories);
+             entry.hasNext();) {
+            const QString path = entry.next();
+            files[path] = entry.fileInfo().isSymLink() ? "-> " + entry.fileInfo().symLinkTarget().toStdString()
+                          : entry.fileInfo().isDir()   ? std::string("folder")
+                                                       : ReadFile(path);
+        }
+        return files;
+    }
+
+    static mode_t ModeOf(const QString& path)
+    {
+        struct stat entry = {};
+        return lstat(qPrintable(path), &entry) == 0 ? entry.st_mode & 07777 : 0;
+    }
+};
+
+TEST_F(ReportFolders, AReportFolderThatIsALinkIsRefusedByNameAndWhatItNamesKeepsItsWorkbooks)
+{
+    const QTemporaryDir outside;
+    WriteFile(outside.filePath("DailyReport/payroll.xls"), "payroll");
+    WriteFile(outside.filePath("payroll.xls"), "payroll");
+    const struct
+    {
+        const char* Link;
+        QString LinksTo;
+    } links[] = {
+        {"ExcelReports", outside.path()},
+        {"ExcelReports/DailyReport", outside.path()},
+    };
+    for (const auto& [link, target] : links) {
+        SCOPED_TRACE(link);
+        QDir(SitePath("ExcelReports")).removeRecursively();
+        QFile::remove(SitePath("ExcelReports"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(SitePath(link)).path()));
+        std::filesystem::create_symlink(target.toStdString(), SitePath(link).toStdString());
+        const std::map<QString, std::string> before = Holds(outside.path());
+
+        EXPECT_THAT(GenerateForm("Daily Report"), IsEmpty());
+        EXPECT_EQ(TakeNotices(), Texts{"Generate report failed. " + SitePath(link) +
+                                       " is a link, and no file is written through a link"});
+        EXPECT_EQ(Holds(outside.path()), before);
+    }
+}
+
+TEST_F(ReportFolders, AWorkbookThatCannotTakeItsNameLeavesTheEarlierOneAndNoDraft)
+{
+    ASSERT_THAT(GenerateForm("Daily Report"), Not(IsEmpty()));
+    WriteFile(Daily("Daily Report.xls"), "earlier");
+    TakeNotices();
+    {
+        const CFailingRename failing(Daily().chopped(1));
+        EXPECT_THAT(GenerateForm("Daily Report"), IsEmpty());
+    }
+    EXPECT_EQ(TakeNotices(), Texts{"Generate report failed. " + Daily("Daily Report.xls") + ": Input/output error"});
+    EXPECT_EQ(Holds(Daily()), (std::map<QString, std::string>{{Daily("Daily Report.xls"), "earlier"}}));
+
+    EXPECT_THAT(GenerateForm("Daily Report"), Not(IsEmpty()));
+    EXPECT_EQ(Holds(Daily()).size(), 1U);
+}
+
+TEST_F(ReportFolders, ExportsAndWorkbooksAreReadableByTheirOwnerAloneUnlessTheyReplaceAFile)
+{
+    const mode_t usual = umask(022);
+    QWidget& details = Search("Attendance Detail");
+    Export(details);
+    EXPECT_EQ(ModeOf(SitePath("list.csv")), 0600U);
+    ASSERT_EQ(chmod(qPrintable(SitePath("list.csv")), 0644), 0);
+    ExportAgain(details);
+    EXPECT_EQ(ModeOf(SitePath("list.csv")), 0644U);
+
+    ASSERT_THAT(GenerateForm("Daily Report"), Not(IsEmpty()));
+    umask(usual);
+    EXPECT_EQ(ModeOf(SitePath("ExcelReports")), 0700U);
+    EXPECT_EQ(ModeOf(Daily()), 0700U);
+    EXPECT_EQ(ModeOf(Daily("Daily Report.xls")), 0600U);
+}
+
+} // namespace
+} // namespace Testing
