@@ -34,7 +34,7 @@ Restored RestoreInto(const std::string& site, const QString& savedDatabase)
     // Inside the site, so that the result can be moved into place without being copied.
     QTemporaryDir draft(QString::fromStdString(site + Pellucor::RestoringFolderPrefix + "XXXXXX"));
     if (!draft.isValid())
-        throw std::runtime_error(site + ": " + draft.errorString().toStdString());
+        throw std::runtime_error(site + ": " + draft.errorString().toStdString() + NothingRestored);
     SetCurExeDirUtf8(draft.path().toStdString());
 
     std::string name;
