@@ -265,6 +265,22 @@ TEST_F(ScheduleDetails, AnEditIsSavedOrDiscardedBeforeLeaving)
     EXPECT_EQ(Stored().EndDate, At("2026-12-31"));
 }
 
+TEST_F(ScheduleDetails, DismissingTheQuestionGoesBackToTheEdit)
+{
+    StoreArrangeOfPerson("ann", OnShift("Turns"));
+    ArrangeDetailDlg& dialog = Open();
+    TypeDay(dialog, "dateEdit_end", "05");
+    for (const CUser::Reply reply : {CUser::Reply::Escape, CUser::Reply::CloseButton}) {
+        ExpectQuestion(m_saveQuestion, reply);
+        ClickTemporaryTab();
+        ExpectQuestion(m_saveQuestion, reply);
+        ClickCancel(dialog);
+        EXPECT_TRUE(dialog.isVisible() && Tabs().currentIndex() == 0);
+        EXPECT_EQ(Range(dialog), "2026-03-01 2026-12-05");
+    }
+    EXPECT_EQ(Stored().EndDate, At("2026-12-31"));
+}
+
 TEST_F(ScheduleDetails, AShiftThatNoLongerExistsIsSavedAsNoSchedule)
 {
     StoreArrangeOfPerson("ann", OnShift("gone"));

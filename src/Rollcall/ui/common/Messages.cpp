@@ -32,7 +32,19 @@ bool ConfirmDelete(QWidget* parent)
 
 bool AskYesNo(const QString& question, QWidget* parent)
 {
-    return CWarningDlg::ConfirmYesNoMessageInfo(QObject::tr("Info"), question, parent) == QDialog::Accepted;
+    return AskYesNoOrBack(question, parent) == Answer::Yes;
+}
+
+Answer AskYesNoOrBack(const QString& question, QWidget* parent)
+{
+    switch (CWarningDlg::ConfirmYesNoMessageInfo(QObject::tr("Info"), question, parent)) {
+    case QDialog::Accepted:
+        return Answer::Yes;
+    case QDialog::Rejected:
+        return Answer::No;
+    default:
+        return Answer::Dismissed;
+    }
 }
 
 void ShowSaveFailed(QWidget* parent)
