@@ -222,6 +222,12 @@ std::optional<CSQlite3Error> CSQLite3Conn::FailureOf(int result) const
         return std::nullopt;
     if (const int error = LastFileError(); (result & 0xff) == SQLITE_CORRUPT && error != 0)
         return CSQlite3Error(UnreadableText(error));
+    // A read that fails as the file is opened leaves no file to ask, but the connection keeps the system's reason.
+    // SQLite names EIO and the like a damaged file system.
+    const int code = sqlite3_extended_errcode(m_database);
+    if (const int error = sqlite3_system_errno(m_database);
+        (code == SQLITE_IOERR_READ || code == SQLITE_IOERR_CORRUPTFS) && error != 0)
+        return CSQlite3Error(UnreadableText(error));
     return CSQlite3Error(sqlite3_errmsg(m_database));
 }
 

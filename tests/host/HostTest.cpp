@@ -351,9 +351,18 @@ TEST_F(HostProgram, TellsADatabaseThatCouldNotBeReadFromADamagedOne)
         EXPECT_THAT(refused.Errors, testing::Not(testing::AnyOf(HasSubstr("damaged"), HasSubstr("malformed"))));
         EXPECT_THAT(Sql("SELECT PersonGUID FROM FillCheck ORDER BY 1"), ElementsAre("ann", "bob"));
         reasons.insert(refused.Errors.substr(refused.Errors.find(": ") + 2));
+        // The plug-in's own check of the file names its reason in the log.
+        if (refused.Errors.find("did not start") != std::string::npos) {
+            const std::string log = ReadFile(SitePath("rollcall.log"));
+            EXPECT_THAT(log.substr(log.rfind("FATAL")),
+                        HasSubstr("Attendance: the database could not be read (Input/output error)"));
+        }
     }
-    EXPECT_THAT(reasons, testing::Contains(SitePath("Attendance").toStdString() +
-                                           ": the database could not be read (Input/output error)\n"));
+    // The first read, of the file's header, fails as SQLite opens the file.
+    EXPECT_THAT(reasons,
+                testing::UnorderedElementsAre(SitePath("Attendance").toStdString() +
+                                                  ": the database could not be read (Input/output error)\n",
+                                              "Rollcall did not start; rollcall.log in the site folder says why\n"));
     EXPECT_THAT(Sql("PRAGMA integrity_check"), ElementsAre("ok"));
 }
 
