@@ -605,16 +605,21 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
     ASSERT_FALSE(former[SitePath("Attendance-wal")].empty());
     const Rows formerRows{"ann", "ann", "bob"};
 
-    for (const QString systemCall : {"rename", "fsync", "fdatasync", "link", "unlink", "rmdir"}) {
+    // A full disk fails only the calls that may need room.
+    const std::pair<const char*, const char*> faults[] = {
+        {"rename", "EIO"}, {"fsync", "EIO"},     {"fdatasync", "EIO"}, {"link", "EIO"},         {"unlink", "EIO"},
+        {"rmdir", "EIO"},  {"rename", "ENOSPC"}, {"fsync", "ENOSPC"},  {"fdatasync", "ENOSPC"}, {"link", "ENOSPC"},
+    };
+    for (const auto& [systemCall, error] : faults) {
         for (int n = 1;; ++n) {
-            SCOPED_TRACE(systemCall.toStdString() + " " + std::to_string(n) + " fails");
+            SCOPED_TRACE(std::string(systemCall) + " " + std::to_string(n) + " fails with " + error);
             for (const QString& folder : QDir(SitePath()).entryList({"replaced-*", "restoring-*"}, QDir::Dirs))
                 QDir(SitePath(folder)).removeRecursively();
             QFile::remove(SitePath("rollcall.log"));
             for (const auto& [path, content] : former)
                 WriteFile(path, content);
 
-            std::optional<CFailingCall> failing(std::in_place, systemCall, n);
+            std::optional<CFailingCall> failing(std::in_place, systemCall, n, QStringList(), error);
             const Outcome outcome = RunHost({"--restore", saved});
             const bool struck = failing->HasStruck();
             failing.reset();

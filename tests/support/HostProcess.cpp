@@ -34,6 +34,11 @@ QString TraceFile()
 void Launch(QProcess& process, const QString& program, const QStringList& arguments)
 {
     const QString path = QCoreApplication::applicationDirPath() + "/" + program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The leak checker cannot work in a traced process, and would end it with a failure of its own.
+    if (!tracing.isEmpty() && environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    process.setProcessEnvironment(environment);
     if (tracing.isEmpty())
         process.start(path, arguments);
     else
@@ -64,13 +69,13 @@ Outcome WaitForEnd(QProcess& process)
 
 } // namespace
 
-CFailingCall::CFailingCall(const QString& systemCalls, int n, const QStringList& paths)
+CFailingCall::CFailingCall(const QString& systemCalls, int n, const QStringList& paths, const QString& error)
 {
     QFile::remove(TraceFile());
     tracing = QStringList{"-f", "-qq",
                           "-o", TraceFile(),
                           "-e", "trace=" + systemCalls,
-                          "-e", QString("inject=%1:error=EIO:when=%2").arg(systemCalls).arg(n)};
+                          "-e", QString("inject=%1:error=%2:when=%3").arg(systemCalls, error).arg(n)};
     for (const QString& path : paths)
         tracing << "-P" << path;
 }
