@@ -1,5 +1,6 @@
 #include "Pellucor/CsvFile.h"
 
+#include "Fondel/FileUtil.h"
 #include "Fondel/Singleton.h"
 #include "Fondel/WholeFile.h"
 
@@ -242,8 +243,12 @@ std::string CsvLine(const std::vector<std::string>& fields)
 void WriteWholeFile(const std::string& path, const std::string& content)
 {
     Fondel::CWholeFile file(path);
-    if (!file.Write(content) || !file.Commit())
-        throw CFileError(path, file.GetLastError());
+    if (file.Write(content) && file.Commit())
+        return;
+    // The refusal of a link is a sentence that names the file already.
+    if (file.GetLastError() == Fondel::FileUtil::LinkRefusal(path))
+        throw CFileError(path, "it is a link, and no file is written through a link");
+    throw CFileError(path, file.GetLastError());
 }
 
 } // namespace Pellucor

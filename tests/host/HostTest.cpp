@@ -1,5 +1,6 @@
 #include "Pellucor/RegisterFiles.h"
 #include "support/Company.h"
+#include "support/FailingCall.h"
 #include "support/HostProcess.h"
 #include "support/SiteTest.h"
 #include "support/UnwritableFile.h"
@@ -337,6 +338,42 @@ TEST_F(HostProgram, FollowsTheRegisterWhileItRunsAndCatchesUpAfterAPause)
     ASSERT_TRUE(WaitUntil([&] { return personsWithData().empty(); }));
     EXPECT_EQ(m_host.Stop().Status, 0);
     EXPECT_THAT(Sql("SELECT PerosonGUID FROM AdjustDepartRecode"), ElementsAre("cat"));
+}
+
+TEST_F(HostProgram, TriesAFailingDeletionAgainWithoutRepeatingItsFailureInTheLog)
+{
+    const std::string header = "id,department_id,job_number,name,gender,designation,joined,deleted\n";
+    const auto logLines = [](const std::string& text) {
+        const std::string log = ReadFile(SitePath("rollcall.log"));
+        int found = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    AddFillChecks(1);
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+
+    {
+        const CFailingCall failingDisk(m_host.ProcessID(), "pwrite64", SitePath("Attendance-wal"));
+        WriteFile(SitePath("persons.csv"), header + "bob,,,,,,,yes\n");
+        ASSERT_TRUE(WaitUntil([&] {
+            return m_host.Errors().find("\"bob\" could not all be deleted") != std::string::npos;
+        })) << m_host.Errors();
+        // Each refusal of a file comes after two further looks at the files, each of which tries the deletion again.
+        for (const char* department : {"lost", "gone"}) {
+            WriteFile(SitePath("persons.csv"), header + "bob,,,,,,,yes\neve," + department + ",5,Eve,F,,2024-05-06,\n");
+            ASSERT_TRUE(WaitUntil([&] { return m_host.Errors().find(department) != std::string::npos; }))
+                << m_host.Errors();
+        }
+        EXPECT_EQ(logLines("fill checks of the deleted person bob could not be deleted"), 1);
+        EXPECT_EQ(logLines("DELETE FROM FillCheck"), 1);
+        EXPECT_EQ(Sql("SELECT count(*) FROM FillCheck WHERE PersonGUID = 'bob'"), std::vector<std::string>{"1"});
+    }
+
+    ASSERT_TRUE(WaitUntil([&] { return logLines("\"bob\" is deleted") == 1; }));
+    EXPECT_EQ(Sql("SELECT count(*) FROM FillCheck WHERE PersonGUID = 'bob'"), std::vector<std::string>{"0"});
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    EXPECT_EQ(logLines("fill checks of the deleted person bob could not be deleted"), 1);
 }
 
 TEST_F(HostProgram, RemovesTheDraftOfTheAcceptedRegisterThatAKilledHostLeft)

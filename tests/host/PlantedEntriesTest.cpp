@@ -40,8 +40,12 @@ TEST_F(PlantedEntries, ALinkAtTheAcceptedRegisterIsRefusedByNameAndWhatItNamesIs
     WriteFile(SitePath("departments.csv"), "id,parent_id,name\nacme,,Acme\noffice,acme,Office\nplant,acme,Plant\n"
                                            "yard,plant,\"Yard\nssh-ed25519 BBBB intruder\n\"\n");
     const std::string refusal =
-        SitePath("accepted-register.csv").toStdString() + " is a link, and no file is written through a link";
+        SitePath("accepted-register.csv").toStdString() +
+        ": it is a link, and no file is written through a link; it is saved as soon as it can be";
     EXPECT_TRUE(WaitUntil([&] { return m_host.Errors().find(refusal) != std::string::npos; })) << m_host.Errors();
+    // Named once, as every refusal names its file.
+    EXPECT_EQ(m_host.Errors().find("accepted-register.csv"), m_host.Errors().rfind("accepted-register.csv"))
+        << m_host.Errors();
     EXPECT_EQ(m_host.Stop().Status, 0);
 
     EXPECT_EQ(ReadFile(keys), "ssh-ed25519 AAAA owner\n");
