@@ -90,12 +90,28 @@ TEST_F(PlantedEntries, ANameLongerThanAnyPageShowsIsRefusedWithItsLineAndTheHost
 {
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     const std::string accepted = ReadFile(SitePath("accepted-register.csv"));
-    WriteFile(SitePath("departments.csv"),
-              "id,parent_id,name\nacme,,Acme\nyard,acme,\"" + std::string(1'000'000, 'Y') + "\"\n");
-    EXPECT_TRUE(WaitUntil([&] {
-        return m_host.Errors().find("departments.csv, line 3: the name has more than 300 characters; the last "
-                                    "accepted register stays in force") != std::string::npos;
-    })) << m_host.Errors();
+    const std::string huge(1'000'000, 'Y');
+    const struct
+    {
+        const char* File;
+        std::string Content;
+        const char* Refusal;
+    } cases[] = {
+        {"departments.csv", "id,parent_id,name\nacme,,Acme\nyard,acme,\"" + huge + "\"\n",
+         "departments.csv, line 3: the name has more than 300 characters"},
+        // Refused as a name that is too long, not quoted as a department that is unknown.
+        {"persons.csv", "id,department_id,job_number,name,gender,designation,joined\neve," + huge + ",5,Eve,F,,\n",
+         "persons.csv, line 2: the department_id has more than 64 characters"},
+    };
+    for (const auto& [file, content, refusal] : cases) {
+        Pellucor::WriteRegisterFiles(SmallCompany());
+        WriteFile(SitePath(file), content);
+        EXPECT_TRUE(WaitUntil([&] {
+            return m_host.Errors().find(std::string(refusal) + "; the last accepted register stays in force") !=
+                   std::string::npos;
+        })) << m_host.Errors().substr(0, 1000);
+    }
+    EXPECT_LT(m_host.Errors().size(), 1000U) << "no refusal quotes the text";
     const Outcome stopped = m_host.Stop();
     EXPECT_EQ(stopped.Status, 0);
     EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);
