@@ -403,7 +403,15 @@ TEST_F(HostProgram, RunsOnASampleSiteWhichNeverOverwritesAFolder)
     EXPECT_TRUE(SiteFiles() == before);
 
     QDir(SitePath()).removeRecursively();
-    ASSERT_EQ(RunProgram("rollcall-sample-site", arguments).Status, 0);
+    const mode_t usual = umask(022);
+    const Outcome written = RunProgram("rollcall-sample-site", arguments);
+    umask(usual);
+    ASSERT_EQ(written.Status, 0) << written.Errors;
+    for (const char* name : {"", "swipes", "Attendance", "persons.csv", "swipes/2026-03-09.csv"}) {
+        struct stat entry = {};
+        ASSERT_EQ(stat(qPrintable(SitePath(name)), &entry), 0) << name;
+        EXPECT_EQ(entry.st_mode & 0777, S_ISDIR(entry.st_mode) ? 0700U : 0600U) << name;
+    }
     EXPECT_EQ(Pellucor::ReadRegisterFiles({}).Persons.size(), 30U);
     const auto failOnBadLine = [](const Pellucor::CFileError& error) { ADD_FAILURE() << error.what(); };
     EXPECT_GT(Pellucor::ReadSwipes({At("2026-03-01"), At("2026-03-10")}, failOnBadLine).size(), 30U * 9 * 2);
