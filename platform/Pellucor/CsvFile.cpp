@@ -242,7 +242,15 @@ std::string CsvLine(const std::vector<std::string>& fields)
 
 void WriteWholeFile(const std::string& path, const std::string& content)
 {
+    // Whoever planted a FIFO there would read what was written, and nothing would be kept. Checked again once open,
+    // for the entry may be replaced in between.
+    const auto notRegular = [&] { return CFileError(path, "it is not a regular file, so it is not written"); };
+    struct stat entry = {};
+    if (lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode))
+        throw notRegular();
     Fondel::CWholeFile file(path);
+    if (file.IsInPlace())
+        throw notRegular();
     if (file.Write(content) && file.Commit())
         return;
     // The refusal of a link is a sentence that names the file already.

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -53,6 +55,29 @@ TEST_F(PlantedEntries, ALinkAtTheAcceptedRegisterIsRefusedByNameAndWhatItNamesIs
               QStringList{"authorized_keys"});
     EXPECT_TRUE(QFileInfo(SitePath("accepted-register.csv")).isSymLink());
     EXPECT_EQ(QDir(SitePath()).entryList({"accepted-register.csv?*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+TEST_F(PlantedEntries, AFifoAtTheAcceptedRegisterIsRefusedByNameAndGetsNoLine)
+{
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    const QString accepted = SitePath("accepted-register.csv");
+    ASSERT_TRUE(QFile::remove(accepted));
+    ASSERT_EQ(mkfifo(qPrintable(accepted), 0600), 0);
+    // Whoever planted it reads from it.
+    const int reader = open(qPrintable(accepted), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    WriteFile(SitePath("departments.csv"), "id,parent_id,name\nacme,,Acme\noffice,acme,Office\nplant,acme,Plant\n"
+                                           "yard,plant,Yard\n");
+    const std::string refusal =
+        accepted.toStdString() + ": it is not a regular file, so it is not written; it is saved as soon as it can be";
+    EXPECT_TRUE(WaitUntil([&] { return m_host.Errors().find(refusal) != std::string::npos; })) << m_host.Errors();
+    char read = 0;
+    EXPECT_EQ(::read(reader, &read, 1), 0) << "a line reached the FIFO";
+    close(reader);
+
+    ASSERT_TRUE(QFile::remove(accepted));
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(accepted).find("Yard") != std::string::npos; }));
+    EXPECT_EQ(m_host.Stop().Status, 0);
 }
 
 TEST_F(PlantedEntries, WhatTheHostMakesIsReadableByItsOwnerAloneAndAFileThatExistsKeepsItsMode)
