@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace HalvexGUIToolkit {
 
@@ -58,6 +59,14 @@ void CMultiPageTableView::SetModel(QAbstractItemModel* model)
     if (model)
         Follow(model);
     Restart();
+}
+
+void CMultiPageTableView::SetTabOrderAfter(QWidget* previous)
+{
+    std::vector<QWidget*> controls = m_pBar->GetControls();
+    controls.insert(controls.begin(), m_pView);
+    for (QWidget* control : controls)
+        setTabOrder(std::exchange(previous, control), control);
 }
 
 QAbstractItemModel* CMultiPageTableView::GetModel() const

@@ -62,6 +62,9 @@ public:
     void SetCurrentRow(int row);
 
     CTableView* GetTableView() const { return m_pView; }
+    /// Puts the table, and after it the controls of its page bar, next after `previous` in the order of Tab. A form's
+    /// tab order cannot do it: Qt moves the table's frame there, and leaves the controls inside where they were.
+    void SetTabOrderAfter(QWidget* previous);
     /// The table view's model: it maps the view's indexes to the model's.
     QAbstractProxyModel* GetPageProxyModel() const;
 

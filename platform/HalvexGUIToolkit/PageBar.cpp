@@ -54,6 +54,11 @@ void CPageBar::Show(int page, int pageCount, int rowTotal)
         forward->setEnabled(page + 1 < pageCount);
 }
 
+std::vector<QWidget*> CPageBar::GetControls() const
+{
+    return {m_pFirst, m_pPrevious, m_pPage, m_pNext, m_pLast};
+}
+
 QToolButton* CPageBar::AddButton(const QString& name, const QString& toolTip)
 {
     auto* button = new CToolPushButton(this);

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include <vector>
+
 class QLabel;
 class QSpinBox;
 class QToolButton;
@@ -18,6 +20,8 @@ public:
 
     /// Pages count from 0.
     void Show(int page, int pageCount, int rowTotal);
+    /// The controls that Tab reaches, from left to right.
+    std::vector<QWidget*> GetControls() const;
 
 signals:
     void SignalPageRequested(int page);

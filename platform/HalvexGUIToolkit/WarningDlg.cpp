@@ -36,7 +36,14 @@ int CWarningDlg::ConfirmYesNoMessageInfo(const QString& title, const QString& te
     CWarningDlg dialog(title, text, parent);
     dialog.SetConfirmBtnText(tr("Yes"));
     dialog.SetCancelBtnText(tr("No"));
+    dialog.m_closedAnswer = Dismissed;
+    ReConnect(dialog.GetCancelBtn(), &dialog, [&dialog] { dialog.done(QDialog::Rejected); });
     return dialog.exec();
+}
+
+void CWarningDlg::reject()
+{
+    done(m_closedAnswer);
 }
 
 } // namespace HalvexGUIToolkit

@@ -10,13 +10,20 @@ class CWarningDlg : public CBaseDialogWithBottom
     Q_OBJECT
 
 public:
-    /// Offers "OK" and "Cancel".
+    /// The answer of a question that was closed, by Escape or its close button, before either button was pressed.
+    static constexpr int Dismissed = 2;
+
+    /// Offers "OK" and "Cancel"; closing the question cancels it.
     static int CheckMessageInfo(const QString& title, const QString& text, QWidget* parent);
-    /// Offers "Yes" and "No".
+    /// Offers "Yes" and "No"; closing the question answers Dismissed, which is neither.
     static int ConfirmYesNoMessageInfo(const QString& title, const QString& text, QWidget* parent);
+
+    void reject() override;
 
 private:
     CWarningDlg(const QString& title, const QString& text, QWidget* parent);
+
+    int m_closedAnswer = QDialog::Rejected;
 };
 
 } // namespace HalvexGUIToolkit

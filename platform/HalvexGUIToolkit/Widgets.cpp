@@ -3,7 +3,10 @@
 #include "HalvexGUIToolkit/GuiUtil.h"
 #include "HalvexGUIToolkit/Validators.h"
 
+#include <functional>
+
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
@@ -16,28 +19,63 @@ bool IsClick(const QMouseEvent& release, const QWidget& widget)
     return release.button() == Qt::LeftButton && widget.rect().contains(release.pos());
 }
 
-/// Whether the text shows a whole value, as after a click, even one that the edit has not taken yet.
-bool ShowsWholeValue(const QDateTimeEdit& edit, const QString& text)
+/// Types a date or a time part by part, as the header tells. Digits typed after the last part are refused: they never
+/// start the edit again over the parts just typed.
+class CPartTyping : public QObject
 {
-    const QDateTime value = edit.locale().toDateTime(text, edit.displayFormat());
-    return value.isValid() && edit.locale().toString(value, edit.displayFormat()) == text;
-}
+public:
+    using Leave = std::function<bool(bool forward)>;
 
-/// Lets a date or a time be typed straight through, however the field was entered. False for a key that the edit
-/// must not get.
-bool PrepareForKey(QDateTimeEdit& edit, const QLineEdit& line, const QString& typed)
-{
-    // Qt refuses a digit that would replace the whole text, and one at a bare cursor while every section is whole.
-    // Such a digit starts the value afresh; one that goes on a half-typed section stays Qt's.
-    const bool isWholeTextSelected = line.selectedText() == line.text();
-    const bool isAtBareCursor = !line.hasSelectedText() && ShowsWholeValue(edit, line.text());
-    if (!typed.isEmpty() && typed[0].isDigit() && (isWholeTextSelected || isAtBareCursor))
-        edit.setSelectedSection(edit.sectionAt(0));
+    CPartTyping(QDateTimeEdit& edit, QLineEdit& line, Leave leave)
+        : QObject(&edit), m_edit(edit), m_line(line), m_leave(std::move(leave))
+    {
+        edit.installEventFilter(this);
+        line.installEventFilter(this);
+    }
 
-    // A complete number moves on to the next section by itself; the separator after it would skip that section.
-    const bool isSeparator = typed == "-" || typed == " " || typed == ":";
-    return !isSeparator || !line.hasSelectedText();
-}
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_line && event->type() == QEvent::MouseButtonRelease)
+            ChoosePartAtCursor(static_cast<const QMouseEvent&>(*event));
+        else if (watched == &m_edit && event->type() == QEvent::KeyPress)
+            return !PrepareForKey(static_cast<const QKeyEvent&>(*event));
+        return false;
+    }
+
+private:
+    // Qt puts a bare cursor into the part clicked, where it refuses every digit while the part is whole.
+    void ChoosePartAtCursor(const QMouseEvent& release)
+    {
+        if (release.button() == Qt::LeftButton && !m_line.hasSelectedText())
+            m_edit.setSelectedSection(m_edit.currentSection());
+    }
+
+    /// False for a key that the edit must not get.
+    bool PrepareForKey(const QKeyEvent& key)
+    {
+        const bool isPlain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (isPlain && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)) {
+            const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+            m_leave(forward);
+            return false;
+        }
+
+        // Qt refuses a digit that would replace the whole text.
+        const QString typed = key.text();
+        const bool isWholeTextSelected = m_line.hasSelectedText() && m_line.selectedText() == m_line.text();
+        if (!typed.isEmpty() && typed[0].isDigit() && isWholeTextSelected)
+            m_edit.setSelectedSection(m_edit.sectionAt(0));
+
+        // A complete number moves on to the next part by itself; the separator after it would skip that part.
+        const bool isSeparator = typed == "-" || typed == " " || typed == ":";
+        return !isSeparator || !m_line.hasSelectedText();
+    }
+
+    QDateTimeEdit& m_edit;
+    QLineEdit& m_line;
+    Leave m_leave;
+};
 
 } // namespace
 
@@ -82,6 +120,20 @@ void CLabel::keyPressEvent(QKeyEvent* event)
         emit SignalMouseClicked();
     else
         QLabel::keyPressEvent(event);
+}
+
+CWrappingLabel::CWrappingLabel(QWidget* parent) : CLabel(parent)
+{
+    setWordWrap(true);
+}
+
+QSize CWrappingLabel::sizeHint() const
+{
+    // A label that may wrap asks for a width of some twenty characters, and breaks a longer text even where there is
+    // room.
+    const QMargins margins = contentsMargins();
+    const int oneLine = fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 2 * margin() + 1;
+    return {oneLine, heightForWidth(oneLine)};
 }
 
 CToolPushButton::CToolPushButton(QWidget* parent) : QToolButton(parent)
@@ -163,12 +215,7 @@ CDateTimeEdit::CDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
     setDisplayFormat("yyyy-MM-dd HH:mm:ss");
     setCalendarPopup(true);
     setDateTime(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()));
-}
-
-void CDateTimeEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (PrepareForKey(*this, *lineEdit(), event->text()))
-        QDateTimeEdit::keyPressEvent(event);
+    new CPartTyping(*this, *lineEdit(), [this](bool forward) { return QWidget::focusNextPrevChild(forward); });
 }
 
 CYearMonthDayEdit::CYearMonthDayEdit(QWidget* parent) : QDateEdit(QDate::currentDate(), parent)
@@ -180,24 +227,14 @@ CYearMonthDayEdit::CYearMonthDayEdit(QWidget* parent) : QDateEdit(QDate::current
         if (value != dayStart)
             setDateTime(dayStart);
     });
-}
-
-void CYearMonthDayEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (PrepareForKey(*this, *lineEdit(), event->text()))
-        QDateEdit::keyPressEvent(event);
+    new CPartTyping(*this, *lineEdit(), [this](bool forward) { return QWidget::focusNextPrevChild(forward); });
 }
 
 CTimeEdit::CTimeEdit(QWidget* parent) : QTimeEdit(parent)
 {
     setDisplayFormat("HH:mm");
     setWrapping(true);
-}
-
-void CTimeEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (PrepareForKey(*this, *lineEdit(), event->text()))
-        QTimeEdit::keyPressEvent(event);
+    new CPartTyping(*this, *lineEdit(), [this](bool forward) { return QWidget::focusNextPrevChild(forward); });
 }
 
 } // namespace HalvexGUIToolkit

@@ -43,6 +43,17 @@ private:
     QColor m_color;
 };
 
+/// Shows its text on one line where there is room for it, and breaks it into lines where there is not.
+class CWrappingLabel : public CLabel
+{
+    Q_OBJECT
+
+public:
+    explicit CWrappingLabel(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+};
+
 /// A flat button of a tool bar.
 class CToolPushButton : public QToolButton
 {
@@ -97,6 +108,10 @@ private:
     int m_maxLength = std::numeric_limits<int>::max();
 };
 
+// The date and time edits are typed part by part: a click on a part, or a part selected, takes the digits typed and
+// goes on to the next part as it fills; after Ctrl+A, or when Tab brings the focus in, the digits fill the edit from
+// its first part. Tab and Shift+Tab leave the edit from any part.
+
 /// Shows seconds and starts at the current time.
 class CDateTimeEdit : public QDateTimeEdit
 {
@@ -104,9 +119,6 @@ class CDateTimeEdit : public QDateTimeEdit
 
 public:
     explicit CDateTimeEdit(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 /// Starts at today, and always carries the start of its day.
@@ -116,9 +128,6 @@ class CYearMonthDayEdit : public QDateEdit
 
 public:
     explicit CYearMonthDayEdit(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class CTimeEdit : public QTimeEdit
@@ -127,9 +136,6 @@ class CTimeEdit : public QTimeEdit
 
 public:
     explicit CTimeEdit(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace HalvexGUIToolkit

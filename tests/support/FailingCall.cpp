@@ -8,7 +8,7 @@
 
 namespace Testing {
 
-CFailingCall::CFailingCall(pid_t process, const QString& calls, const QString& path)
+CFailingCallsOf::CFailingCallsOf(pid_t process, const QString& calls, const QString& path)
 {
     // The tracer needs no clock of the test's.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -26,7 +26,7 @@ CFailingCall::CFailingCall(pid_t process, const QString& calls, const QString& p
         throw std::runtime_error("strace did not attach: " + said.toStdString());
 }
 
-CFailingCall::~CFailingCall()
+CFailingCallsOf::~CFailingCallsOf()
 {
     // On SIGTERM strace lets go of the process, which goes on as if nothing had happened.
     m_tracer.terminate();
@@ -34,7 +34,7 @@ CFailingCall::~CFailingCall()
 }
 
 CFailingRename::CFailingRename(const QString& folder)
-    : CFailingCall(static_cast<pid_t>(QCoreApplication::applicationPid()), "rename,renameat,renameat2", folder)
+    : CFailingCallsOf(static_cast<pid_t>(QCoreApplication::applicationPid()), "rename,renameat,renameat2", folder)
 {
 }
 

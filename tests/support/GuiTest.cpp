@@ -9,12 +9,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 namespace Testing {
 
@@ -66,7 +68,12 @@ CUser::~CUser()
 
 void CUser::ExpectQuestion(const QString& text, bool answer)
 {
-    m_questions.emplace_back(text, answer);
+    ExpectQuestion(text, answer ? Reply::Yes : Reply::No);
+}
+
+void CUser::ExpectQuestion(const QString& text, Reply reply)
+{
+    m_questions.emplace_back(text, reply);
 }
 
 void CUser::ChooseFile(const QString& path)
@@ -109,9 +116,18 @@ void CUser::AnswerQuestion(QDialog& dialog)
 {
     const QString asked = Find<QLabel>(dialog, "question").text();
     ASSERT_FALSE(m_questions.empty()) << "unexpected question: " << asked.toStdString();
-    const auto [expected, answer] = TakeFirst(m_questions);
+    const auto [expected, reply] = TakeFirst(m_questions);
     ASSERT_EQ(asked, expected);
-    answer ? ClickConfirm(dialog) : ClickCancel(dialog);
+    switch (reply) {
+    case Reply::No:
+        return ClickCancel(dialog);
+    case Reply::Yes:
+        return ClickConfirm(dialog);
+    case Reply::Escape:
+        return PressKey(dialog, Qt::Key_Escape);
+    case Reply::CloseButton:
+        return CloseWindow(dialog);
+    }
 }
 
 void CUser::AnswerFileDialog(QDialog& dialog)
@@ -158,6 +174,13 @@ void ClickConfirm(const QDialog& dialog)
 void ClickCancel(const QDialog& dialog)
 {
     Click(*dynamic_cast<const CBaseDialogWithBottom&>(dialog).GetCancelBtn());
+}
+
+void CloseWindow(QWidget& window)
+{
+    // As the window manager does: the window, not the widget, is asked to close.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window.windowHandle(), &close);
 }
 
 void Type(QWidget& edit, const QString& text)

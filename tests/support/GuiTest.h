@@ -20,8 +20,18 @@ public:
     CUser();
     ~CUser() override;
 
+    enum class Reply
+    {
+        No,
+        Yes,
+        /// Pressing Escape, or the close button of its title bar, answers neither.
+        Escape,
+        CloseButton,
+    };
+
     /// The next question has this text and gets this answer.
     void ExpectQuestion(const QString& text, bool answer);
+    void ExpectQuestion(const QString& text, Reply reply);
     /// The next file dialog gets this file; an empty path cancels it.
     void ChooseFile(const QString& path);
     /// The path that the last file dialog proposed.
@@ -54,7 +64,7 @@ private:
     void AnswerFileDialog(QDialog& dialog);
     void RunScript(QDialog& dialog);
 
-    std::deque<std::pair<QString, bool>> m_questions;
+    std::deque<std::pair<QString, Reply>> m_questions;
     std::deque<QString> m_files;
     std::deque<std::function<void(QDialog&)>> m_scripts;
     std::function<void(QDialog&)> m_standingScript;
@@ -85,6 +95,9 @@ void Click(const QObject& parent, const QString& name);
 /// Click a dialog's bottom buttons.
 void ClickConfirm(const QDialog& dialog);
 void ClickCancel(const QDialog& dialog);
+
+/// Closes a window as its title bar's close button does.
+void CloseWindow(QWidget& window);
 
 /// Replaces an edit's text key by key, so that its limits apply.
 void Type(QWidget& edit, const QString& text);

@@ -46,7 +46,7 @@ private:
     {
         auto* question = qobject_cast<HalvexGUIToolkit::CWarningDlg*>(watched);
         return question && event->type() == QEvent::Show &&
-               QMetaObject::invokeMethod(question, &QDialog::reject, Qt::QueuedConnection);
+               QMetaObject::invokeMethod(question->GetCancelBtn(), &QAbstractButton::click, Qt::QueuedConnection);
     }
 };
 

@@ -23,6 +23,7 @@ namespace {
 using namespace HalvexGUIToolkit;
 
 using Toolkit = CGuiTest;
+using Reply = CUser::Reply;
 
 TEST_F(Toolkit, EditsKeepTheirLimits)
 {
@@ -76,38 +77,64 @@ TEST_F(Toolkit, DatesCanBeTypedStraightThrough)
     EXPECT_EQ(type(CYearMonthDayEdit(), "2025-11-24"), "2025-11-24");
 }
 
+/// A field between two others, shown, with the focus in the one before it.
+struct FieldInWindow
+{
+    explicit FieldInWindow(QDateTimeEdit* made) : edit(made)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(edit);
+        layout->addWidget(after);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+    }
+
+    QLineEdit& Line() const { return *edit->findChild<QLineEdit*>(); }
+    QString Shown() const { return edit->dateTime().toString(edit->displayFormat()); }
+
+    /// Where the cursor stands before the character at this position of the shown text.
+    QPoint PointAt(int position) const
+    {
+        QLineEdit& line = Line();
+        int x = 0;
+        while (x < line.width() && line.cursorPositionAt(QPoint(x, line.height() / 2)) < position)
+            ++x;
+        return {x, line.height() / 2};
+    }
+
+    void ClickAt(int position) const { QTest::mouseClick(&Line(), Qt::LeftButton, {}, PointAt(position)); }
+
+    QWidget window;
+    QLineEdit* before = new QLineEdit;
+    QDateTimeEdit* edit;
+    QLineEdit* after = new QLineEdit;
+};
+
 TEST_F(Toolkit, DatesAndTimesCanBeTypedHoweverTheFieldWasEntered)
 {
-    /// Brings the focus to the edit. `other` is a value that the clerk may have typed in it before.
-    using Entry = std::function<void(QWidget & before, QDateTimeEdit & edit, QLineEdit & line, const QString& other)>;
-    const auto clickAt = [](const std::function<int(const QLineEdit&)>& x) {
-        return [=](QWidget&, QDateTimeEdit&, QLineEdit& line, const QString&) {
-            QTest::mouseClick(&line, Qt::LeftButton, {}, QPoint(x(line), line.height() / 2));
-        };
-    };
-    const auto behindTheText = clickAt([](const QLineEdit& line) { return line.width() - 2; });
+    /// Brings the focus to the edit, which shows what the clerk may have typed in it before: `other`.
+    using Entry = std::function<void(FieldInWindow & field, const QString& other)>;
+    const Entry clickOnTheFirstDigit = [](FieldInWindow& field, const QString&) { field.ClickAt(1); };
     const struct
     {
         const char* way;
         Entry enter;
     } entries[] = {
-        {"a click on the first digit", clickAt([](const QLineEdit&) { return 2; })},
-        {"a click on the last section",
-         clickAt([](const QLineEdit& line) { return line.fontMetrics().horizontalAdvance(line.text().chopped(1)); })},
-        {"a click behind the text", behindTheText},
+        {"a click on the first digit", clickOnTheFirstDigit},
         {"a click and Ctrl+A",
-         [=](QWidget& before, QDateTimeEdit& edit, QLineEdit& line, const QString& other) {
-             clickAt([](const QLineEdit&) { return 2; })(before, edit, line, other);
-             QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+         [](FieldInWindow& field, const QString&) {
+             field.ClickAt(field.Line().text().size() - 1);
+             QTest::keyClick(field.edit, Qt::Key_A, Qt::ControlModifier);
          }},
-        {"Tab",
-         [](QWidget& before, QDateTimeEdit&, QLineEdit&, const QString&) { QTest::keyClick(&before, Qt::Key_Tab); }},
+        {"Tab", [](FieldInWindow& field, const QString&) { QTest::keyClick(field.before, Qt::Key_Tab); }},
         {"a click again, before the field has taken what was typed",
-         [=](QWidget& before, QDateTimeEdit& edit, QLineEdit& line, const QString& other) {
-             edit.setKeyboardTracking(false);
-             behindTheText(before, edit, line, other);
-             QTest::keyClicks(&edit, other);
-             behindTheText(before, edit, line, other);
+         [=](FieldInWindow& field, const QString& other) {
+             field.edit->setKeyboardTracking(false);
+             clickOnTheFirstDigit(field, other);
+             QTest::keyClicks(field.edit, other);
+             clickOnTheFirstDigit(field, other);
          }},
     };
     const struct
@@ -126,21 +153,81 @@ TEST_F(Toolkit, DatesAndTimesCanBeTypedHoweverTheFieldWasEntered)
     };
     for (const auto& [way, enter] : entries) {
         for (const auto& [make, other, typed, shown] : fields) {
-            QWidget window;
-            auto* layout = new QVBoxLayout(&window);
-            auto* before = new QLineEdit;
-            QDateTimeEdit* edit = make();
-            layout->addWidget(before);
-            layout->addWidget(edit);
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-            before->setFocus();
-
-            enter(*before, *edit, *edit->findChild<QLineEdit*>(), other);
-            QTest::keyClicks(edit, typed);
-            edit->interpretText();
-            EXPECT_EQ(edit->dateTime().toString(edit->displayFormat()), QString(shown)) << way << ", " << typed;
+            FieldInWindow field(make());
+            enter(field, other);
+            QTest::keyClicks(field.edit, typed);
+            field.edit->interpretText();
+            EXPECT_EQ(field.Shown(), QString(shown)) << way << ", " << typed;
         }
+    }
+}
+
+TEST_F(Toolkit, AClickedOrSelectedPartTakesTheDigitsAndTheNextPartFollows)
+{
+    enum class Way
+    {
+        Click,
+        DoubleClick,
+    };
+    const struct
+    {
+        std::function<QDateTimeEdit*()> make;
+        const char* before;
+        Way way;
+        int position; // of the character clicked, in the shown text
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {[] { return new CTimeEdit; }, "09:00", Way::Click, 4, "15", "09:15"},
+        {[] { return new CTimeEdit; }, "08:30", Way::Click, 4, "45", "08:45"},
+        {[] { return new CTimeEdit; }, "08:30", Way::Click, 1, "7", "07:30"},
+        {[] { return new CTimeEdit; }, "08:30", Way::Click, 1, "0945", "09:45"},
+        // Nothing follows the minutes, and the digits after them do not start over at the hour.
+        {[] { return new CTimeEdit; }, "08:30", Way::DoubleClick, 4, "0915", "08:09"},
+        {[] { return new CTimeEdit; }, "08:30", Way::Click, 5, "5", "08:05"},
+        {[] { return new CYearMonthDayEdit; }, "2026-03-10", Way::Click, 9, "24", "2026-03-24"},
+        {[] { return new CYearMonthDayEdit; }, "2026-03-10", Way::DoubleClick, 6, "1124", "2026-11-24"},
+        {[] { return new CDateTimeEdit; }, "2026-03-10 08:00:00", Way::Click, 9, "24063015", "2026-03-24 06:30:15"},
+        {[] { return new CDateTimeEdit; }, "2026-03-10 08:00:00", Way::Click, 18, "5930", "2026-03-10 08:00:59"},
+    };
+    for (const auto& [make, before, way, position, typed, shown] : cases) {
+        FieldInWindow field(make());
+        field.edit->setDateTime(QDateTime::fromString(before, field.edit->displayFormat()));
+        field.ClickAt(position);
+        if (way == Way::DoubleClick)
+            QTest::mouseDClick(&field.Line(), Qt::LeftButton, {}, field.PointAt(position));
+        QTest::keyClicks(field.edit, typed);
+        field.edit->interpretText();
+        EXPECT_EQ(field.Shown(), QString(shown)) << before << " at " << position << ", " << typed;
+    }
+}
+
+TEST_F(Toolkit, TabLeavesADateOrTimeFromAnyPartAndKeepsWhatWasTyped)
+{
+    const struct
+    {
+        std::function<QDateTimeEdit*()> make;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {[] { return new CDateTimeEdit; }, "20261222", "2026-12-22 08:00:00"},
+        {[] { return new CDateTimeEdit; }, "2026", "2026-03-10 08:00:00"},
+        {[] { return new CYearMonthDayEdit; }, "202612", "2026-12-10"},
+        {[] { return new CTimeEdit; }, "09", "09:00"},
+    };
+    for (const auto& [make, typed, shown] : cases) {
+        FieldInWindow field(make());
+        field.edit->setDateTime(QDateTime::fromString("2026-03-10 08:00:00", "yyyy-MM-dd HH:mm:ss"));
+        QTest::keyClick(field.before, Qt::Key_Tab);
+        QTest::keyClicks(field.edit, typed);
+        QTest::keyClick(field.edit, Qt::Key_Tab);
+        EXPECT_TRUE(field.after->hasFocus()) << typed;
+        EXPECT_EQ(field.Shown(), QString(shown)) << typed;
+
+        QTest::keyClick(field.after, Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(field.edit, Qt::Key_Right);
+        QTest::keyClick(field.edit, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(field.before->hasFocus()) << typed;
     }
 }
 
@@ -186,6 +273,20 @@ TEST_F(Toolkit, DialogKeysConfirmAndCancel)
     }
     ExpectQuestion("<b>Sure?", true);
     EXPECT_EQ(CWarningDlg::CheckMessageInfo("Info", "<b>Sure?", nullptr), QDialog::Accepted);
+}
+
+TEST_F(Toolkit, AYesOrNoQuestionClosedUnansweredSaysNeither)
+{
+    const std::pair<Reply, int> cases[] = {{Reply::Yes, QDialog::Accepted},
+                                           {Reply::No, QDialog::Rejected},
+                                           {Reply::Escape, CWarningDlg::Dismissed},
+                                           {Reply::CloseButton, CWarningDlg::Dismissed}};
+    for (const auto& [reply, answer] : cases) {
+        ExpectQuestion("Save?", reply);
+        EXPECT_EQ(CWarningDlg::ConfirmYesNoMessageInfo("Info", "Save?", nullptr), answer);
+    }
+    ExpectQuestion("Sure?", Reply::CloseButton);
+    EXPECT_EQ(CWarningDlg::CheckMessageInfo("Info", "Sure?", nullptr), QDialog::Rejected);
 }
 
 TEST_F(Toolkit, NoticesStackWrapAndGoAway)

@@ -20,6 +20,7 @@
 
 using namespace Rollcall;
 using namespace Testing;
+using Reply = CUser::Reply;
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(ShiftConfigDlgTest, EveryTimeOfATimeFrameTakesATimeTypedAfterAClick)
     for (const auto& [field, typed, shown] : times) {
         auto& edit = Find<QTimeEdit>(*m_dialog, QString("timeEdit_") + field);
         auto& line = Find<QLineEdit>(edit);
-        QTest::mouseClick(&line, Qt::LeftButton, {}, line.rect().center());
+        QTest::mouseClick(&line, Qt::LeftButton, {}, QPoint(2, line.height() / 2));
         QTest::keyClicks(&edit, typed);
         EXPECT_EQ(edit.time().toString("HH:mm"), shown) << field;
     }
@@ -256,6 +257,53 @@ TEST_F(ShiftConfigDlgTest, LeavingAnEditAsksWhetherToSaveIt)
     EXPECT_EQ(Rows(List()), (Texts{"Desk", "Rota"}));
     EXPECT_EQ(Highlighted(), "Desk");
     EXPECT_EQ(TextOf("shiftName"), "Desk");
+}
+
+TEST_F(ShiftConfigDlgTest, DismissingTheSaveQuestionGoesBackToTheEditAsTyped)
+{
+    StoreShifts();
+    const std::pair<Reply, const char*> replies[] = {{Reply::Escape, "Early"}, {Reply::CloseButton, "Late"}};
+    Texts timeFrames = {"am", "pm", "night"};
+    const auto withTheNewOne = [&] {
+        Texts rows = timeFrames;
+        rows.push_back("New Time Period");
+        return rows;
+    };
+    for (const auto& [reply, name] : replies) {
+        Open();
+        Enter("shiftName", "Desk");
+        ExpectQuestion(SaveQuestion, reply);
+        ClickItem(List(), "Rota");
+        EXPECT_EQ(Highlighted(), "Office");
+        EXPECT_EQ(TextOf("shiftName"), "Desk");
+
+        ExpectQuestion(SaveQuestion, false);
+        ClickTab(ShiftConfigDlg::TimeFrameTab);
+        Press("toolButton_add_1");
+        Enter("timeFrameName", name);
+        auto& onDuty = Find<QTimeEdit>(*m_dialog, "timeEdit_onDuty");
+        QTest::mouseClick(&Find<QLineEdit>(onDuty), Qt::LeftButton, {}, QPoint(2, onDuty.height() / 2));
+        QTest::keyClicks(&onDuty, "0630");
+        const std::function<void()> ways[] = {[this] { ClickCancel(*m_dialog); },
+                                              [this] { ClickTab(ShiftConfigDlg::ShiftTab); },
+                                              [this] { Press("toolButton_add_1"); }};
+        for (const auto& leave : ways) {
+            ExpectQuestion(SaveQuestion, reply);
+            leave();
+            EXPECT_TRUE(m_dialog->isVisible());
+            EXPECT_EQ(CurrentTab(), ShiftConfigDlg::TimeFrameTab);
+            EXPECT_EQ(Rows(List()), withTheNewOne());
+            EXPECT_EQ(TextOf("timeFrameName"), name);
+            EXPECT_EQ(onDuty.time(), QTime(6, 30));
+        }
+        ExpectQuestion(SaveQuestion, true);
+        ClickCancel(*m_dialog);
+        EXPECT_FALSE(m_dialog->isVisible()) << testing::PrintToString(TakeHints());
+        timeFrames.push_back(name);
+    }
+    EXPECT_EQ(CTimePeriodManager().GetTimePeriod(CTimePeriodManager().GetAllTimePeriods().at(3).ID).OnTime,
+              Time(6, 30));
+    EXPECT_EQ(CShiftManager().GetAllShifts().size(), 2U);
 }
 
 TEST_F(ShiftConfigDlgTest, NoWayOfClosingLeavesAnUnsavedRowInTheSharedList)

@@ -181,8 +181,9 @@ TEST_F(TemporarySchedules, AConfirmationIsStoredWholeOrNotAtAll)
         ASSERT_EQ(dialog.isVisible(), fault.HasStruck());
         if (!fault.HasStruck())
             break;
-        EXPECT_THAT(TakeNotices(), ElementsAre(testing::AnyOf("Save failed, the database could not be written.",
-                                                              "Calculate attendance of 2026-03-09 failed.")));
+        EXPECT_THAT(TakeNotices(), ElementsAre(testing::AnyOf(
+                                       "Save failed, the database could not be written.",
+                                       "Calculate attendance of 2026-03-09 failed. The change itself was not saved.")));
         EXPECT_THAT(StoredDays("ann"), IsEmpty());
         EXPECT_FALSE(CTempArrangeManager::Instance()->HasTempArrange("ann"));
     }
@@ -264,6 +265,22 @@ TEST_F(ScheduleDetails, AnEditIsSavedOrDiscardedBeforeLeaving)
     EXPECT_EQ(Stored().EndDate, At("2026-12-31"));
 }
 
+TEST_F(ScheduleDetails, DismissingTheQuestionGoesBackToTheEdit)
+{
+    StoreArrangeOfPerson("ann", OnShift("Turns"));
+    ArrangeDetailDlg& dialog = Open();
+    TypeDay(dialog, "dateEdit_end", "05");
+    for (const CUser::Reply reply : {CUser::Reply::Escape, CUser::Reply::CloseButton}) {
+        ExpectQuestion(m_saveQuestion, reply);
+        ClickTemporaryTab();
+        ExpectQuestion(m_saveQuestion, reply);
+        ClickCancel(dialog);
+        EXPECT_TRUE(dialog.isVisible() && Tabs().currentIndex() == 0);
+        EXPECT_EQ(Range(dialog), "2026-03-01 2026-12-05");
+    }
+    EXPECT_EQ(Stored().EndDate, At("2026-12-31"));
+}
+
 TEST_F(ScheduleDetails, AShiftThatNoLongerExistsIsSavedAsNoSchedule)
 {
     StoreArrangeOfPerson("ann", OnShift("gone"));
@@ -313,8 +330,9 @@ TEST_F(ScheduleDetails, AFailedDeletionKeepsTheDayAndItsResults)
         Click(DayRow(frame, 0), "DelBtn");
         if (!fault.HasStruck())
             break;
-        EXPECT_THAT(TakeNotices(), ElementsAre(testing::AnyOf("Save failed, the database could not be written.",
-                                                              "Calculate attendance of 2026-03-09 failed.")));
+        EXPECT_THAT(TakeNotices(), ElementsAre(testing::AnyOf(
+                                       "Save failed, the database could not be written.",
+                                       "Calculate attendance of 2026-03-09 failed. The change itself was not saved.")));
         EXPECT_THAT(StoredDays("ann"), ElementsAre("2026-03-09 Night"));
         EXPECT_TRUE(CTempArrangeManager::Instance()->HasTempArrange("ann"));
         EXPECT_THAT(ShownDays(frame), testing::SizeIs(2));

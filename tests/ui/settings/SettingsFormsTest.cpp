@@ -14,6 +14,7 @@
 
 using namespace Rollcall;
 using namespace Testing;
+using Reply = CUser::Reply;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -170,6 +171,21 @@ TEST_F(SettingsTab, LeavingAnEditedPageSavesOrDropsTheEdits)
     ClickTab(0);
     EXPECT_EQ(m_tabs.currentIndex(), 0);
     EXPECT_THAT(Sql("SELECT CompanyName FROM BaseConfig"), ElementsAre("Kept"));
+}
+
+TEST_F(SettingsTab, DismissingTheQuestionStaysOnThePageWithTheEdit)
+{
+    for (const Reply reply : {Reply::Escape, Reply::CloseButton}) {
+        Type(m_frame, "lineEdit_companyname", "Typed");
+        ExpectQuestion(WillSave, reply);
+        ClickEntry(3);
+        ExpectPage(0);
+        ExpectQuestion(WillSave, reply);
+        ClickTab(0);
+        ExpectPage(0);
+        EXPECT_EQ(Text("lineEdit_companyname"), "Typed");
+    }
+    EXPECT_THAT(Sql("SELECT CompanyName FROM BaseConfig"), ElementsAre(""));
 }
 
 TEST_F(SettingsTab, InvalidRulesHoldTheUserUntilThePageCloses)

@@ -32,7 +32,19 @@ bool ConfirmDelete(QWidget* parent)
 
 bool AskYesNo(const QString& question, QWidget* parent)
 {
-    return CWarningDlg::ConfirmYesNoMessageInfo(QObject::tr("Info"), question, parent) == QDialog::Accepted;
+    return AskYesNoOrBack(question, parent) == Answer::Yes;
+}
+
+Answer AskYesNoOrBack(const QString& question, QWidget* parent)
+{
+    switch (CWarningDlg::ConfirmYesNoMessageInfo(QObject::tr("Info"), question, parent)) {
+    case QDialog::Accepted:
+        return Answer::Yes;
+    case QDialog::Rejected:
+        return Answer::No;
+    default:
+        return Answer::Dismissed;
+    }
 }
 
 void ShowSaveFailed(QWidget* parent)
@@ -57,7 +69,7 @@ void ShowFailure(const RecalcOutcome& outcome, QWidget* parent)
     if (outcome.Result == RecalcOutcome::Status::NotSaved)
         ShowSaveFailed(parent);
     else if (outcome.Result == RecalcOutcome::Status::CalcFailed)
-        ShowNotice(FailedDaysText(outcome.FailedDays), parent);
+        ShowNotice(FailedDaysText(outcome.FailedDays) + ' ' + QObject::tr("The change itself was not saved."), parent);
 }
 
 } // namespace Rollcall

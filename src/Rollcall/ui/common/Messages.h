@@ -20,6 +20,16 @@ void ShowHint(QWidget* field, const QString& text);
 /// A question with "Yes" and "No".
 [[nodiscard]] bool AskYesNo(const QString& question, QWidget* parent);
 
+enum class Answer
+{
+    Yes,
+    No,
+    /// Closed with Escape or its close button: the user wants neither, and goes back to what they were doing.
+    Dismissed,
+};
+/// A question with "Yes" and "No" whose dismissal counts as neither.
+[[nodiscard]] Answer AskYesNoOrBack(const QString& question, QWidget* parent);
+
 void ShowSaveFailed(QWidget* parent = nullptr);
 /// Passes on whether a change was stored, after telling the user if it was not.
 bool ReportIfFailed(bool stored, QWidget* parent);

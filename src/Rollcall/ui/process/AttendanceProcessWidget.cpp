@@ -97,6 +97,7 @@ void CAttendanceProcessWidget::InitUI()
     m_kinds.front().Criteria.SetUp();
 
     m_ui->m_pProcessListView->SetSortingEnabled(true, 0);
+    m_ui->m_pProcessListView->SetTabOrderAfter(m_ui->m_pToolButtonExport);
     m_ui->m_pProcessListView->GetTableView()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     UpdateButtonState();
 }

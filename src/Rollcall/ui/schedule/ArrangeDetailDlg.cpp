@@ -141,7 +141,10 @@ bool ArrangeDetailDlg::SettleEdit()
 {
     if (m_ui->tabWidget->currentIndex() != DailyTab || !IsArrangeChanged())
         return true;
-    if (AskYesNo(tr("Daily Shift changed, will save?"), this))
+    const Answer answer = AskYesNoOrBack(tr("Daily Shift changed, will save?"), this);
+    if (answer == Answer::Dismissed)
+        return false;
+    if (answer == Answer::Yes)
         return SavePersonArrange();
     LoadPersonArrange();
     return true;

@@ -1,5 +1,6 @@
 #include "ui/schedule/AttendanceManageWidget.h"
 
+#include "HalvexGUIToolkit/FlowLayout.h"
 #include "Pellucor/OrgnizationExModel.h"
 #include "controller/ModelMananger.h"
 #include "logical/schedule/TemporaryScheduling.h"
@@ -31,6 +32,7 @@ CAttendanceManageWidget::CAttendanceManageWidget(Ui_AttendanceMainFrame* form, Q
     m_pUi->label_departName->setTextFormat(Qt::PlainText);
     m_pUi->treeView_Arrange->setHeaderHidden(true);
     m_pUi->m_pLocationViewWidget->SetView(m_pUi->treeView_Arrange);
+    LetToolButtonsWrap();
     SetUpStaffTable();
     ShowOrganisation();
     ConnectControls();
@@ -43,12 +45,28 @@ CAttendanceManageWidget::~CAttendanceManageWidget()
     m_pUi->frame_staffList->SetModel(nullptr);
 }
 
+void CAttendanceManageWidget::LetToolButtonsWrap()
+{
+    QHBoxLayout* bar = m_pUi->horizontalLayout_2;
+    auto* buttons = new QWidget(m_pUi->widget_5);
+    auto* flow = new HalvexGUIToolkit::CFlowLayout(buttons, bar->spacing(), bar->spacing());
+    for (QWidget* button : {m_pUi->toolButton_depart, m_pUi->toolButton_staff, m_pUi->toolButton_temp,
+                            m_pUi->toolButton_shiftSettings, m_pUi->toolButton_export}) {
+        bar->removeWidget(button);
+        flow->addWidget(button);
+    }
+    bar->removeItem(m_pUi->horizontalSpacer);
+    delete std::exchange(m_pUi->horizontalSpacer, nullptr);
+    bar->insertWidget(0, buttons, 1);
+}
+
 void CAttendanceManageWidget::SetUpStaffTable()
 {
     HalvexGUIToolkit::CMultiPageTableView* table = m_pUi->frame_staffList;
     table->SetModel(m_pStaffModel);
     table->SetSortingEnabled(true, Staff::JobNumberColumn);
     m_pUi->m_pSearch->SetView(table);
+    table->SetTabOrderAfter(m_pUi->m_pSearch);
 
     QTreeView* view = table->GetTableView();
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);

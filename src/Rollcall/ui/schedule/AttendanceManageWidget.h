@@ -40,6 +40,8 @@ private:
     void OnBatchAddOrgStarted();
     void OnBatchAddOrgFinished();
 
+    /// The tool buttons wrap on a narrow screen, and the search box stays at the right.
+    void LetToolButtonsWrap();
     void SetUpStaffTable();
     void ConnectControls();
     void FollowHost();

@@ -51,7 +51,10 @@ bool CEntryEditor::SaveIfChanged()
 {
     if (!m_current.isValid() || (IsStored(CurrentID()) && !IsContentChanged()))
         return true;
-    if (AskYesNo(tr("Content changed, will save?"), m_dialog))
+    const Answer answer = AskYesNoOrBack(tr("Content changed, will save?"), m_dialog);
+    if (answer == Answer::Dismissed)
+        return false;
+    if (answer == Answer::Yes)
         return Store(Occasion::Leaving);
 
     if (IsStored(CurrentID()))

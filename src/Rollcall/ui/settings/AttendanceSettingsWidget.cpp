@@ -8,6 +8,8 @@
 #include "ui/settings/VacateTypeWidget.h"
 #include "ui_AttendanceMainFrame.h"
 
+#include <QScrollArea>
+
 namespace Rollcall {
 
 CAttendanceSettingsWidget::CAttendanceSettingsWidget(Ui_AttendanceMainFrame* form, QWidget* frame)
@@ -27,14 +29,15 @@ CAttendanceSettingsWidget::CAttendanceSettingsWidget(Ui_AttendanceMainFrame* for
 
 void CAttendanceSettingsWidget::ConfirmLeave(bool* leave)
 {
-    auto* page = qobject_cast<CSettingsForm*>(m_pMainFrameUi->stackedWidget_Config->currentWidget());
+    const auto* shown = qobject_cast<QScrollArea*>(m_pMainFrameUi->stackedWidget_Config->currentWidget());
+    auto* page = shown ? qobject_cast<CSettingsForm*>(shown->widget()) : nullptr;
     if (!page || !page->IsConfigChanged())
         return;
 
-    const bool wantsToSave = AskYesNo(tr("Content changed, will save?"), m_pMainFrame);
-    if (wantsToSave && page->SaveConfig())
+    const Answer answer = AskYesNoOrBack(tr("Content changed, will save?"), m_pMainFrame);
+    if (answer == Answer::Yes && page->SaveConfig())
         return;
-    if (wantsToSave && *leave)
+    if (answer == Answer::Dismissed || (answer == Answer::Yes && *leave))
         *leave = false;
     else
         page->ReloadConfig();
@@ -64,7 +67,11 @@ void CAttendanceSettingsWidget::OnSelectionChanged()
 void CAttendanceSettingsWidget::AddPage(const QString& text, const QString& iconName, QWidget* page)
 {
     m_pMainFrameUi->treeView_Config->AddEntry(text, iconName);
-    m_pMainFrameUi->stackedWidget_Config->addWidget(page);
+    // A page wider than a small screen scrolls, instead of widening the window beyond the screen.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    m_pMainFrameUi->stackedWidget_Config->addWidget(scroll);
 }
 
 } // namespace Rollcall

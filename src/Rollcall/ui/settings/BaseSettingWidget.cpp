@@ -1,5 +1,6 @@
 #include "ui/settings/BaseSettingWidget.h"
 
+#include "HalvexGUIToolkit/FlowLayout.h"
 #include "logical/config/AttendanceConfigManager.h"
 #include "ui/common/Fields.h"
 #include "ui_BaseSettingWidget.h"
@@ -39,6 +40,7 @@ void AddChoices(HalvexGUIToolkit::CComboBox* box, const QStringList& textsFromOn
 BaseSettingWidget::BaseSettingWidget(QWidget* parent) : CSettingsForm(parent), m_ui(std::make_unique<Form>())
 {
     m_ui->setupUi(this);
+    LetWeekdaysWrap();
     FillChoices();
     AppendColon({m_ui->label_company, m_ui->label_week, m_ui->label_month, m_ui->label_weekend, m_ui->label_color,
                  m_ui->label_sign, m_ui->label_authType});
@@ -52,6 +54,17 @@ BaseSettingWidget::BaseSettingWidget(QWidget* parent) : CSettingsForm(parent), m
 }
 
 BaseSettingWidget::~BaseSettingWidget() = default;
+
+void BaseSettingWidget::LetWeekdaysWrap()
+{
+    QWidget* days = m_ui->widget_2;
+    const int spacing = days->layout()->spacing();
+    delete days->layout();
+    auto* flow = new HalvexGUIToolkit::CFlowLayout(days, spacing, spacing / 2);
+    for (QCheckBox* day : {m_ui->checkBox_mon, m_ui->checkBox_tues, m_ui->checkBox_wed, m_ui->checkBox_thur,
+                           m_ui->checkBox_fri, m_ui->checkBox_sat, m_ui->checkBox_sun})
+        flow->addWidget(day);
+}
 
 bool BaseSettingWidget::IsConfigChanged() const
 {

@@ -26,6 +26,8 @@ private slots:
     void OnSelectColor();
 
 private:
+    /// The weekend days wrap on a narrow screen.
+    void LetWeekdaysWrap();
     void FillChoices();
     BaseConfigParam ShownConfig() const;
 

@@ -1,5 +1,6 @@
 #include "ui/statistics/AttendanceDetailWidget.h"
 
+#include "HalvexGUIToolkit/FlowLayout.h"
 #include "HalvexGUIToolkit/MultiPageTableView.h"
 #include "HalvexGUIToolkit/TextConversion.h"
 #include "HalvexGUIToolkit/Widgets.h"
@@ -108,10 +109,9 @@ void AttendanceDetailWidget::AddStatusBoxes()
         {WorkStatus::NotRequired, "m_pFreeFillcheckCbx", tr("Free Fill Check")},
     };
 
+    // The boxes wrap on a narrow screen.
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins({});
-    layout->setSpacing(StatusBoxSpacing);
+    auto* layout = new HalvexGUIToolkit::CFlowLayout(row, StatusBoxSpacing);
     for (const auto& [status, objectName, text] : boxes) {
         auto* box = new HalvexGUIToolkit::CCheckBox(text, row);
         box->setObjectName(objectName);
@@ -121,7 +121,6 @@ void AttendanceDetailWidget::AddStatusBoxes()
         layout->addWidget(box);
         m_statusBoxes[status] = box;
     }
-    layout->addStretch();
     AddCriterion(tr("Attendance Status"), row);
 }
 

@@ -53,7 +53,10 @@ void CQueryPage::AddCriterion(const QString& label, QWidget* input)
     QGridLayout* grid = m_ui->criteriaLayout;
     const int row = grid->rowCount();
     grid->setRowMinimumHeight(row, m_ui->label_7->minimumHeight());
-    grid->addWidget(new QLabel(label + ':'), row, 0);
+    // Level with the first line of an input that wraps.
+    auto* name = new QLabel(label + ':');
+    name->setMinimumHeight(m_ui->label_7->minimumHeight());
+    grid->addWidget(name, row, 0, Qt::AlignTop);
     grid->addWidget(input, row, 1, 1, grid->columnCount() - 1);
 }
 
