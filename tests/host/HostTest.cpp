@@ -434,8 +434,9 @@ TEST_F(HostProgram, TriesAFailingDeletionAgainWithoutRepeatingItsFailureInTheLog
         // Each refusal of a file comes after two further looks at the files, each of which tries the deletion again.
         for (const char* department : {"lost", "gone"}) {
             WriteFile(SitePath("persons.csv"), header + "bob,,,,,,,yes\neve," + department + ",5,Eve,F,,2024-05-06,\n");
-            ASSERT_TRUE(WaitUntil([&] { return m_host.Errors().find(department) != std::string::npos; }))
-                << m_host.Errors();
+            ASSERT_TRUE(WaitUntil([&] {
+                return m_host.Errors().find("unknown department \"" + std::string(department)) != std::string::npos;
+            })) << m_host.Errors();
         }
         EXPECT_EQ(logLines("fill checks of the deleted person bob could not be deleted"), 1);
         EXPECT_EQ(logLines("DELETE FROM FillCheck"), 1);
