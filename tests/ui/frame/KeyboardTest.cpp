@@ -404,5 +404,19 @@ TEST_F(Keyboard, EveryPageFitsASmallScreen)
     }
 }
 
+TEST_F(Keyboard, TheNameOfTheWeekendDaysStaysLevelWithTheirFirstRowOnASmallScreen)
+{
+    AttendanceMainFrame window;
+    window.resize(1008, 690);
+    window.show();
+    QWidget& page = Open(window, {"tab_Config", "Basic Settings", {}});
+    const auto middle = [&page](const char* name) {
+        const QWidget& shown = Find(page, name);
+        return shown.mapTo(&page, shown.rect().center()).y();
+    };
+    ASSERT_GT(middle("checkBox_sun"), middle("checkBox_mon")) << "the days take one row";
+    EXPECT_NEAR(middle("label_weekend"), middle("checkBox_mon"), 1);
+}
+
 } // namespace
 } // namespace Testing
