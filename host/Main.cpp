@@ -59,6 +59,14 @@ void ShowPage(CRegisterWatcher& watcher)
     QApplication::exec();
 }
 
+void Report(const Restored& restored)
+{
+    if (!restored.Done.empty())
+        std::cout << restored.Done << '\n';
+    if (!restored.Warning.empty())
+        PrintLine(QString::fromStdString(restored.Warning));
+}
+
 void Run(const Options& options, char** argv)
 {
     CSite site(options.Site.toStdString());
@@ -74,8 +82,8 @@ void Run(const Options& options, char** argv)
     site.Open(options.Rights);
     if (!options.Restore)
         ShowPage(site.Watcher());
-    else if (const std::string replaced = Restore(*options.Restore); !replaced.empty())
-        std::cout << "Restored. The former database is kept in " << replaced << '\n';
+    else
+        Report(Restore(*options.Restore));
 }
 
 } // namespace

@@ -28,10 +28,13 @@ corvane::IClientAppPluginAPI* Load()
 
 } // namespace
 
-CPlugin::CPlugin() : m_api(Load())
+CPlugin::CPlugin(Purpose purpose) : m_api(Load())
 {
-    if (!m_api->Init())
-        Fail(m_api->GetPluginID() + " did not start; rollcall.log in the site folder says why");
+    if (!m_api->Init()) {
+        Fail(m_api->GetPluginID() +
+             (purpose == Purpose::Restore ? " did not start for the restore" : " did not start") +
+             "; rollcall.log in the site folder says why");
+    }
 }
 
 CPlugin::~CPlugin()

@@ -10,7 +10,14 @@ namespace Host {
 class CPlugin : private Fondel::CNoncopyable
 {
 public:
-    CPlugin();
+    /// What the plug-in is started for, which a failure to start names.
+    enum class Purpose
+    {
+        ShowPage,
+        Restore
+    };
+
+    explicit CPlugin(Purpose purpose = Purpose::ShowPage);
     ~CPlugin();
 
     /// Null when the plug-in has no page to show.

@@ -1,6 +1,7 @@
 #include "Tryssel/DBUpdate.h"
 
 #include "Fondel/FileUtil.h"
+#include "Fondel/Singleton.h"
 #include "Tryssel/Schema.h"
 #include "Vandro/SQLite3Conn.h"
 
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace Tryssel {
 
@@ -92,6 +94,71 @@ void CheckColumnsAreOurs(Connection& database)
     }
 }
 
+const Table* FindTable(const std::string& name)
+{
+    const auto& tables = AttendanceSchema();
+    const auto found = std::ranges::find(tables, name, &Table::Name);
+    return found == tables.end() ? nullptr : &*found;
+}
+
+std::string IndexName(const Table& table, const Names& columns)
+{
+    return table.Name + "_" + boost::join(columns, "_");
+}
+
+/// A column that SQLite computes runs SQL of the file's own on every read.
+void CheckColumnsAreOrdinary(Connection& database, const Table& table)
+{
+    database.Execute("SELECT name FROM pragma_table_xinfo(?) WHERE hidden <> 0", {table.Name}, [&](const auto& row) {
+        throw std::runtime_error("not an attendance database: unknown generated column " + table.Name + "." +
+                                 row.GetString(0));
+    });
+}
+
+/// An index of ours on the columns that the schema gives it, without an expression or a condition.
+bool IsIndexOfOurs(Connection& database, const std::string& name, const std::string& tableName)
+{
+    const Table* table = FindTable(tableName);
+    if (!table)
+        return false;
+    const auto index =
+        std::ranges::find_if(table->Indexes, [&](const Names& columns) { return IndexName(*table, columns) == name; });
+    const bool isPartial =
+        Select(database, "SELECT partial FROM pragma_index_list(?) WHERE name = ?", {tableName, name}) != Names{"0"};
+    return index != table->Indexes.end() && !isPartial &&
+           Select(database,
+                  "SELECT coalesce(name, '') || iif(desc, ' DESC', '') FROM pragma_index_xinfo(?) WHERE key "
+                  "ORDER BY seqno",
+                  {name}) == *index;
+}
+
+/// Whatever else the file holds would run SQL of its own: a trigger at the next write, a view or a virtual table at
+/// the next read.
+void CheckObjectsAreOurs(Connection& database)
+{
+    struct Object
+    {
+        std::string Type, Name, TableName, Definition;
+    };
+    std::vector<Object> objects;
+    database.Execute("SELECT type, name, tbl_name, coalesce(sql, '') FROM main.sqlite_schema", {},
+                     [&](const auto& row) {
+                         objects.push_back({row.GetString(0), row.GetString(1), row.GetString(2), row.GetString(3)});
+                     });
+    for (const Object& object : objects) {
+        const bool isVirtual = object.Type == "table" && !object.Definition.starts_with("CREATE TABLE");
+        const bool isOurs = object.Type == "table"   ? !isVirtual && FindTable(object.Name)
+                            : object.Type == "index" ? IsIndexOfOurs(database, object.Name, object.TableName)
+                                                     : false;
+        if (!isOurs) {
+            throw std::runtime_error("not an attendance database: unknown " +
+                                     (isVirtual ? std::string("virtual table") : object.Type) + " " + object.Name);
+        }
+    }
+    for (const Table& table : AttendanceSchema())
+        CheckColumnsAreOrdinary(database, table);
+}
+
 void CheckPages(Connection& database, const std::string& scope)
 {
     if (Select(database, "PRAGMA quick_check(" + scope + ")") != Names{"ok"})
@@ -112,16 +179,13 @@ void CheckAllButHistory(Connection& database)
     }
 }
 
-void CheckSource(const std::string& path, const std::string& target)
+void CheckContents(Connection& database, const std::string& path, const std::string& target)
 {
-    if (!fs::is_regular_file(path))
-        throw std::runtime_error(fs::exists(path) ? "not a file" : "no such file");
-    Connection database;
-    database.Open(ReadOnlyUri(path), Connection::OpenMode::ReadOnly);
     if (!HasTablesOfOurs(database))
         throw std::runtime_error("not an attendance database");
     if (StoredVersion(database) > SchemaVersion)
         throw std::runtime_error("the database was written by a newer version of this program");
+    CheckObjectsAreOurs(database);
     CheckColumnsAreOurs(database);
 
     constexpr char UpToFirstError[] = "1";
@@ -130,6 +194,28 @@ void CheckSource(const std::string& path, const std::string& target)
         CheckAllButHistory(database);
     else
         CheckPages(database, UpToFirstError);
+}
+
+/// SQLite names only the kind of a failed read, and its integrity check takes a page that it could not read for
+/// damage. A clerk told "damaged" could restore a backup in place of a sound file, so the system's reason wins.
+void Reading(Connection& database, const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::runtime_error&) {
+        if (const int error = database.LastFileError())
+            throw std::runtime_error(Vandro::UnreadableText(error));
+        throw;
+    }
+}
+
+void CheckSource(const std::string& path, const std::string& target)
+{
+    if (!fs::is_regular_file(path))
+        throw std::runtime_error(fs::exists(path) ? "not a file" : "no such file");
+    Connection database;
+    database.Open(ReadOnlyUri(path), Connection::OpenMode::ReadOnly);
+    Reading(database, [&] { CheckContents(database, path, target); });
 }
 
 void CreateTable(Connection& database, const Table& table)
@@ -171,8 +257,8 @@ void ImportTable(Connection& database, const Table& table)
 void CompleteTable(Connection& database, const Table& table)
 {
     for (const Names& index : table.Indexes) {
-        database.Execute("CREATE INDEX IF NOT EXISTS main.[" + table.Name + "_" + boost::join(index, "_") + "] ON " +
-                         table.Name + " (" + boost::join(index, ", ") + ")");
+        database.Execute("CREATE INDEX IF NOT EXISTS main.[" + IndexName(table, index) + "] ON " + table.Name + " (" +
+                         boost::join(index, ", ") + ")");
     }
     if (table.Holds == Rows::One && Select(database, "SELECT 1 FROM main." + table.Name).empty())
         database.Execute("INSERT INTO main." + table.Name + " DEFAULT VALUES");
@@ -324,6 +410,32 @@ void Settle(const fs::path& stage, const fs::path& draft, const fs::path& target
     }
 }
 
+/// A database with its log, copied so that reading it leaves nothing in its own folder: SQLite keeps an index of a
+/// log beside it.
+class CPrivateCopy : private Fondel::CNoncopyable
+{
+public:
+    CPrivateCopy(const std::string& database, std::string copy) : m_path(std::move(copy))
+    {
+        Remove();
+        fs::copy_file(database, m_path);
+        fs::copy_file(database + "-wal", m_path + "-wal");
+    }
+    ~CPrivateCopy() { Remove(); }
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    void Remove() const
+    {
+        std::error_code ignored;
+        for (const std::string suffix : {"", "-wal", "-shm"})
+            fs::remove(m_path + suffix, ignored);
+    }
+
+    const std::string m_path;
+};
+
 } // namespace
 
 std::string UnusedReplacedFolder(const std::string& folder)
@@ -350,16 +462,24 @@ bool CDBUpdate::Create(const std::string& path)
 
 bool CDBUpdate::ImportData(const std::string& source, const std::string& target)
 {
-    return Attempt(source, [&] { CheckSource(source, target); }) &&
-           Attempt(target, [&] { ImportDatabase(source, target); });
+    std::optional<CPrivateCopy> copy;
+    if (!Attempt(source, [&] {
+            if (fs::is_regular_file(source) && Exists(source + "-wal") && !fs::equivalent(source, target))
+                copy.emplace(source, target + "-saved");
+            CheckSource(copy ? copy->Path() : source, target);
+        }))
+        return false;
+    return Attempt(target, [&] { ImportDatabase(copy ? copy->Path() : source, target); });
 }
 
 // Renaming the draft is the one step that replaces the database, so a kill at any moment leaves one database or the
 // other whole. The replaced files wait in a stage beside the draft until then, which SettleInstall finds after a kill.
-bool CDBUpdate::Install(const std::string& draft, const std::string& target, const std::string& replacedFolder)
+CDBUpdate::Installed CDBUpdate::Install(const std::string& draft, const std::string& target,
+                                        const std::string& replacedFolder)
 {
     const fs::path stage = fs::path(draft).parent_path() / StageName;
-    const bool installed = Attempt(target, [&] {
+    Installed installed;
+    const bool stepsDone = Attempt(target, [&] {
         FoldLogIntoFile(draft);
         if (fs::is_regular_file(target))
             fs::permissions(draft, fs::status(target).permissions());
@@ -369,9 +489,22 @@ bool CDBUpdate::Install(const std::string& draft, const std::string& target, con
         FoldLogIfSound(target);
         StageReplaced(target, stage);
         fs::rename(draft, target);
+        installed.Replaced = true;
         Sync(fs::path(target).parent_path());
     });
-    return Attempt(target, [&] { Settle(stage, draft, target, replacedFolder); }) && installed;
+    const std::string stepError = m_lastError;
+    const bool settled = Attempt(target, [&] { Settle(stage, draft, target, replacedFolder); });
+    if (!stepsDone)
+        m_lastError = settled ? stepError : stepError + "; " + m_lastError;
+    // A sync that fails after the stage got its folder leaves nothing in the draft's folder all the same.
+    installed.Settled = settled || !Exists(stage);
+    for (const fs::path& former : {fs::path(replacedFolder), stage}) {
+        std::error_code unknown;
+        if (installed.Replaced && installed.Former.empty() && fs::is_directory(former, unknown) &&
+            !fs::is_empty(former, unknown))
+            installed.Former = former.string();
+    }
+    return installed;
 }
 
 bool CDBUpdate::SettleInstall(const std::string& draftFolder, const std::string& target,

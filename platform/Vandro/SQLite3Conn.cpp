@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 namespace Vandro {
@@ -37,6 +38,11 @@ int Bind(sqlite3_stmt* statement, int position, const SqlValue& bound)
 }
 
 } // namespace
+
+std::string UnreadableText(int systemError)
+{
+    return "the database could not be read (" + std::generic_category().message(systemError) + ")";
+}
 
 int CSQLite3Recordset::GetInt(int column) const
 {
@@ -116,6 +122,10 @@ void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
         Check(sqlite3_open_v2(path.c_str(), &m_database, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                               nullptr));
         sqlite3_busy_timeout(m_database, BusyTimeoutMilliseconds);
+        // A file may come from anyone: its schema must run no function with side effects, and no statement of
+        // ours may be turned into one that damages the file.
+        Check(sqlite3_db_config(m_database, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr));
+        Check(sqlite3_db_config(m_database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr));
         if (mode != OpenMode::ReadOnly && sqlite3_db_readonly(m_database, "main") == 1)
             throw CSQlite3Error("the database cannot be written (" + WhyReadOnly(m_database) + ")");
         if (mode != OpenMode::ReadOnly) {
@@ -133,26 +143,68 @@ void CSQLite3Conn::Execute(std::string_view statement, const SqlValues& values, 
     if (!m_database)
         throw CSQlite3Error("the database is not open");
 
-    const CStatement running(*this, statement);
-    if (sqlite3_bind_parameter_count(running.Handle()) != std::ssize(values))
-        throw CSQlite3Error("the values do not match the statement's parameters");
-    int position = 0;
-    for (const SqlValue& value : values)
-        Check(Bind(running.Handle(), ++position, value));
+    bool commitsItself = false;
+    std::optional<CSQlite3Error> failure;
+    {
+        const CStatement running(*this, statement);
+        if (sqlite3_bind_parameter_count(running.Handle()) != std::ssize(values))
+            throw CSQlite3Error("the values do not match the statement's parameters");
+        int position = 0;
+        for (const SqlValue& value : values)
+            Check(Bind(running.Handle(), ++position, value));
 
-    const CSQLite3Recordset row(running.Handle());
-    int result;
-    while ((result = sqlite3_step(running.Handle())) == SQLITE_ROW) {
-        if (onRow)
-            onRow(row);
+        commitsItself = sqlite3_get_autocommit(m_database) && !sqlite3_stmt_readonly(running.Handle());
+        const CSQLite3Recordset row(running.Handle());
+        int result;
+        while ((result = sqlite3_step(running.Handle())) == SQLITE_ROW) {
+            if (onRow)
+                onRow(row);
+        }
+        failure = FailureOf(result);
     }
-    Check(result);
+    // The log can be emptied only once the statement has let go of the file.
+    if (failure && commitsItself)
+        ForgetFailedCommit();
+    if (failure)
+        throw *failure;
+}
+
+void CSQLite3Conn::Commit()
+{
+    try {
+        Execute("COMMIT");
+    } catch (const CSQlite3Error&) {
+        ForgetFailedCommit();
+        throw;
+    }
+}
+
+// When the sync at a commit fails, SQLite has already written the transaction to the write-ahead log. It counts the
+// log only up to the last commit that went through, but a start after a crash reads the whole log and would find the
+// failed one there, whole. Folding the log into the file empties it, so that only what was stored can come back.
+// Should that fail too, the next commit that goes through overwrites the failed one.
+void CSQLite3Conn::ForgetFailedCommit()
+{
+    try {
+        Rollback();
+    } catch (const CSQlite3Error&) {
+        return;
+    }
+    sqlite3_wal_checkpoint_v2(m_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void CSQLite3Conn::Rollback()
 {
     if (m_database && !sqlite3_get_autocommit(m_database))
         Execute("ROLLBACK");
+}
+
+int CSQLite3Conn::LastFileError() const
+{
+    int error = 0;
+    if (!m_database || sqlite3_file_control(m_database, "main", SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK)
+        return 0;
+    return error;
 }
 
 void CSQLite3Conn::Close()
@@ -164,10 +216,19 @@ void CSQLite3Conn::Close()
     m_database = nullptr;
 }
 
+std::optional<CSQlite3Error> CSQLite3Conn::FailureOf(int result) const
+{
+    if (result == SQLITE_OK || result == SQLITE_DONE)
+        return std::nullopt;
+    if (const int error = LastFileError(); (result & 0xff) == SQLITE_CORRUPT && error != 0)
+        return CSQlite3Error(UnreadableText(error));
+    return CSQlite3Error(sqlite3_errmsg(m_database));
+}
+
 void CSQLite3Conn::Check(int result) const
 {
-    if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw CSQlite3Error(sqlite3_errmsg(m_database));
+    if (std::optional<CSQlite3Error> failure = FailureOf(result))
+        throw *failure;
 }
 
 } // namespace Vandro

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -38,6 +39,9 @@ struct SqlValue
 
 using SqlValues = std::vector<SqlValue>;
 
+/// What a failure to read the file says, with the system's reason.
+std::string UnreadableText(int systemError);
+
 /// The row on which a running query stands. Columns count from 0. NULL, and a time that does not parse,
 /// read as 0 or as the empty text.
 class CSQLite3Recordset
@@ -63,6 +67,7 @@ private:
 using RowHandler = std::function<void(const CSQLite3Recordset&)>;
 
 /// One connection to a database file, for one thread at a time. Every operation throws CSQlite3Error on failure.
+/// SQLite takes a page that it could not read for damage; such a failure is reported as a failed read instead.
 class CSQLite3Conn : private Fondel::CNoncopyable
 {
 public:
@@ -83,15 +88,22 @@ public:
     void Execute(std::string_view statement, const SqlValues& values = {}, const RowHandler& onRow = {});
 
     void Begin() { Execute("BEGIN IMMEDIATE"); }
-    void Commit() { Execute("COMMIT"); }
+    /// A transaction whose commit failed is not stored, and no later start finds it either; nor a statement that
+    /// failed outside a transaction.
+    void Commit();
     /// Does nothing when SQLite has already rolled the transaction back, as it does after some failures.
     void Rollback();
+
+    /// The system's error number of the latest read or write of the database file that failed, or 0.
+    int LastFileError() const;
 
 private:
     class CStatement;
 
     void Close();
+    std::optional<CSQlite3Error> FailureOf(int result) const;
     void Check(int result) const;
+    void ForgetFailedCommit();
 
     sqlite3* m_database = nullptr;
     std::multimap<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;

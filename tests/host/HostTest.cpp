@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
+
 using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -285,6 +287,76 @@ TEST_F(HostProgram, RefusesADatabaseThatIsDamagedForeignOrNewer)
     ExpectRefusal({}, "Attendance-wal");
 }
 
+TEST_F(HostProgram, RefusesADatabaseWithSqlOfItsOwnAtStartAndRestoresASoundOneOverIt)
+{
+    Sql("INSERT INTO HolidayConfig VALUES ('Fair', '2026-03-20 00:00:00', '2026-03-20 23:59:59')");
+    const std::string sound = ReadFile(SitePath("Attendance"));
+    const struct
+    {
+        const char* Planted;
+        const char* Named;
+    } cases[] = {
+        {"CREATE TRIGGER Wipe AFTER INSERT ON AttendanceDetail BEGIN DELETE FROM HolidayConfig; END",
+         "unknown trigger Wipe"},
+        {"DROP TABLE CheckPoint; CREATE VIEW CheckPoint AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+         "FROM n) SELECT i AS CheckPointID FROM n",
+         "unknown view CheckPoint"},
+        {"CREATE VIRTUAL TABLE Notes USING fts5(Text)", "unknown virtual table Notes"},
+        {"CREATE TABLE Notes (Text)", "unknown table Notes"},
+        {"DROP INDEX FillCheck_FillCheckDateTime; CREATE INDEX FillCheck_FillCheckDateTime ON FillCheck "
+         "(length(Remark))",
+         "unknown index FillCheck_FillCheckDateTime"},
+        {"CREATE INDEX FillCheck_Remark ON FillCheck (Remark) WHERE Remark <> ''", "unknown index FillCheck_Remark"},
+        {"ALTER TABLE FillCheck ADD COLUMN Hours AS (PersonGUID || Remark)",
+         "unknown generated column FillCheck.Hours"},
+    };
+    const QString saved = SitePath("saved/Attendance");
+    for (const auto& [planted, named] : cases) {
+        SCOPED_TRACE(planted);
+        WriteFile(SitePath("Attendance"), sound);
+        const std::string hostile = DatabaseAfter(planted);
+        WriteFile(saved, hostile);
+        ExpectRefusal({"--restore", saved}, std::string("saved/Attendance: not an attendance database: ") + named);
+        WriteFile(SitePath("Attendance"), hostile);
+        ExpectRefusal({}, std::string("Attendance: not an attendance database: ") + named);
+        EXPECT_EQ(ReadFile(SitePath("Attendance")), hostile);
+    }
+
+    WriteFile(saved, sound);
+    const Outcome restored = RunHost({"--restore", saved});
+    ASSERT_EQ(restored.Status, 0) << restored.Errors;
+    EXPECT_THAT(restored.Output, HasSubstr("replaced-1"));
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    EXPECT_THAT(Sql("SELECT HolidayName FROM HolidayConfig"), ElementsAre("Fair"));
+    EXPECT_THAT(Sql("SELECT name FROM sqlite_master WHERE type NOT IN ('table', 'index')"), IsEmpty());
+}
+
+TEST_F(HostProgram, TellsADatabaseThatCouldNotBeReadFromADamagedOne)
+{
+    AddFillChecks(1);
+    std::set<std::string> reasons;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("read " + std::to_string(n) + " fails");
+        const CFailingCall failing("pread64", n, {SitePath("Attendance")});
+        if (m_host.Start()) {
+            EXPECT_EQ(m_host.Stop().Status, 0);
+            if (!failing.HasStruck())
+                break;
+            continue;
+        }
+        const Outcome refused = m_host.Stop();
+        ASSERT_TRUE(failing.HasStruck());
+        EXPECT_EQ(std::ranges::count(refused.Errors, '\n'), 1) << refused.Errors;
+        EXPECT_THAT(refused.Errors, testing::Not(testing::AnyOf(HasSubstr("damaged"), HasSubstr("malformed"))));
+        EXPECT_THAT(Sql("SELECT PersonGUID FROM FillCheck ORDER BY 1"), ElementsAre("ann", "bob"));
+        reasons.insert(refused.Errors.substr(refused.Errors.find(": ") + 2));
+    }
+    EXPECT_THAT(reasons, testing::Contains(SitePath("Attendance").toStdString() +
+                                           ": the database could not be read (Input/output error)\n"));
+    EXPECT_THAT(Sql("PRAGMA integrity_check"), ElementsAre("ok"));
+}
+
 TEST_F(HostProgram, RefusesADatabaseThatCannotBeWritten)
 {
     AddFillChecks(1);
@@ -406,10 +478,10 @@ TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
         ExpectRefusal({"--restore", saved}, reason);
     }
 
-    // This one passes the check and fails at one of the last tables.
+    // Reading the view would run its SQL.
     WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck; DROP TABLE OvertimeStatistics; CREATE VIEW "
                                    "OvertimeStatistics AS SELECT abs(-9223372036854775807 - 1) AS Duration"));
-    ExpectRefusal({"--restore", saved}, "overflow");
+    ExpectRefusal({"--restore", saved}, "unknown view OvertimeStatistics");
 
     const std::string older = DatabaseAfter("DELETE FROM FillCheck WHERE Remark <> '7'; DROP TABLE HolidayConfig");
     WriteFile(SitePath("attendance"), older);
@@ -498,6 +570,101 @@ TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)
             }
         }
     }
+}
+
+TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
+{
+    using Rows = std::vector<std::string>;
+    const auto rowsOf = [](const std::string& database) {
+        return Sql("ATTACH '" + database +
+                   "' AS other; SELECT PersonGUID FROM other.FillCheck UNION ALL "
+                   "SELECT PerosonGUID FROM other.AdjustDepartRecode ORDER BY 1");
+    };
+    AddFillChecks(1);
+    const QString saved = SitePath("saved/Attendance");
+    WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck WHERE PersonGUID = 'bob'"));
+
+    // The latest rows of the former database are in its log, which the restore takes away from the site for a while.
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                       "ann,plant,1001,Ann Archer,F,Clerk,2020-01-06\n");
+    ASSERT_TRUE(WaitUntil([] { return !Sql("SELECT 1 FROM AdjustDepartRecode").empty(); }));
+    m_host.Stop(SIGKILL);
+    Files former;
+    for (const QString suffix : {"", "-wal", "-shm"})
+        former[SitePath("Attendance" + suffix)] = ReadFile(SitePath("Attendance" + suffix));
+    ASSERT_FALSE(former[SitePath("Attendance-wal")].empty());
+    const Rows formerRows{"ann", "ann", "bob"};
+
+    for (const QString systemCall : {"rename", "fsync", "fdatasync", "link", "unlink", "rmdir"}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(systemCall.toStdString() + " " + std::to_string(n) + " fails");
+            for (const QString& folder : QDir(SitePath()).entryList({"replaced-*", "restoring-*"}, QDir::Dirs))
+                QDir(SitePath(folder)).removeRecursively();
+            QFile::remove(SitePath("rollcall.log"));
+            for (const auto& [path, content] : former)
+                WriteFile(path, content);
+
+            std::optional<CFailingCall> failing(std::in_place, systemCall, n);
+            const Outcome outcome = RunHost({"--restore", saved});
+            const bool struck = failing->HasStruck();
+            failing.reset();
+            if (!struck) {
+                EXPECT_EQ(outcome.Status, 0) << outcome.Errors;
+                EXPECT_EQ(rowsOf(SitePath("replaced-1/Attendance").toStdString()), formerRows);
+                break;
+            }
+            ASSERT_NE(outcome.Status, -1) << outcome.Errors;
+            const std::string log = ReadFile(SitePath("rollcall.log"));
+            if (outcome.Status == 0) {
+                // Done: the former database is where the output says.
+                const std::size_t kept = outcome.Output.find("The former database is kept in ");
+                ASSERT_NE(kept, std::string::npos) << outcome.Output << outcome.Errors;
+                const std::string folder =
+                    outcome.Output.substr(kept + 31, outcome.Output.find_first_of(",\n", kept) - kept - 31);
+                EXPECT_EQ(rowsOf(folder + "/Attendance"), formerRows) << folder;
+                EXPECT_EQ(rowsOf(SitePath("Attendance").toStdString()), Rows{"ann"});
+            } else {
+                // Not done: nothing changed, and the site's log says why.
+                EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), 1) << outcome.Errors;
+                EXPECT_THAT(log,
+                            HasSubstr(outcome.Errors.substr(outcome.Errors.find(": ") + 2,
+                                                            outcome.Errors.size() - outcome.Errors.find(": ") - 3)));
+                EXPECT_THAT(QDir(SitePath()).entryList({"replaced-*"}, QDir::Dirs), IsEmpty());
+            }
+
+            // The next start finishes what the restore left, and finds what the restore said.
+            ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+            EXPECT_EQ(m_host.Stop().Status, 0);
+            EXPECT_THAT(QDir(SitePath()).entryList({"restoring-*"}, QDir::Dirs), IsEmpty());
+            EXPECT_EQ(rowsOf(SitePath("Attendance").toStdString()), outcome.Status == 0 ? Rows{"ann"} : formerRows);
+            if (outcome.Status == 0) {
+                EXPECT_EQ(rowsOf(SitePath("replaced-1/Attendance").toStdString()), formerRows);
+            }
+        }
+    }
+}
+
+TEST_F(HostProgram, RestoresTheLatestRowsOfASavedDatabaseFromItsLogAndLeavesNothingBesideIt)
+{
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                       "ann,plant,1001,Ann Archer,F,Clerk,2020-01-06\n");
+    ASSERT_TRUE(WaitUntil([] { return !Sql("SELECT 1 FROM AdjustDepartRecode").empty(); }));
+    m_host.Stop(SIGKILL);
+    ASSERT_TRUE(QDir().mkpath(SitePath("saved")));
+    for (const QString suffix : {"", "-wal"})
+        ASSERT_TRUE(QFile::rename(SitePath("Attendance" + suffix), SitePath("saved/Attendance" + suffix)));
+    QFile::remove(SitePath("Attendance-shm"));
+    const QDir saved(SitePath("saved"));
+    const QStringList savedFiles = saved.entryList(QDir::Files);
+    const std::string log = ReadFile(SitePath("saved/Attendance-wal"));
+
+    const Outcome outcome = RunHost({"--restore", SitePath("saved/Attendance")});
+    ASSERT_EQ(outcome.Status, 0) << outcome.Errors;
+    EXPECT_THAT(Sql("SELECT PerosonGUID FROM AdjustDepartRecode"), ElementsAre("ann"));
+    EXPECT_EQ(saved.entryList(QDir::Files), savedFiles);
+    EXPECT_TRUE(ReadFile(SitePath("saved/Attendance-wal")) == log) << "the saved log changed";
 }
 
 TEST_F(HostProgram, RestoresOntoASiteWhoseDatabaseIsMissingOrDamagedAndKeepsWhatWasThere)

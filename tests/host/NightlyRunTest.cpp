@@ -56,6 +56,9 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QString clock = environment.value("LD_PRELOAD");
         environment.remove("LD_PRELOAD");
+        // The leak checker cannot work in a traced process, and would end it with a failure of its own.
+        if (environment.contains("ASAN_OPTIONS"))
+            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
         strace.setProcessEnvironment(environment);
         strace.start(
             "strace",

@@ -1,8 +1,12 @@
 #include "support/DatabaseFault.h"
 
+#include <dlfcn.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <filesystem>
 #include <string_view>
 
 namespace Testing {
@@ -41,7 +45,24 @@ int OnOpen(sqlite3* connection, char**, const sqlite3_api_routines*)
     return sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, OnStatement, nullptr);
 }
 
+bool IsLog(int file)
+{
+    std::error_code unknown;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), unknown).string().ends_with("-wal");
+}
+
 } // namespace
+
+// SQLite syncs through the C library, which this takes the place of: the failure comes from the disk, as it were.
+extern "C" int fdatasync(int file)
+{
+    static auto* const next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    if (armed && armedKind == CDatabaseFault::LogSync && IsLog(file) && Strikes(CDatabaseFault::LogSync)) {
+        errno = EIO;
+        return -1;
+    }
+    return next(file);
+}
 
 CDatabaseFault::CDatabaseFault(Kind kind, int passing)
 {

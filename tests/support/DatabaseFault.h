@@ -21,7 +21,8 @@ public:
     {
         Write,  ///< an insert, update or delete, or the commit of a transaction that wrote
         Commit, ///< such a commit only
-        Read    ///< a select
+        Read,   ///< a select
+        LogSync ///< the sync of the write-ahead log at a commit, when SQLite has already written the transaction to it
     };
 
     /// Lets `passing` statements of the kind through and fails the next one.

@@ -4,6 +4,8 @@
 #include "support/SiteTest.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <utility>
 
@@ -21,9 +23,31 @@ int LoggedStarts()
     return QByteArray::fromStdString(ReadFile(Site() + "rollcall.log")).count("[Host] Started");
 }
 
+/// The options of strace while a CFailingCall lives.
+QStringList tracing;
+
+QString TraceFile()
+{
+    return QDir::temp().filePath(QString("failing-calls-%1").arg(QCoreApplication::applicationPid()));
+}
+
 void Launch(QProcess& process, const QString& program, const QStringList& arguments)
 {
-    process.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
+    const QString path = QCoreApplication::applicationDirPath() + "/" + program;
+    if (tracing.isEmpty())
+        process.start(path, arguments);
+    else
+        process.start("strace", tracing + QStringList{"--", path} + arguments);
+}
+
+/// Under strace the program is its only child.
+pid_t ProgramID(const QProcess& process)
+{
+    const auto id = static_cast<pid_t>(process.processId());
+    if (tracing.isEmpty())
+        return id;
+    const std::string children = ReadFile(QString("/proc/%1/task/%1/children").arg(id));
+    return children.empty() ? id : static_cast<pid_t>(std::stol(children));
 }
 
 bool HasEnded(const QProcess& process)
@@ -39,6 +63,28 @@ Outcome WaitForEnd(QProcess& process)
 }
 
 } // namespace
+
+CFailingCall::CFailingCall(const QString& systemCalls, int n, const QStringList& paths)
+{
+    QFile::remove(TraceFile());
+    tracing = QStringList{"-f", "-qq",
+                          "-o", TraceFile(),
+                          "-e", "trace=" + systemCalls,
+                          "-e", QString("inject=%1:error=EIO:when=%2").arg(systemCalls).arg(n)};
+    for (const QString& path : paths)
+        tracing << "-P" << path;
+}
+
+CFailingCall::~CFailingCall()
+{
+    tracing.clear();
+    QFile::remove(TraceFile());
+}
+
+bool CFailingCall::HasStruck() const
+{
+    return ReadFile(TraceFile()).find("(INJECTED)") != std::string::npos;
+}
 
 Outcome RunProgram(const QString& program, const QStringList& arguments)
 {
@@ -58,6 +104,11 @@ bool CHostProcess::Start(const QStringList& options)
     const int earlierStarts = LoggedStarts();
     Launch(m_process, "rollcall-host", QStringList{"--site", Site()} + options);
     return WaitUntil([&] { return HasEnded(m_process) || LoggedStarts() > earlierStarts; }) && !HasEnded(m_process);
+}
+
+pid_t CHostProcess::ProcessID() const
+{
+    return ProgramID(m_process);
 }
 
 bool CHostProcess::StartUnlogged(const QStringList& options)
@@ -80,7 +131,7 @@ std::string CHostProcess::Errors()
 Outcome CHostProcess::Stop(int signal)
 {
     if (!HasEnded(m_process))
-        kill(static_cast<pid_t>(m_process.processId()), signal);
+        kill(ProgramID(m_process), signal);
     Outcome outcome = WaitForEnd(m_process);
     outcome.Errors.insert(0, std::exchange(m_errors, {}));
     return outcome;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Fondel/Singleton.h"
+
 #include <QProcess>
 
 #include <csignal>
@@ -13,6 +15,18 @@ struct Outcome
     int Status = -1;
     std::string Output;
     std::string Errors;
+};
+
+/// While it lives, the programs that the test starts run under strace, and the n-th of their calls of each of the
+/// system calls fails with EIO, as a failing disk would make it. With paths, only calls on those files count.
+class CFailingCall : private Fondel::CNoncopyable
+{
+public:
+    CFailingCall(const QString& systemCalls, int n, const QStringList& paths = {});
+    ~CFailingCall();
+
+    /// Whether a call failed in the programs run so far.
+    bool HasStruck() const;
 };
 
 /// Runs one of the programs beside the test's own to its end.
@@ -31,7 +45,7 @@ public:
     [[nodiscard]] bool StartUnlogged(const QStringList& options = {});
     /// What it has written to its error output so far.
     std::string Errors();
-    pid_t ProcessID() const { return static_cast<pid_t>(m_process.processId()); }
+    pid_t ProcessID() const;
     Outcome Stop(int signal = SIGTERM);
 
 private:

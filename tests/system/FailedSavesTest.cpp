@@ -4,7 +4,11 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTreeView>
+
+#include <set>
 
 namespace Testing {
 namespace {
@@ -28,9 +32,10 @@ protected:
         OnEveryDialog([](QDialog&) {});
     }
 
-    void Try(const Saves& saves)
+    void Try(const Saves& saves, CDatabaseFault::Kind kind = CDatabaseFault::Write)
     {
         m_withFaults = true;
+        m_kind = kind;
         for (const auto& [name, save] : saves) {
             SCOPED_TRACE(name);
             const Lines before = Stored();
@@ -48,13 +53,18 @@ protected:
         const Texts shown = Shown();
         TakeNotices();
         for (int step = 0;; ++step) {
-            const CDatabaseFault fault(CDatabaseFault::Write, step);
+            const CDatabaseFault fault(m_kind, step);
             action();
             if (!fault.HasStruck())
                 break;
-            ASSERT_THAT(TakeNotices(), ElementsAre(testing::Truly(TellsOfFailure))) << "step " << step;
+            const Texts notices = TakeNotices();
+            ASSERT_THAT(notices, ElementsAre(testing::Truly(TellsOfFailure))) << "step " << step;
+            m_failures.insert(notices.front());
             ASSERT_EQ(Stored(), stored) << "step " << step;
             ASSERT_EQ(Shown(), shown) << "step " << step;
+            if (m_kind == CDatabaseFault::LogSync) {
+                ASSERT_EQ(StoredAfterACrash(), stored) << "step " << step;
+            }
         }
         EXPECT_THAT(TakeNotices(), testing::Not(testing::Contains(testing::Truly(TellsOfFailure))));
     }
@@ -66,6 +76,27 @@ protected:
         Lines rows;
         for (const std::string& table : TableNames())
             std::ranges::copy(Dump(table), std::back_inserter(rows));
+        return rows;
+    }
+
+    /// What a start would find after the host was killed now: SQLite reads the log again, whole.
+    static Lines StoredAfterACrash()
+    {
+        const QString crashed = SitePath("crashed/Attendance");
+        QDir(SitePath("crashed")).removeRecursively();
+        QDir().mkpath(SitePath("crashed"));
+        for (const QString suffix : {"", "-wal"}) {
+            if (QFile::exists(SitePath("Attendance" + suffix))) {
+                EXPECT_TRUE(QFile::copy(SitePath("Attendance" + suffix), crashed + suffix));
+            }
+        }
+        Lines rows;
+        for (const std::string& table : TableNames()) {
+            Lines tableRows = Sql("ATTACH '" + crashed.toStdString() + "' AS crashed; SELECT '" + table +
+                                  "', * FROM crashed." + table);
+            std::ranges::sort(tableRows);
+            std::ranges::copy(tableRows, std::back_inserter(rows));
+        }
         return rows;
     }
 
@@ -100,8 +131,12 @@ protected:
         ASSERT_TRUE(PassNight("2026-03-10", "SELECT 1 FROM AttendanceDetail"));
     }
 
+    /// The notices of the failed saves so far, each once.
+    std::set<QString> m_failures;
+
 private:
     bool m_withFaults = false;
+    CDatabaseFault::Kind m_kind = CDatabaseFault::Write;
 };
 
 TEST_F(FailedSaves, OfSettingsAreReportedAndChangeNothing)
@@ -187,6 +222,31 @@ TEST_F(FailedSaves, OfRecordsAreReportedAndChangeNothing)
         {"delete fill check", [&] { Delete(WithFirstRow(OpenFillChecks()), "m_pToolButtonDel", ImpactQuestion); }},
         {"fill check from the details", fillFromDetails},
     });
+    // clang-format on
+    // A fill check may also belong to the night shift of the day before.
+    EXPECT_THAT(m_failures,
+                ElementsAre("Calculate attendance of 2026-03-08, 2026-03-09 failed. The change itself was not saved.",
+                            "Calculate attendance of 2026-03-09 failed. The change itself was not saved.",
+                            "Save failed, the database could not be written."));
+}
+
+// SQLite has written the transaction to its log when the sync fails, and a start after a crash reads the log whole.
+TEST_F(FailedSaves, WhoseLogCouldNotBeSyncedAreNotFoundAfterACrash)
+{
+    PassAWorkingDay();
+    // clang-format off
+    Try({
+        {"company name", [&] {
+            QWidget& page = OpenSettings("Basic Settings");
+            Type(page, "lineEdit_companyname", "Renamed");
+            Save([&] { Click(page, "pushButton_save"); });
+        }},
+        {"leave and its day", [&] { AddLeave("Bob", "2026-03-09 09:00", "2026-03-09 12:00"); }},
+        {"shift", [&] { AddShift("Spare", 0); }},
+        {"department schedule", [&] { ScheduleDepartment("Plant", "Spare"); }},
+        {"holiday", [&] { AddHoliday("Fair", "2026-03-20"); }},
+        {"fill check", [&] { AddFillCheckOut("Ann", "2026-03-09 17:00"); }},
+    }, CDatabaseFault::LogSync);
     // clang-format on
 }
 

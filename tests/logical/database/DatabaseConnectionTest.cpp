@@ -2,6 +2,8 @@
 #include "logical/database/ObserverList.h"
 #include "support/SiteTest.h"
 
+#include <QFile>
+
 #include <future>
 
 using namespace Rollcall;
@@ -117,4 +119,35 @@ TEST_F(Transaction, OtherThreadsNeitherSeeNorShareItsFate)
     Database().Rollback();
     EXPECT_TRUE(otherWrite.get());
     ExpectNotes({"kept"});
+}
+
+// SQLite has written the note to its log when the sync fails, and a start after a crash reads the log whole.
+TEST_F(Transaction, WhoseLogCouldNotBeSyncedIsNotFoundAfterACrash)
+{
+    const std::function<bool()> saves[] = {
+        [&] { return Add("lost in a transaction"); },
+        [] { return Database().Exec("INSERT INTO Note VALUES ('lost on its own')"); },
+    };
+    std::vector<std::string> kept;
+    for (const auto& save : saves) {
+        // A log that begins anew is synced before the first note is written to it.
+        kept.push_back("kept " + std::to_string(kept.size() + 1));
+        ASSERT_TRUE(Add(kept.back()));
+        {
+            const CDatabaseFault fault(CDatabaseFault::LogSync);
+            EXPECT_FALSE(save());
+            ASSERT_TRUE(fault.HasStruck());
+        }
+        // What a kill would leave: the file and its log as they are now.
+        const QString crashed = SitePath("crashed/Attendance");
+        QFile::remove(crashed + "-shm");
+        for (const QString suffix : {"", "-wal"}) {
+            QFile::remove(crashed + suffix);
+            if (QFile::exists(SitePath("Attendance" + suffix))) {
+                WriteFile(crashed + suffix, ReadFile(SitePath("Attendance" + suffix)));
+            }
+        }
+        EXPECT_EQ(Sql("ATTACH '" + crashed.toStdString() + "' AS crashed; SELECT Text FROM crashed.Note"), kept);
+        EXPECT_EQ(CountNotes(), std::ssize(kept));
+    }
 }

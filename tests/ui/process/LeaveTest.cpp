@@ -133,8 +133,9 @@ TEST_F(Leave, FailureAtAnyWriteChangesNothingAndKeepsWhatWasEntered)
 
     EXPECT_FALSE(fault->HasStruck());
     EXPECT_EQ(Rows(m_list).size(), 2U);
-    EXPECT_THAT(notices, ElementsAre("Calculate attendance of 2026-03-02, 2026-03-03 failed.",
-                                     "Save failed, the database could not be written."));
+    EXPECT_THAT(notices,
+                ElementsAre("Calculate attendance of 2026-03-02, 2026-03-03 failed. The change itself was not saved.",
+                            "Save failed, the database could not be written."));
 
     fault.emplace(CDatabaseFault::Commit);
     Delete({0}, ImpactQuestion);

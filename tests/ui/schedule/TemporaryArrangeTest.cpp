@@ -181,8 +181,9 @@ TEST_F(TemporarySchedules, AConfirmationIsStoredWholeOrNotAtAll)
         ASSERT_EQ(dialog.isVisible(), fault.HasStruck());
         if (!fault.HasStruck())
             break;
-        EXPECT_THAT(TakeNotices(), ElementsAre(testing::AnyOf("Save failed, the database could not be written.",
-                                                              "Calculate attendance of 2026-03-09 failed.")));
+        EXPECT_THAT(TakeNotices(), ElementsAre(testing::AnyOf(
+                                       "Save failed, the database could not be written.",
+                                       "Calculate attendance of 2026-03-09 failed. The change itself was not saved.")));
         EXPECT_THAT(StoredDays("ann"), IsEmpty());
         EXPECT_FALSE(CTempArrangeManager::Instance()->HasTempArrange("ann"));
     }
@@ -329,8 +330,9 @@ TEST_F(ScheduleDetails, AFailedDeletionKeepsTheDayAndItsResults)
         Click(DayRow(frame, 0), "DelBtn");
         if (!fault.HasStruck())
             break;
-        EXPECT_THAT(TakeNotices(), ElementsAre(testing::AnyOf("Save failed, the database could not be written.",
-                                                              "Calculate attendance of 2026-03-09 failed.")));
+        EXPECT_THAT(TakeNotices(), ElementsAre(testing::AnyOf(
+                                       "Save failed, the database could not be written.",
+                                       "Calculate attendance of 2026-03-09 failed. The change itself was not saved.")));
         EXPECT_THAT(StoredDays("ann"), ElementsAre("2026-03-09 Night"));
         EXPECT_TRUE(CTempArrangeManager::Instance()->HasTempArrange("ann"));
         EXPECT_THAT(ShownDays(frame), testing::SizeIs(2));

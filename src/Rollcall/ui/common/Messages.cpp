@@ -69,7 +69,7 @@ void ShowFailure(const RecalcOutcome& outcome, QWidget* parent)
     if (outcome.Result == RecalcOutcome::Status::NotSaved)
         ShowSaveFailed(parent);
     else if (outcome.Result == RecalcOutcome::Status::CalcFailed)
-        ShowNotice(FailedDaysText(outcome.FailedDays), parent);
+        ShowNotice(FailedDaysText(outcome.FailedDays) + ' ' + QObject::tr("The change itself was not saved."), parent);
 }
 
 } // namespace Rollcall

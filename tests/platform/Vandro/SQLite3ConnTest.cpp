@@ -1,0 +1,43 @@
+#include "Vandro/SQLite3Conn.h"
+
+#include "support/SiteTest.h"
+
+using namespace Testing;
+using testing::HasSubstr;
+
+namespace {
+
+using SQLiteConnection = CSiteTest;
+
+std::string FailureOf(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const Vandro::CSQlite3Error& error) {
+        return error.what();
+    }
+    return "none";
+}
+
+// The file may come from anyone: what its schema holds must not run code of a module, nor may a statement change the
+// schema behind SQLite's back.
+TEST_F(SQLiteConnection, RunsNoModuleThroughTheSchemaAndCannotWriteTheSchemaItself)
+{
+    Sql("CREATE VIRTUAL TABLE Notes USING fts5(Text); CREATE VIEW Shown AS SELECT * FROM Notes");
+    for (const auto mode : {Vandro::CSQLite3Conn::OpenMode::ReadOnly, Vandro::CSQLite3Conn::OpenMode::ReadWrite}) {
+        Vandro::CSQLite3Conn connection;
+        connection.Open(SitePath("Attendance").toStdString(), mode);
+        EXPECT_THAT(FailureOf([&] { connection.Execute("SELECT * FROM Shown"); }),
+                    HasSubstr("unsafe use of virtual table"));
+    }
+
+    Vandro::CSQLite3Conn connection;
+    connection.Open(SitePath("Attendance").toStdString(), Vandro::CSQLite3Conn::OpenMode::ReadWrite);
+    connection.Execute("PRAGMA writable_schema = ON");
+    EXPECT_THAT(
+        FailureOf([&] { connection.Execute("UPDATE sqlite_schema SET sql = 'CREATE VIEW Shown AS SELECT 1'"); }),
+        HasSubstr("may not be modified"));
+    EXPECT_EQ(Sql("SELECT count(*) FROM Shown"), std::vector<std::string>{"0"});
+}
+
+} // namespace
