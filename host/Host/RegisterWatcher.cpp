@@ -100,22 +100,35 @@ void CRegisterWatcher::KeepPending(const std::set<std::string>& unfinished)
             controller.WithdrawProblem(DeletionProblem(person.ID));
     }
     for (const std::string& person : unfinished) {
-        if (m_pendingDeletions.insert(person).second)
+        if (m_pendingDeletions.insert(person).second) {
+            m_failuresSaid.erase(person);
             controller.ReportProblem(DeletionProblem(person));
+        }
     }
 }
 
 void CRegisterWatcher::RetryDeletions()
 {
     CPublicClientController& controller = *CPublicClientController::Instance();
-    const std::set<std::string> unfinished = controller.RetryDeletions(m_pendingDeletions);
+    std::set<std::string> unfinished;
     for (const std::string& person : m_pendingDeletions) {
-        if (!unfinished.contains(person)) {
-            Fondel::Log().Info("Host", "The attendance data of the deleted person \"" + person + "\" is deleted.");
-            controller.WithdrawProblem(DeletionProblem(person));
+        Fondel::CHeldLines held;
+        if (!controller.RetryDeletions({person}).empty()) {
+            unfinished.insert(person);
+            // The first failure is logged and shown already. A try that fails as the one before it did adds nothing,
+            // lest a lasting fault write its lines several times a second.
+            std::vector<std::string> said = held.Texts();
+            if (const auto last = m_failuresSaid.find(person); last != m_failuresSaid.end() && last->second != said)
+                held.Release();
+            m_failuresSaid[person] = std::move(said);
+            continue;
         }
+        held.Release();
+        Fondel::Log().Info("Host", "The attendance data of the deleted person \"" + person + "\" is deleted.");
+        controller.WithdrawProblem(DeletionProblem(person));
     }
-    m_pendingDeletions = unfinished;
+    std::erase_if(m_failuresSaid, [&](const auto& entry) { return !unfinished.contains(entry.first); });
+    m_pendingDeletions = std::move(unfinished);
 }
 
 void CRegisterWatcher::Save()

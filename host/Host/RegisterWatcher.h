@@ -4,8 +4,10 @@
 #include "Pellucor/Register.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Host {
 
@@ -44,6 +46,8 @@ private:
     /// Persons deleted, some of whose attendance data the plug-in could not delete yet. Until it has, the register
     /// is not saved, so that a start announces their deletion again.
     std::set<std::string> m_pendingDeletions;
+    /// What the latest try to finish each of them logged.
+    std::map<std::string, std::vector<std::string>> m_failuresSaid;
     bool m_isSaveHeldBack = false;
 };
 

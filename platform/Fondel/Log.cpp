@@ -20,13 +20,31 @@
 #include <system_error>
 #include <utility>
 
-namespace Fondel::details {
+namespace Fondel {
+
+namespace {
+thread_local CHeldLines* heldLines = nullptr;
+}
+
+struct CHeldLines::Line
+{
+    log4cxx::LevelPtr Level;
+    std::string Tag;
+    std::string Message;
+    std::source_location Where;
+};
+
+namespace details {
 
 class CLog::CFile
 {
 public:
     void Write(const log4cxx::LevelPtr& level, const std::string& tag, const std::string& message, Location where)
     {
+        if (heldLines) {
+            heldLines->m_lines.push_back({level, tag, message, where});
+            return;
+        }
         const std::lock_guard lock(m_mutex);
         if (m_logger->getAllAppenders().empty()) {
             if (const std::string refusal = CheckFile(); !refusal.empty()) {
@@ -141,4 +159,30 @@ void CLog::Fatal(const std::string& tag, const std::string& message, Location wh
     m_file->Write(log4cxx::Level::getFatal(), tag, message, where);
 }
 
-} // namespace Fondel::details
+} // namespace details
+
+CHeldLines::CHeldLines() : m_outer(std::exchange(heldLines, this)) {}
+
+CHeldLines::~CHeldLines()
+{
+    if (heldLines == this)
+        heldLines = m_outer;
+}
+
+std::vector<std::string> CHeldLines::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const Line& line : m_lines)
+        texts.push_back("[" + line.Tag + "] " + line.Message);
+    return texts;
+}
+
+void CHeldLines::Release()
+{
+    if (heldLines == this)
+        heldLines = m_outer;
+    for (const Line& line : std::exchange(m_lines, {}))
+        Log().m_file->Write(line.Level, line.Tag, line.Message, line.Where);
+}
+
+} // namespace Fondel

@@ -22,6 +22,8 @@ public:
     ~CWholeFile();
 
     bool IsOpen() const { return m_file >= 0; }
+    /// True when the target is no plain file, such as a device, and is written in place.
+    bool IsInPlace() const { return m_file >= 0 && m_draft.empty(); }
     /// False from the first failure on.
     bool Write(std::string_view bytes);
     /// Puts the file in place of the target. False when it or anything before it failed.

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStylePainter>
@@ -38,6 +40,9 @@ protected:
     {
         if (watched == &m_line && event->type() == QEvent::MouseButtonRelease)
             ChoosePartAtCursor(static_cast<const QMouseEvent&>(*event));
+        else if (watched == &m_edit && event->type() == QEvent::FocusIn &&
+                 static_cast<const QFocusEvent&>(*event).reason() == Qt::BacktabFocusReason)
+            return EnterAtFirstPart();
         else if (watched == &m_edit && event->type() == QEvent::KeyPress)
             return !PrepareForKey(static_cast<const QKeyEvent&>(*event));
         return false;
@@ -49,6 +54,15 @@ private:
     {
         if (release.button() == Qt::LeftButton && !m_line.hasSelectedText())
             m_edit.setSelectedSection(m_edit.currentSection());
+    }
+
+    // Qt selects the last part when Shift+Tab brings the focus in, where a whole value typed would leave only its
+    // first digits in that part. Coming back with Shift+Tab fills the edit from its first part, as Tab does.
+    bool EnterAtFirstPart()
+    {
+        QFocusEvent asByTab(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&m_edit, &asByTab);
+        return true;
     }
 
     /// False for a key that the edit must not get.

@@ -109,8 +109,8 @@ private:
 };
 
 // The date and time edits are typed part by part: a click on a part, or a part selected, takes the digits typed and
-// goes on to the next part as it fills; after Ctrl+A, or when Tab brings the focus in, the digits fill the edit from
-// its first part. Tab and Shift+Tab leave the edit from any part.
+// goes on to the next part as it fills; after Ctrl+A, or when Tab or Shift+Tab brings the focus in, the digits fill
+// the edit from its first part. Tab and Shift+Tab leave the edit from any part.
 
 /// Shows seconds and starts at the current time.
 class CDateTimeEdit : public QDateTimeEdit

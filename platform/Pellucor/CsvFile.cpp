@@ -1,5 +1,6 @@
 #include "Pellucor/CsvFile.h"
 
+#include "Fondel/FileUtil.h"
 #include "Fondel/Singleton.h"
 #include "Fondel/WholeFile.h"
 
@@ -241,9 +242,21 @@ std::string CsvLine(const std::vector<std::string>& fields)
 
 void WriteWholeFile(const std::string& path, const std::string& content)
 {
+    // Whoever planted a FIFO there would read what was written, and nothing would be kept. Checked again once open,
+    // for the entry may be replaced in between.
+    const auto notRegular = [&] { return CFileError(path, "it is not a regular file, so it is not written"); };
+    struct stat entry = {};
+    if (lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode))
+        throw notRegular();
     Fondel::CWholeFile file(path);
-    if (!file.Write(content) || !file.Commit())
-        throw CFileError(path, file.GetLastError());
+    if (file.IsInPlace())
+        throw notRegular();
+    if (file.Write(content) && file.Commit())
+        return;
+    // The refusal of a link is a sentence that names the file already.
+    if (file.GetLastError() == Fondel::FileUtil::LinkRefusal(path))
+        throw CFileError(path, "it is a link, and no file is written through a link");
+    throw CFileError(path, file.GetLastError());
 }
 
 } // namespace Pellucor

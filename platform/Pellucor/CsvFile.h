@@ -62,7 +62,7 @@ std::string ReadSiteFile(const std::string& path);
 /// The fields as one line of such a file.
 std::string CsvLine(const std::vector<std::string>& fields);
 
-/// Replaces a file in one step, or throws CFileError.
+/// Replaces a file in one step, or throws CFileError. A target that is a link or no regular file is refused.
 void WriteWholeFile(const std::string& path, const std::string& content);
 
 } // namespace Pellucor

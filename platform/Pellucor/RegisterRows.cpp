@@ -23,6 +23,14 @@ const std::string& CheckedID(const std::string& id)
     return id;
 }
 
+/// A reference longer than any ID names none, and is refused without being quoted.
+const std::string& CheckedReference(const std::string& id, const char* column)
+{
+    if (QString::fromStdString(id).toStdU32String().size() > MaxIDLength)
+        throw CBadRow("the " + std::string(column) + " has more than 64 characters");
+    return id;
+}
+
 const std::string& CheckedName(const std::string& name)
 {
     if (name.empty())
@@ -66,7 +74,9 @@ const std::string& CheckedText(const std::string& text, const char* what)
 
 DepartmentRow::Record DepartmentRow::Parse(const Fields& fields)
 {
-    return {.ID = CheckedID(fields[0]), .ParentID = fields[1], .Name = CheckedName(fields[2])};
+    return {.ID = CheckedID(fields[0]),
+            .ParentID = CheckedReference(fields[1], "parent_id"),
+            .Name = CheckedName(fields[2])};
 }
 
 Fields DepartmentRow::Format(const Record& department)
@@ -78,7 +88,7 @@ PersonRow::Record PersonRow::Parse(const Fields& fields)
 {
     return {.ID = CheckedID(fields[0]),
             .Name = CheckedName(fields[3]),
-            .DepartmentID = fields[1],
+            .DepartmentID = CheckedReference(fields[1], "department_id"),
             .JobNumber = CheckedText(fields[2], "job number"),
             .Gender = ParseGender(fields[4]),
             .JoinDate = ParseJoinDate(fields[6]),

@@ -1,5 +1,6 @@
 #include "Pellucor/RegisterFiles.h"
 #include "support/Company.h"
+#include "support/FailingCall.h"
 #include "support/HostProcess.h"
 #include "support/SiteTest.h"
 #include "support/UnwritableFile.h"
@@ -420,6 +421,43 @@ TEST_F(HostProgram, FollowsTheRegisterWhileItRunsAndCatchesUpAfterAPause)
     EXPECT_THAT(Sql("SELECT PerosonGUID FROM AdjustDepartRecode"), ElementsAre("cat"));
 }
 
+TEST_F(HostProgram, TriesAFailingDeletionAgainWithoutRepeatingItsFailureInTheLog)
+{
+    const std::string header = "id,department_id,job_number,name,gender,designation,joined,deleted\n";
+    const auto logLines = [](const std::string& text) {
+        const std::string log = ReadFile(SitePath("rollcall.log"));
+        int found = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    AddFillChecks(1);
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+
+    {
+        const CFailingCallsOf failingDisk(m_host.ProcessID(), "pwrite64", SitePath("Attendance-wal"));
+        WriteFile(SitePath("persons.csv"), header + "bob,,,,,,,yes\n");
+        ASSERT_TRUE(WaitUntil([&] {
+            return m_host.Errors().find("\"bob\" could not all be deleted") != std::string::npos;
+        })) << m_host.Errors();
+        // Each refusal of a file comes after two further looks at the files, each of which tries the deletion again.
+        for (const char* department : {"lost", "gone"}) {
+            WriteFile(SitePath("persons.csv"), header + "bob,,,,,,,yes\neve," + department + ",5,Eve,F,,2024-05-06,\n");
+            ASSERT_TRUE(WaitUntil([&] {
+                return m_host.Errors().find("unknown department \"" + std::string(department)) != std::string::npos;
+            })) << m_host.Errors();
+        }
+        EXPECT_EQ(logLines("fill checks of the deleted person bob could not be deleted"), 1);
+        EXPECT_EQ(logLines("DELETE FROM FillCheck"), 1);
+        EXPECT_EQ(Sql("SELECT count(*) FROM FillCheck WHERE PersonGUID = 'bob'"), std::vector<std::string>{"1"});
+    }
+
+    ASSERT_TRUE(WaitUntil([&] { return logLines("\"bob\" is deleted") == 1; }));
+    EXPECT_EQ(Sql("SELECT count(*) FROM FillCheck WHERE PersonGUID = 'bob'"), std::vector<std::string>{"0"});
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    EXPECT_EQ(logLines("fill checks of the deleted person bob could not be deleted"), 1);
+}
+
 TEST_F(HostProgram, RemovesTheDraftOfTheAcceptedRegisterThatAKilledHostLeft)
 {
     const auto drafts = [] { return QDir(SitePath()).entryList({"accepted-register.csv?*"}, QDir::Files); };
@@ -447,7 +485,15 @@ TEST_F(HostProgram, RunsOnASampleSiteWhichNeverOverwritesAFolder)
     EXPECT_TRUE(SiteFiles() == before);
 
     QDir(SitePath()).removeRecursively();
-    ASSERT_EQ(RunProgram("rollcall-sample-site", arguments).Status, 0);
+    const mode_t usual = umask(022);
+    const Outcome written = RunProgram("rollcall-sample-site", arguments);
+    umask(usual);
+    ASSERT_EQ(written.Status, 0) << written.Errors;
+    for (const char* name : {"", "swipes", "Attendance", "persons.csv", "swipes/2026-03-09.csv"}) {
+        struct stat entry = {};
+        ASSERT_EQ(stat(qPrintable(SitePath(name)), &entry), 0) << name;
+        EXPECT_EQ(entry.st_mode & 0777, S_ISDIR(entry.st_mode) ? 0700U : 0600U) << name;
+    }
     EXPECT_EQ(Pellucor::ReadRegisterFiles({}).Persons.size(), 30U);
     const auto failOnBadLine = [](const Pellucor::CFileError& error) { ADD_FAILURE() << error.what(); };
     EXPECT_GT(Pellucor::ReadSwipes({At("2026-03-01"), At("2026-03-10")}, failOnBadLine).size(), 30U * 9 * 2);

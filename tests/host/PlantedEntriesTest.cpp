@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -40,8 +42,12 @@ TEST_F(PlantedEntries, ALinkAtTheAcceptedRegisterIsRefusedByNameAndWhatItNamesIs
     WriteFile(SitePath("departments.csv"), "id,parent_id,name\nacme,,Acme\noffice,acme,Office\nplant,acme,Plant\n"
                                            "yard,plant,\"Yard\nssh-ed25519 BBBB intruder\n\"\n");
     const std::string refusal =
-        SitePath("accepted-register.csv").toStdString() + " is a link, and no file is written through a link";
+        SitePath("accepted-register.csv").toStdString() +
+        ": it is a link, and no file is written through a link; it is saved as soon as it can be";
     EXPECT_TRUE(WaitUntil([&] { return m_host.Errors().find(refusal) != std::string::npos; })) << m_host.Errors();
+    // Named once, as every refusal names its file.
+    EXPECT_EQ(m_host.Errors().find("accepted-register.csv"), m_host.Errors().rfind("accepted-register.csv"))
+        << m_host.Errors();
     EXPECT_EQ(m_host.Stop().Status, 0);
 
     EXPECT_EQ(ReadFile(keys), "ssh-ed25519 AAAA owner\n");
@@ -49,6 +55,29 @@ TEST_F(PlantedEntries, ALinkAtTheAcceptedRegisterIsRefusedByNameAndWhatItNamesIs
               QStringList{"authorized_keys"});
     EXPECT_TRUE(QFileInfo(SitePath("accepted-register.csv")).isSymLink());
     EXPECT_EQ(QDir(SitePath()).entryList({"accepted-register.csv?*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+TEST_F(PlantedEntries, AFifoAtTheAcceptedRegisterIsRefusedByNameAndGetsNoLine)
+{
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    const QString accepted = SitePath("accepted-register.csv");
+    ASSERT_TRUE(QFile::remove(accepted));
+    ASSERT_EQ(mkfifo(qPrintable(accepted), 0600), 0);
+    // Whoever planted it reads from it.
+    const int reader = open(qPrintable(accepted), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    WriteFile(SitePath("departments.csv"), "id,parent_id,name\nacme,,Acme\noffice,acme,Office\nplant,acme,Plant\n"
+                                           "yard,plant,Yard\n");
+    const std::string refusal =
+        accepted.toStdString() + ": it is not a regular file, so it is not written; it is saved as soon as it can be";
+    EXPECT_TRUE(WaitUntil([&] { return m_host.Errors().find(refusal) != std::string::npos; })) << m_host.Errors();
+    char read = 0;
+    EXPECT_EQ(::read(reader, &read, 1), 0) << "a line reached the FIFO";
+    close(reader);
+
+    ASSERT_TRUE(QFile::remove(accepted));
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(accepted).find("Yard") != std::string::npos; }));
+    EXPECT_EQ(m_host.Stop().Status, 0);
 }
 
 TEST_F(PlantedEntries, WhatTheHostMakesIsReadableByItsOwnerAloneAndAFileThatExistsKeepsItsMode)
@@ -86,12 +115,28 @@ TEST_F(PlantedEntries, ANameLongerThanAnyPageShowsIsRefusedWithItsLineAndTheHost
 {
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     const std::string accepted = ReadFile(SitePath("accepted-register.csv"));
-    WriteFile(SitePath("departments.csv"),
-              "id,parent_id,name\nacme,,Acme\nyard,acme,\"" + std::string(1'000'000, 'Y') + "\"\n");
-    EXPECT_TRUE(WaitUntil([&] {
-        return m_host.Errors().find("departments.csv, line 3: the name has more than 300 characters; the last "
-                                    "accepted register stays in force") != std::string::npos;
-    })) << m_host.Errors();
+    const std::string huge(1'000'000, 'Y');
+    const struct
+    {
+        const char* File;
+        std::string Content;
+        const char* Refusal;
+    } cases[] = {
+        {"departments.csv", "id,parent_id,name\nacme,,Acme\nyard,acme,\"" + huge + "\"\n",
+         "departments.csv, line 3: the name has more than 300 characters"},
+        // Refused as a name that is too long, not quoted as a department that is unknown.
+        {"persons.csv", "id,department_id,job_number,name,gender,designation,joined\neve," + huge + ",5,Eve,F,,\n",
+         "persons.csv, line 2: the department_id has more than 64 characters"},
+    };
+    for (const auto& [file, content, refusal] : cases) {
+        Pellucor::WriteRegisterFiles(SmallCompany());
+        WriteFile(SitePath(file), content);
+        EXPECT_TRUE(WaitUntil([&] {
+            return m_host.Errors().find(std::string(refusal) + "; the last accepted register stays in force") !=
+                   std::string::npos;
+        })) << m_host.Errors().substr(0, 1000);
+    }
+    EXPECT_LT(m_host.Errors().size(), 1000U) << "no refusal quotes the text";
     const Outcome stopped = m_host.Stop();
     EXPECT_EQ(stopped.Status, 0);
     EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);

@@ -8,19 +8,14 @@
 
 namespace Testing {
 
-namespace {
-constexpr char RenameCalls[] = "rename,renameat,renameat2";
-}
-
-CFailingRename::CFailingRename(const QString& folder)
+CFailingCallsOf::CFailingCallsOf(pid_t process, const QString& calls, const QString& path)
 {
     // The tracer needs no clock of the test's.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("LD_PRELOAD");
     m_tracer.setProcessEnvironment(environment);
-    m_tracer.start("strace",
-                   {"-f", "-p", QString::number(QCoreApplication::applicationPid()), "-o", "/dev/null", "-P", folder,
-                    "-e", QString("trace=") + RenameCalls, "-e", QString("inject=") + RenameCalls + ":error=EIO"});
+    m_tracer.start("strace", {"-f", "-p", QString::number(process), "-o", "/dev/null", "-P", path, "-e",
+                              "trace=" + calls, "-e", "inject=" + calls + ":error=EIO"});
     // It says so once it holds every thread.
     QByteArray said;
     const bool attached = WaitUntil([&] {
@@ -31,11 +26,16 @@ CFailingRename::CFailingRename(const QString& folder)
         throw std::runtime_error("strace did not attach: " + said.toStdString());
 }
 
-CFailingRename::~CFailingRename()
+CFailingCallsOf::~CFailingCallsOf()
 {
     // On SIGTERM strace lets go of the process, which goes on as if nothing had happened.
     m_tracer.terminate();
     m_tracer.waitForFinished();
+}
+
+CFailingRename::CFailingRename(const QString& folder)
+    : CFailingCallsOf(static_cast<pid_t>(QCoreApplication::applicationPid()), "rename,renameat,renameat2", folder)
+{
 }
 
 } // namespace Testing

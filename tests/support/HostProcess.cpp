@@ -31,6 +31,13 @@ QString TraceFile()
     return QDir::temp().filePath(QString("failing-calls-%1").arg(QCoreApplication::applicationPid()));
 }
 
+/// The leak checker of the sanitizer build cannot work in a traced process, and would end it with a failure of its own.
+QStringList WithoutLeakChecker()
+{
+    const QString options = qEnvironmentVariable("ASAN_OPTIONS");
+    return options.isEmpty() ? QStringList{} : QStringList{"-E", "ASAN_OPTIONS=" + options + ":detect_leaks=0"};
+}
+
 void Launch(QProcess& process, const QString& program, const QStringList& arguments)
 {
     const QString path = QCoreApplication::applicationDirPath() + "/" + program;
@@ -42,7 +49,7 @@ void Launch(QProcess& process, const QString& program, const QStringList& argume
     if (tracing.isEmpty())
         process.start(path, arguments);
     else
-        process.start("strace", tracing + QStringList{"--", path} + arguments);
+        process.start("strace", tracing + WithoutLeakChecker() + QStringList{"--", path} + arguments);
 }
 
 /// Under strace the program is its only child.

@@ -3,6 +3,8 @@
 
 #include <QCommandLineParser>
 
+#include <sys/stat.h>
+
 #include <iostream>
 
 namespace {
@@ -44,6 +46,8 @@ void Run()
 
 int main(int argc, char** argv)
 {
+    // A sample site may become a real one, and the host keeps the modes of the files that it finds.
+    umask(077);
     Fondel::TimeUtil::PinZone();
     const QCoreApplication application(argc, argv);
     try {

@@ -129,6 +129,11 @@ TEST_F(Toolkit, DatesAndTimesCanBeTypedHoweverTheFieldWasEntered)
              QTest::keyClick(field.edit, Qt::Key_A, Qt::ControlModifier);
          }},
         {"Tab", [](FieldInWindow& field, const QString&) { QTest::keyClick(field.before, Qt::Key_Tab); }},
+        {"Shift+Tab from the field after it",
+         [](FieldInWindow& field, const QString&) {
+             field.after->setFocus();
+             QTest::keyClick(field.after, Qt::Key_Tab, Qt::ShiftModifier);
+         }},
         {"a click again, before the field has taken what was typed",
          [=](FieldInWindow& field, const QString& other) {
              field.edit->setKeyboardTracking(false);

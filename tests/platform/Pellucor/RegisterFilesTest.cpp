@@ -83,6 +83,12 @@ TEST_F(RegisterFiles, ABadFileIsRefusedWithItsLineAndReason)
          "line 2: the designation has more than 300 characters"},
         {"readers.csv", "id,device,name\ngate," + std::string(301, 'D') + ",Gate\n",
          "readers.csv, line 2: the device has more than 300 characters"},
+        {"departments.csv", DepartmentsHeader + "a," + std::string(65, 'p') + ",A,\n",
+         "line 2: the parent_id has more than 64 characters"},
+        {"persons.csv", PersonsHeader + "eve," + Repeated("\u00E9", 65) + ",5,Eve,F,,2024-05-06,\n",
+         "persons.csv, line 2: the department_id has more than 64 characters"},
+        {"persons.csv", PersonsHeader + "eve," + Repeated("\u00E9", 64) + ",5,Eve,F,,2024-05-06,\n",
+         "persons.csv, line 2: unknown department"},
     };
     for (const auto& [file, content, error] : cases) {
         WriteRegisterFiles(SmallCompany());

@@ -249,7 +249,7 @@ protected:
     }
 
     /// Each date, time or date-time field that is shown takes digits typed into the part clicked, and the first parts
-    /// typed after Tab brought the focus in; Tab then leaves it, and the parts not typed keep their values.
+    /// typed after Tab or Shift+Tab brought the focus in; Tab then leaves it, and the parts not typed keep their values.
     /// Gives the number of fields tried.
     static int ExpectEveryDateAndTimeTakesTyping(QWidget& root, const std::string& where)
     {
@@ -309,6 +309,17 @@ protected:
         EXPECT_TRUE(next && next != &field && !field.isAncestorOf(next)) << "Tab stayed in the field";
         EXPECT_EQ(field.text(), Shown(field, typed));
         EXPECT_EQ(field.dateTime().toString(field.displayFormat()), Shown(field, typed));
+
+        // Back with Shift+Tab, a whole value typed again fills the field from its first part.
+        const QDateTime retyped =
+            IsDate(field) ? QDateTime(QDate(2026, 11, 7), before.time()) : QDateTime(before.date(), QTime(10, 5));
+        const QString again = IsDate(field) ? "20261107" : "1005";
+        QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(field.hasFocus() || field.window()->focusWidget() == &field);
+        QTest::keyClicks(&field, again);
+        QTest::keyClick(&field, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(previous->hasFocus()) << "Shift+Tab stayed in the field";
+        EXPECT_EQ(field.text(), Shown(field, retyped));
     }
 
     CCompany m_company;
@@ -391,6 +402,20 @@ TEST_F(Keyboard, EveryPageFitsASmallScreen)
             EXPECT_TRUE(window.rect().contains(place)) << Name(page) << ": " << name.toStdString();
         }
     }
+}
+
+TEST_F(Keyboard, TheNameOfTheWeekendDaysStaysLevelWithTheirFirstRowOnASmallScreen)
+{
+    AttendanceMainFrame window;
+    window.resize(1008, 690);
+    window.show();
+    QWidget& page = Open(window, {"tab_Config", "Basic Settings", {}});
+    const auto middle = [&page](const char* name) {
+        const QWidget& shown = Find(page, name);
+        return shown.mapTo(&page, shown.rect().center()).y();
+    };
+    ASSERT_GT(middle("checkBox_sun"), middle("checkBox_mon")) << "the days take one row";
+    EXPECT_NEAR(middle("label_weekend"), middle("checkBox_mon"), 1);
 }
 
 } // namespace
