@@ -41,11 +41,6 @@ QStringList WithoutLeakChecker()
 void Launch(QProcess& process, const QString& program, const QStringList& arguments)
 {
     const QString path = QCoreApplication::applicationDirPath() + "/" + program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The leak checker cannot work in a traced process, and would end it with a failure of its own.
-    if (!tracing.isEmpty() && environment.contains("ASAN_OPTIONS"))
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
-    process.setProcessEnvironment(environment);
     if (tracing.isEmpty())
         process.start(path, arguments);
     else
