@@ -108,6 +108,7 @@ private:
 
     sqlite3* m_database = nullptr;
     std::multimap<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;
+    bool m_forgetting = false; ///< within ForgetFailedCommit, whose own writes may fail as well
 };
 
 } // namespace Vandro
