@@ -75,7 +75,10 @@ CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_probl
     m_problem->setTextFormat(Qt::PlainText);
     m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* dismiss = new QPushButton(tr("Dismiss"), this);
-    connect(dismiss, &QPushButton::clicked, statusBar(), &QWidget::hide);
+    connect(dismiss, &QPushButton::clicked, this, [this] {
+        m_problems.removeLast();
+        ShowLatest();
+    });
 
     statusBar()->setStyleSheet("QStatusBar { background: #fdecc8; } QLabel { color: #5c3d00; padding: 6px; }");
     statusBar()->setSizeGripEnabled(false);
@@ -88,15 +91,26 @@ CHostWindow::CHostWindow(corvane::IAbstractWidget* page) : m_page(page), m_probl
 void CHostWindow::ShowProblem(const QString& text)
 {
     const QString problem = Shown(text);
-    m_problem->Show(problem);
-    m_problem->setToolTip(HalvexGUIToolkit::PlainToolTip(problem));
-    statusBar()->show();
+    m_problems.removeAll(problem);
+    m_problems.append(problem);
+    ShowLatest();
 }
 
 void CHostWindow::WithdrawProblem(const QString& problem)
 {
-    if (m_problem->text() == Shown(problem))
+    if (m_problems.removeAll(Shown(problem)) > 0)
+        ShowLatest();
+}
+
+void CHostWindow::ShowLatest()
+{
+    if (m_problems.isEmpty()) {
         statusBar()->hide();
+        return;
+    }
+    m_problem->Show(m_problems.last());
+    m_problem->setToolTip(HalvexGUIToolkit::PlainToolTip(m_problems.last()));
+    statusBar()->show();
 }
 
 void CHostWindow::closeEvent(QCloseEvent* event)

@@ -87,5 +87,29 @@ TEST_F(NightNotices, ShowALongNoticeWholeOnAsManyLinesAsItNeeds)
     EXPECT_LE(Window().width(), 1360);
 }
 
+TEST_F(NightNotices, ComeBackWhenALaterNoticeThatCoveredThemGoes)
+{
+    WriteSmallRegister();
+    StartHost();
+    QStatusBar& notices = *Window().findChild<QStatusBar*>();
+    const QLabel& label = *notices.findChild<QLabel*>();
+    CPublicClientController& host = *CPublicClientController::Instance();
+    const std::string deletion = "The attendance data of Ann could not be deleted.";
+
+    host.ReportProblem(deletion);
+    host.ReportProblem("The swipes of 2026-03-09 could not be stored.");
+    ASSERT_TRUE(WaitUntil([&] { return label.text() == "The swipes of 2026-03-09 could not be stored."; }));
+    notices.findChild<QPushButton*>()->click();
+    EXPECT_TRUE(notices.isVisible());
+    EXPECT_EQ(label.text().toStdString(), deletion);
+
+    host.ReportProblem("rollcall.log cannot be written");
+    ASSERT_TRUE(WaitUntil([&] { return label.text() == "rollcall.log cannot be written"; }));
+    host.WithdrawProblem(deletion);
+    ASSERT_TRUE(WaitUntil([&] { return notices.isVisible() && label.text() == "rollcall.log cannot be written"; }));
+    notices.findChild<QPushButton*>()->click();
+    EXPECT_FALSE(notices.isVisible());
+}
+
 } // namespace
 } // namespace Testing

@@ -249,8 +249,8 @@ protected:
     }
 
     /// Each date, time or date-time field that is shown takes digits typed into the part clicked, and the first parts
-    /// typed after Tab or Shift+Tab brought the focus in; Tab then leaves it, and the parts not typed keep their values.
-    /// Gives the number of fields tried.
+    /// typed after Tab or Shift+Tab brought the focus in; Tab then leaves it, and the parts not typed keep their
+    /// values. Gives the number of fields tried.
     static int ExpectEveryDateAndTimeTakesTyping(QWidget& root, const std::string& where)
     {
         int fields = 0;
