@@ -182,15 +182,29 @@ void CSQLite3Conn::Commit()
 // When the sync at a commit fails, SQLite has already written the transaction to the write-ahead log. It counts the
 // log only up to the last commit that went through, but a start after a crash reads the whole log and would find the
 // failed one there, whole. Folding the log into the file empties it, so that only what was stored can come back.
-// Should that fail too, the next commit that goes through overwrites the failed one.
+// When a reader holds the log, or the disk fails again, a commit that changes nothing takes the failed one's place in
+// the log: a start after a crash reads the log up to the first frame that does not follow from the one before.
 void CSQLite3Conn::ForgetFailedCommit()
 {
+    if (m_forgetting)
+        return;
+    m_forgetting = true;
+    // Only a failed write or sync leaves a transaction in the log.
+    const bool mayBeInLog = (sqlite3_errcode(m_database) & 0xff) == SQLITE_IOERR;
     try {
         Rollback();
+        int logFrames = 0;
+        const int folded =
+            sqlite3_wal_checkpoint_v2(m_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, nullptr);
+        if (mayBeInLog && (folded != SQLITE_OK || logFrames > 0)) {
+            std::string version;
+            Execute("PRAGMA user_version", {}, [&](const auto& row) { version = row.GetString(0); });
+            Execute("PRAGMA user_version = " + version);
+        }
     } catch (const CSQlite3Error&) {
-        return;
+        // Only a disk that fails at every write keeps the failed commit in the log, until a later commit goes through.
     }
-    sqlite3_wal_checkpoint_v2(m_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    m_forgetting = false;
 }
 
 void CSQLite3Conn::Rollback()
@@ -221,6 +235,12 @@ std::optional<CSQlite3Error> CSQLite3Conn::FailureOf(int result) const
     if (result == SQLITE_OK || result == SQLITE_DONE)
         return std::nullopt;
     if (const int error = LastFileError(); (result & 0xff) == SQLITE_CORRUPT && error != 0)
+        return CSQlite3Error(UnreadableText(error));
+    // A read that fails as the file is opened leaves no file to ask, but the connection keeps the system's reason.
+    // SQLite names EIO and the like a damaged file system.
+    const int code = sqlite3_extended_errcode(m_database);
+    if (const int error = sqlite3_system_errno(m_database);
+        (code == SQLITE_IOERR_READ || code == SQLITE_IOERR_CORRUPTFS) && error != 0)
         return CSQlite3Error(UnreadableText(error));
     return CSQlite3Error(sqlite3_errmsg(m_database));
 }

@@ -67,7 +67,8 @@ private:
 using RowHandler = std::function<void(const CSQLite3Recordset&)>;
 
 /// One connection to a database file, for one thread at a time. Every operation throws CSQlite3Error on failure.
-/// SQLite takes a page that it could not read for damage; such a failure is reported as a failed read instead.
+/// SQLite takes a page that it could not read for damage, and names a failed read by its kind alone; every failed
+/// read of the file is reported as such, with the system's reason.
 class CSQLite3Conn : private Fondel::CNoncopyable
 {
 public:
@@ -107,6 +108,7 @@ private:
 
     sqlite3* m_database = nullptr;
     std::multimap<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;
+    bool m_forgetting = false; ///< within ForgetFailedCommit, whose own writes may fail as well
 };
 
 } // namespace Vandro

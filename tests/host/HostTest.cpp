@@ -352,9 +352,18 @@ TEST_F(HostProgram, TellsADatabaseThatCouldNotBeReadFromADamagedOne)
         EXPECT_THAT(refused.Errors, testing::Not(testing::AnyOf(HasSubstr("damaged"), HasSubstr("malformed"))));
         EXPECT_THAT(Sql("SELECT PersonGUID FROM FillCheck ORDER BY 1"), ElementsAre("ann", "bob"));
         reasons.insert(refused.Errors.substr(refused.Errors.find(": ") + 2));
+        // The plug-in's own check of the file names its reason in the log.
+        if (refused.Errors.find("did not start") != std::string::npos) {
+            const std::string log = ReadFile(SitePath("rollcall.log"));
+            EXPECT_THAT(log.substr(log.rfind("FATAL")),
+                        HasSubstr("Attendance: the database could not be read (Input/output error)"));
+        }
     }
-    EXPECT_THAT(reasons, testing::Contains(SitePath("Attendance").toStdString() +
-                                           ": the database could not be read (Input/output error)\n"));
+    // The first read, of the file's header, fails as SQLite opens the file.
+    EXPECT_THAT(reasons,
+                testing::UnorderedElementsAre(SitePath("Attendance").toStdString() +
+                                                  ": the database could not be read (Input/output error)\n",
+                                              "Rollcall did not start; rollcall.log in the site folder says why\n"));
     EXPECT_THAT(Sql("PRAGMA integrity_check"), ElementsAre("ok"));
 }
 
@@ -642,16 +651,21 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
     ASSERT_FALSE(former[SitePath("Attendance-wal")].empty());
     const Rows formerRows{"ann", "ann", "bob"};
 
-    for (const QString systemCall : {"rename", "fsync", "fdatasync", "link", "unlink", "rmdir"}) {
+    // A full disk fails only the calls that may need room.
+    const std::pair<const char*, const char*> faults[] = {
+        {"rename", "EIO"}, {"fsync", "EIO"},     {"fdatasync", "EIO"}, {"link", "EIO"},         {"unlink", "EIO"},
+        {"rmdir", "EIO"},  {"rename", "ENOSPC"}, {"fsync", "ENOSPC"},  {"fdatasync", "ENOSPC"}, {"link", "ENOSPC"},
+    };
+    for (const auto& [systemCall, error] : faults) {
         for (int n = 1;; ++n) {
-            SCOPED_TRACE(systemCall.toStdString() + " " + std::to_string(n) + " fails");
+            SCOPED_TRACE(std::string(systemCall) + " " + std::to_string(n) + " fails with " + error);
             for (const QString& folder : QDir(SitePath()).entryList({"replaced-*", "restoring-*"}, QDir::Dirs))
                 QDir(SitePath(folder)).removeRecursively();
             QFile::remove(SitePath("rollcall.log"));
             for (const auto& [path, content] : former)
                 WriteFile(path, content);
 
-            std::optional<CFailingCall> failing(std::in_place, systemCall, n);
+            std::optional<CFailingCall> failing(std::in_place, systemCall, n, QStringList(), error);
             const Outcome outcome = RunHost({"--restore", saved});
             const bool struck = failing->HasStruck();
             failing.reset();

@@ -71,13 +71,13 @@ Outcome WaitForEnd(QProcess& process)
 
 } // namespace
 
-CFailingCall::CFailingCall(const QString& systemCalls, int n, const QStringList& paths)
+CFailingCall::CFailingCall(const QString& systemCalls, int n, const QStringList& paths, const QString& error)
 {
     QFile::remove(TraceFile());
     tracing = QStringList{"-f", "-qq",
                           "-o", TraceFile(),
                           "-e", "trace=" + systemCalls,
-                          "-e", QString("inject=%1:error=EIO:when=%2").arg(systemCalls).arg(n)};
+                          "-e", QString("inject=%1:error=%2:when=%3").arg(systemCalls, error).arg(n)};
     for (const QString& path : paths)
         tracing << "-P" << path;
 }

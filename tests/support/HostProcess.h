@@ -18,11 +18,12 @@ struct Outcome
 };
 
 /// While it lives, the programs that the test starts run under strace, and the n-th of their calls of each of the
-/// system calls fails with EIO, as a failing disk would make it. With paths, only calls on those files count.
+/// system calls fails with the error, EIO as a failing disk would make it or ENOSPC as a full one. With paths, only
+/// calls on those files count.
 class CFailingCall : private Fondel::CNoncopyable
 {
 public:
-    CFailingCall(const QString& systemCalls, int n, const QStringList& paths = {});
+    CFailingCall(const QString& systemCalls, int n, const QStringList& paths = {}, const QString& error = "EIO");
     ~CFailingCall();
 
     /// Whether a call failed in the programs run so far.

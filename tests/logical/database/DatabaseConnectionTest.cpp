@@ -127,6 +127,14 @@ TEST_F(Transaction, WhoseLogCouldNotBeSyncedIsNotFoundAfterACrash)
     const std::function<bool()> saves[] = {
         [&] { return Add("lost in a transaction"); },
         [] { return Database().Exec("INSERT INTO Note VALUES ('lost on its own')"); },
+        // The log cannot be emptied while another connection reads from it.
+        [&] {
+            Vandro::CSQLite3Conn reader;
+            reader.Open(SitePath("Attendance").toStdString(), Vandro::CSQLite3Conn::OpenMode::ReadOnly);
+            reader.Execute("BEGIN");
+            reader.Execute("SELECT count(*) FROM Note");
+            return Add("lost while the log was read");
+        },
     };
     std::vector<std::string> kept;
     for (const auto& save : saves) {
