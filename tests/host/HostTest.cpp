@@ -73,6 +73,39 @@ protected:
         return after;
     }
 
+    using Rows = std::vector<std::string>;
+
+    /// The persons of the fill checks and department moves of a database other than the site's.
+    static Rows RowsOf(const QString& database)
+    {
+        return Sql("ATTACH '" + database.toStdString() +
+                   "' AS other; SELECT PersonGUID FROM other.FillCheck UNION ALL "
+                   "SELECT PerosonGUID FROM other.AdjustDepartRecode ORDER BY 1");
+    }
+
+    /// The files of the site's database once a host was killed after it stored a move of Ann: the move is still in the
+    /// database's log.
+    Files DatabaseWithItsLatestRowsInItsLog()
+    {
+        EXPECT_TRUE(m_host.Start()) << m_host.Errors();
+        WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                           "ann,plant,1001,Ann Archer,F,Clerk,2020-01-06\n");
+        EXPECT_TRUE(WaitUntil([] { return !Sql("SELECT 1 FROM AdjustDepartRecode").empty(); }));
+        m_host.Stop(SIGKILL);
+        Files files;
+        for (const QString suffix : {"", "-wal", "-shm"})
+            files[SitePath("Attendance" + suffix)] = ReadFile(SitePath("Attendance" + suffix));
+        EXPECT_FALSE(files[SitePath("Attendance-wal")].empty());
+        return files;
+    }
+
+    /// Takes away what an earlier restore left in the site.
+    static void RemoveRestoreFolders()
+    {
+        for (const QString& folder : QDir(SitePath()).entryList({"replaced-*", "restoring-*"}, QDir::Dirs))
+            QDir(SitePath(folder)).removeRecursively();
+    }
+
     struct BadDatabase
     {
         std::string Content;
@@ -552,26 +585,11 @@ TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
 
 TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)
 {
-    using Rows = std::vector<std::string>;
-    const auto rowsOf = [](const QString& database) {
-        return Sql("ATTACH '" + database.toStdString() +
-                   "' AS other; SELECT PersonGUID FROM other.FillCheck UNION ALL "
-                   "SELECT PerosonGUID FROM other.AdjustDepartRecode ORDER BY 1");
-    };
     AddFillChecks(1);
     const QString saved = SitePath("saved/Attendance");
     WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck WHERE PersonGUID = 'bob'"));
-
-    // A host killed after it stored a move leaves the move in the database's log.
-    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
-    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
-                                       "ann,plant,1001,Ann Archer,F,Clerk,2020-01-06\n");
-    ASSERT_TRUE(WaitUntil([] { return !Sql("SELECT 1 FROM AdjustDepartRecode").empty(); }));
-    m_host.Stop(SIGKILL);
-    Files crashed;
-    for (const QString suffix : {"", "-wal", "-shm"})
-        crashed[SitePath("Attendance" + suffix)] = ReadFile(SitePath("Attendance" + suffix));
-    ASSERT_FALSE(crashed[SitePath("Attendance-wal")].empty());
+    const Files crashed = DatabaseWithItsLatestRowsInItsLog();
+    ASSERT_FALSE(HasFailure());
 
     struct Site
     {
@@ -586,8 +604,7 @@ TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)
     for (const Site& site : sites) {
         for (int step = 1;; ++step) {
             SCOPED_TRACE(std::string(site.Name) + ", killed at step " + std::to_string(step));
-            for (const QString& folder : QDir(SitePath()).entryList({"replaced-*", "restoring-*"}, QDir::Dirs))
-                QDir(SitePath(folder)).removeRecursively();
+            RemoveRestoreFolders();
             for (const QString suffix : {"", "-wal", "-shm"})
                 QFile::remove(SitePath("Attendance" + suffix));
             for (const auto& [path, content] : site.Database)
@@ -613,11 +630,11 @@ TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)
             ASSERT_TRUE(m_host.Start()) << m_host.Errors();
             EXPECT_EQ(m_host.Stop().Status, 0);
             EXPECT_THAT(QDir(SitePath()).entryList({"restoring-*"}, QDir::Dirs), IsEmpty());
-            const Rows rows = rowsOf(SitePath("Attendance"));
+            const Rows rows = RowsOf(SitePath("Attendance"));
             const bool isRestored = rows == Rows{"ann"};
             EXPECT_TRUE(isRestored || rows == site.Former) << testing::PrintToString(rows);
             if (isRestored && !site.Database.empty()) {
-                EXPECT_EQ(rowsOf(SitePath("replaced-1/Attendance")), site.Former);
+                EXPECT_EQ(RowsOf(SitePath("replaced-1/Attendance")), site.Former);
             }
             if (!wasKilled) {
                 EXPECT_EQ(rows, Rows{"ann"});
@@ -629,26 +646,12 @@ TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)
 
 TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
 {
-    using Rows = std::vector<std::string>;
-    const auto rowsOf = [](const std::string& database) {
-        return Sql("ATTACH '" + database +
-                   "' AS other; SELECT PersonGUID FROM other.FillCheck UNION ALL "
-                   "SELECT PerosonGUID FROM other.AdjustDepartRecode ORDER BY 1");
-    };
     AddFillChecks(1);
     const QString saved = SitePath("saved/Attendance");
     WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck WHERE PersonGUID = 'bob'"));
-
-    // The latest rows of the former database are in its log, which the restore takes away from the site for a while.
-    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
-    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
-                                       "ann,plant,1001,Ann Archer,F,Clerk,2020-01-06\n");
-    ASSERT_TRUE(WaitUntil([] { return !Sql("SELECT 1 FROM AdjustDepartRecode").empty(); }));
-    m_host.Stop(SIGKILL);
-    Files former;
-    for (const QString suffix : {"", "-wal", "-shm"})
-        former[SitePath("Attendance" + suffix)] = ReadFile(SitePath("Attendance" + suffix));
-    ASSERT_FALSE(former[SitePath("Attendance-wal")].empty());
+    // The restore takes the former database's log away from the site for a while.
+    const Files former = DatabaseWithItsLatestRowsInItsLog();
+    ASSERT_FALSE(HasFailure());
     const Rows formerRows{"ann", "ann", "bob"};
 
     // A full disk fails only the calls that may need room.
@@ -659,8 +662,7 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
     for (const auto& [systemCall, error] : faults) {
         for (int n = 1;; ++n) {
             SCOPED_TRACE(std::string(systemCall) + " " + std::to_string(n) + " fails with " + error);
-            for (const QString& folder : QDir(SitePath()).entryList({"replaced-*", "restoring-*"}, QDir::Dirs))
-                QDir(SitePath(folder)).removeRecursively();
+            RemoveRestoreFolders();
             QFile::remove(SitePath("rollcall.log"));
             for (const auto& [path, content] : former)
                 WriteFile(path, content);
@@ -671,7 +673,7 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
             failing.reset();
             if (!struck) {
                 EXPECT_EQ(outcome.Status, 0) << outcome.Errors;
-                EXPECT_EQ(rowsOf(SitePath("replaced-1/Attendance").toStdString()), formerRows);
+                EXPECT_EQ(RowsOf(SitePath("replaced-1/Attendance")), formerRows);
                 break;
             }
             ASSERT_NE(outcome.Status, -1) << outcome.Errors;
@@ -682,8 +684,8 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
                 ASSERT_NE(kept, std::string::npos) << outcome.Output << outcome.Errors;
                 const std::string folder =
                     outcome.Output.substr(kept + 31, outcome.Output.find_first_of(",\n", kept) - kept - 31);
-                EXPECT_EQ(rowsOf(folder + "/Attendance"), formerRows) << folder;
-                EXPECT_EQ(rowsOf(SitePath("Attendance").toStdString()), Rows{"ann"});
+                EXPECT_EQ(RowsOf(QString::fromStdString(folder + "/Attendance")), formerRows) << folder;
+                EXPECT_EQ(RowsOf(SitePath("Attendance")), Rows{"ann"});
             } else {
                 // Not done: nothing changed, and the site's log says why.
                 EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), 1) << outcome.Errors;
@@ -697,9 +699,9 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
             ASSERT_TRUE(m_host.Start()) << m_host.Errors();
             EXPECT_EQ(m_host.Stop().Status, 0);
             EXPECT_THAT(QDir(SitePath()).entryList({"restoring-*"}, QDir::Dirs), IsEmpty());
-            EXPECT_EQ(rowsOf(SitePath("Attendance").toStdString()), outcome.Status == 0 ? Rows{"ann"} : formerRows);
+            EXPECT_EQ(RowsOf(SitePath("Attendance")), outcome.Status == 0 ? Rows{"ann"} : formerRows);
             if (outcome.Status == 0) {
-                EXPECT_EQ(rowsOf(SitePath("replaced-1/Attendance").toStdString()), formerRows);
+                EXPECT_EQ(RowsOf(SitePath("replaced-1/Attendance")), formerRows);
             }
         }
     }
