@@ -518,13 +518,37 @@ bool CDBUpdate::SettleInstall(const std::string& draftFolder, const std::string&
     });
 }
 
+namespace {
+
+/// The standard library words a failed file operation as "filesystem error: cannot rename: <reason> [a] [b]"; a
+/// clerk reads "cannot rename a to b: <reason>".
+std::string Worded(const std::runtime_error& error)
+{
+    const auto* failed = dynamic_cast<const fs::filesystem_error*>(&error);
+    if (!failed)
+        return error.what();
+    constexpr std::string_view Prefix = "filesystem error: ";
+    std::string_view operation = failed->what();
+    if (operation.starts_with(Prefix))
+        operation.remove_prefix(Prefix.size());
+    operation = operation.substr(0, operation.find(": "));
+    std::string worded(operation);
+    if (!failed->path1().empty())
+        worded += " " + failed->path1().string();
+    if (!failed->path2().empty())
+        worded += " to " + failed->path2().string();
+    return worded + ": " + failed->code().message();
+}
+
+} // namespace
+
 bool CDBUpdate::Attempt(const std::string& path, const std::function<void()>& work)
 {
     try {
         work();
         return true;
     } catch (const std::runtime_error& error) {
-        m_lastError = path + ": " + error.what();
+        m_lastError = path + ": " + Worded(error);
         return false;
     }
 }

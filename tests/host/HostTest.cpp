@@ -677,6 +677,8 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
                 break;
             }
             ASSERT_NE(outcome.Status, -1) << outcome.Errors;
+            // In a clerk's words: what could not be done to which file, and why.
+            EXPECT_THAT(outcome.Errors, testing::Not(HasSubstr("filesystem error"))) << outcome.Errors;
             const std::string log = ReadFile(SitePath("rollcall.log"));
             if (outcome.Status == 0) {
                 // Done: the former database is where the output says.
