@@ -36,15 +36,18 @@ TimeT Time(int hour, int minute)
 class ShiftConfigDlgTest : public CGuiTest
 {
 protected:
-    /// The weekly shift "Office" works "am" and "pm" on Monday; the two-day "Rota" begins with "night".
+    static TimeT OfficeStart() { return FromQDate(QDate(2026, 3, 2)); }
+
+    /// The weekly shift "Office", in use since OfficeStart, works "am" and "pm" on Monday; the two-day "Rota" begins
+    /// with "night".
     static void StoreShifts()
     {
         for (const TimePeriodParam& period : {MakePeriod("am", "08:00", "12:00"), MakePeriod("pm", "13:00", "17:00"),
                                               MakePeriod("night", "22:00", "06:00")})
             ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(period));
-        ASSERT_TRUE(
-            CShiftManager::Instance()->AddShift({.ID = "Office", .Name = "Office", .PeriodType = CycleUnit::Week},
-                                                MakeDays("Office", {{"am", "pm"}, {}, {}, {}, {}, {}, {}})));
+        ASSERT_TRUE(CShiftManager::Instance()->AddShift(
+            {.ID = "Office", .Name = "Office", .StartDate = OfficeStart(), .PeriodType = CycleUnit::Week},
+            MakeDays("Office", {{"am", "pm"}, {}, {}, {}, {}, {}, {}})));
         ASSERT_TRUE(CShiftManager::Instance()->AddShift({.ID = "Rota", .Name = "Rota", .PeriodCount = 2},
                                                         MakeDays("Rota", {{"night"}, {}})));
     }
@@ -215,6 +218,8 @@ TEST_F(ShiftConfigDlgTest, AShiftIsBuiltByClickingTimeFramesOntoItsDays)
     EXPECT_EQ(stored.Details, MakeDays(id, days));
     EXPECT_EQ(stored.Base.PeriodType, CycleUnit::Week);
     EXPECT_EQ(stored.Base.PeriodCount, 2);
+    EXPECT_EQ(stored.Base.StartDate, Today()) << "a new shift starts today";
+    EXPECT_FALSE(Find(*m_dialog, "dateEdit_startUsing").isVisible());
 
     Press("toolButton_CleanAll");
     Choose(*m_dialog, "comboBox_cycleUnit", "Month");
@@ -244,6 +249,7 @@ TEST_F(ShiftConfigDlgTest, LeavingAnEditAsksWhetherToSaveIt)
     EXPECT_EQ(Rows(List()), (Texts{"Desk", "Rota"}));
     EXPECT_EQ(Highlighted(), "Rota");
     EXPECT_EQ(TakeNotices(), Texts{});
+    EXPECT_EQ(CShiftManager().GetShiftMap().at("Office").Base.StartDate, OfficeStart()) << "an edit keeps the start";
 
     Press("toolButton_CleanAll");
     ExpectQuestion(SaveQuestion, false);

@@ -100,6 +100,11 @@ TEST_F(DetailPage, TheStatusFilterLastsOverSearchesAndGovernsTheExport)
     Click(*m_page, "pushButton_reset");
     Search("2026-03-09", "2026-03-09");
     EXPECT_EQ(Rows(List()).size(), 3U);
+
+    for (const char* box : {"m_pNormalCbx", "m_pAbsenteeCbx", "m_pLateCbx", "m_pEarlyCbx", "m_pOvertimeCbx",
+                            "m_pVacateCbx", "m_pFillcheckinCbx", "m_pFillcheckoutCbx", "m_pFreeFillcheckCbx"})
+        Click(*m_page, box);
+    EXPECT_THAT(Rows(List()), IsEmpty()) << "with every box cleared";
 }
 
 TEST_F(DetailPage, AFillCheckChangesItsRowOrNothingAtAll)

@@ -2,6 +2,7 @@
 
 #include "HalvexGUIToolkit/TextConversion.h"
 #include "controller/ModelMananger.h"
+#include "logical/database/DateHelpers.h"
 #include "logical/schedule/ShiftValidation.h"
 #include "ui/common/Fields.h"
 #include "ui/schedule/FramePeriods.h"
@@ -27,6 +28,9 @@ int MaxCycleCount(CycleUnit unit)
 CShiftPage::CShiftPage(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::ShiftPage>())
 {
     m_ui->setupUi(this);
+    // The start of a shift is kept but not offered: a new one starts today.
+    m_ui->label_startUsing->hide();
+    m_ui->dateEdit_startUsing->hide();
     AppendColon({m_ui->label_shiftName, m_ui->label_cycleUnit});
     LimitLength(m_ui->lineEdit_shiftName, 1, MaxNameLength);
     for (const QString& unit : {tr("Day"), tr("Week"), tr("Month")})
@@ -48,6 +52,7 @@ CShiftPage::~CShiftPage() = default;
 void CShiftPage::LoadShiftToForm(const ShiftParam& shift)
 {
     m_loaded = shift.Base;
+    m_ui->dateEdit_startUsing->setDate(ToQDate(shift.Base.StartDate));
     m_ui->lineEdit_shiftName->setText(HalvexGUIToolkit::ConvertToUnicode(shift.Base.Name));
     m_ui->lineEdit_shiftName->setCursorPosition(0);
     SetCycle(shift.Base.PeriodType, shift.Base.PeriodCount);
@@ -61,6 +66,7 @@ ShiftParam CShiftPage::CollectShiftFromForm()
 {
     ShiftParam shift{.Base = m_loaded};
     shift.Base.Name = HalvexGUIToolkit::ConvertFromUnicode(TrimText(m_ui->lineEdit_shiftName));
+    shift.Base.StartDate = FromQDate(m_ui->dateEdit_startUsing->date());
     shift.Base.PeriodType = GetCycleUnit();
     shift.Base.PeriodCount = static_cast<std::uint16_t>(GetCycleCount());
     for (int day = 0; day < m_ui->frame_shift->GetDayCount(); ++day) {

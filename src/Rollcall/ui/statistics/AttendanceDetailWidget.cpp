@@ -14,6 +14,7 @@
 #include "ui/statistics/WorkStatusColumn.h"
 
 #include <QHBoxLayout>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -141,11 +142,24 @@ void AttendanceDetailWidget::AddFillCheckButton()
     connect(button, &QToolButton::clicked, this, &AttendanceDetailWidget::OnFillcheckClicked);
 }
 
+QString AttendanceDetailWidget::GetFilterText(WorkStatus status)
+{
+    return QString("ATFilter%1").arg(static_cast<int>(status), 2, 10, QChar('0'));
+}
+
 void AttendanceDetailWidget::OnFilterAttendanceType()
 {
-    std::set<WorkStatus> shown;
+    // The pattern begins with a text that no token holds, so that with every box cleared it lists nothing.
+    QString pattern = "Filter All Attendance Type.";
     for (const auto& [status, box] : m_statusBoxes) {
         if (box->isChecked())
+            pattern += '|' + GetFilterText(status);
+    }
+    // Matched once a status rather than twice a row.
+    const QRegularExpression filter(pattern);
+    std::set<WorkStatus> shown;
+    for (const auto& [status, box] : m_statusBoxes) {
+        if (filter.match(GetFilterText(status)).hasMatch())
             shown.insert(status);
     }
     List().SetFilter([this, shown](int row) {

@@ -22,6 +22,8 @@ private:
     QString PeriodName(const std::string& periodID);
     void AddStatusBoxes();
     void AddFillCheckButton();
+    /// The token by which the status filter knows a status: "ATFilter" and its code in two digits.
+    static QString GetFilterText(WorkStatus status);
     void OnFilterAttendanceType();
     void OnFillcheckClicked();
 
