@@ -15,16 +15,6 @@ namespace Rollcall {
 
 namespace {
 
-bool LoadPeriods(TimeT day, std::map<std::string, PlacedPeriod>& out)
-{
-    std::map<std::string, TimePeriodParam> periods;
-    if (!CTimePeriodManager::QueryTimePeriodsAtDate(day, periods))
-        return false;
-    for (const auto& [id, period] : periods)
-        out.emplace(id, PlaceOnDay(period, day));
-    return true;
-}
-
 bool LoadSetting(TimeT day, DaySetting& out)
 {
     const CAttendanceConfigManager& config = *CAttendanceConfigManager::Instance();
@@ -32,7 +22,7 @@ bool LoadSetting(TimeT day, DaySetting& out)
     out.IsHoliday = CHolidayConfigManager::Instance()->IsHoliday(day);
     out.IsWeekEnd = config.IsWeekEnd(GetWeekday(day));
     out.Rules = config.GetAttendanceRuleConfig();
-    return LoadPeriods(day, out.Periods);
+    return LoadPlacedPeriods(day, out.Periods);
 }
 
 /// Results show a shift under the name that it has now, or had last.
@@ -65,7 +55,7 @@ bool LoadNeighbours(const DaySetting& setting, std::vector<NeighbourDay>& out)
     for (const TimeT near : {AddDays(setting.Day, -1), NextDay(setting.Day)}) {
         NeighbourDay& neighbour = out.emplace_back();
         if (!LoadSchedules(near, CHolidayConfigManager::Instance()->IsHoliday(near), neighbour.Schedules) ||
-            !LoadPeriods(near, neighbour.Periods))
+            !LoadPlacedPeriods(near, neighbour.Periods))
             return false;
     }
     return true;
@@ -133,6 +123,16 @@ PersonRecords DayInputs::RecordsOf(const std::string& personID) const
 {
     return {OfPerson(Swipes, personID), OfPerson(FillChecks, personID),
             MergeVacateIntervals(OfPerson(Leave, personID))};
+}
+
+bool LoadPlacedPeriods(TimeT day, std::map<std::string, PlacedPeriod>& out)
+{
+    std::map<std::string, TimePeriodParam> periods;
+    if (!CTimePeriodManager::QueryTimePeriodsAtDate(day, periods))
+        return false;
+    for (const auto& [id, period] : periods)
+        out.emplace(id, PlaceOnDay(period, day));
+    return true;
 }
 
 bool LoadDayInputs(TimeT day, DayInputs& out)

@@ -24,6 +24,9 @@ struct DayInputs
     PersonRecords RecordsOf(const std::string& personID) const;
 };
 
+/// Adds the time periods in force on the day, placed on it, by ID.
+[[nodiscard]] bool LoadPlacedPeriods(TimeT day, std::map<std::string, PlacedPeriod>& out);
+
 /// Reads the day with a few statements, however many persons there are.
 [[nodiscard]] bool LoadDayInputs(TimeT day, DayInputs& out);
 

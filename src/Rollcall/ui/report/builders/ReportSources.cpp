@@ -2,8 +2,7 @@
 
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 #include "logical/AttendanceStatistics/OriginalRecordManager.h"
-#include "logical/calculation/PlacedPeriod.h"
-#include "logical/schedule/TimePeriodManager.h"
+#include "logical/calculation/DayInputs.h"
 
 #include <unordered_set>
 
@@ -15,16 +14,6 @@ namespace {
 constexpr std::size_t MaxPersonsQueriedSingly = 50;
 
 using PlacedPeriods = std::map<std::string, PlacedPeriod>;
-
-bool PlacePeriodsOfDay(TimeT day, PlacedPeriods& out)
-{
-    std::map<std::string, TimePeriodParam> periods;
-    if (!CTimePeriodManager::QueryTimePeriodsAtDate(day, periods))
-        return false;
-    for (const auto& [id, period] : periods)
-        out[id] = PlaceOnDay(period, day);
-    return true;
-}
 
 PeriodDetail WithPeriod(AttendanceDetailParam detail, const PlacedPeriod& placed)
 {
@@ -148,7 +137,7 @@ bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vec
     std::map<TimeT, PlacedPeriods> periodsOfDay;
     for (AttendanceDetailParam& detail : details) {
         const auto [periods, isNew] = periodsOfDay.try_emplace(detail.AttendenceDate);
-        if (isNew && !PlacePeriodsOfDay(detail.AttendenceDate, periods->second))
+        if (isNew && !LoadPlacedPeriods(detail.AttendenceDate, periods->second))
             return false;
         if (const auto period = periods->second.find(detail.Period); period != periods->second.end())
             out.push_back(WithPeriod(std::move(detail), period->second));
