@@ -79,7 +79,7 @@ bool COriginalRecordManager::ForEachSwipeTime(const std::string& departmentID, c
                                               TimeT end, const SwipeTimeVisitor& visit)
 {
     return Table.SelectInAnyOrder({departmentID, personID, start, end}, [&](const Vandro::CSQLite3Recordset& row) {
-        visit(row.GetStringView(0), row.GetStringView(1), row.GetDateTime(2));
+        visit(row.GetStringView(0), row.GetDateTime(2));
     });
 }
 

@@ -59,9 +59,9 @@ public:
     [[nodiscard]] static bool ForEachOriginalRecord(const std::string& departmentID, const std::string& personID,
                                                     TimeT start, TimeT end,
                                                     const std::function<void(const OriginalRecordParam&)>& visit);
-    /// Who swiped where and when, for the same rows, without copying their texts, in no set order; a swipe that is
-    /// stored twice comes twice. The views last for the call of `visit`.
-    using SwipeTimeVisitor = std::function<void(std::string_view personID, std::string_view departmentID, TimeT time)>;
+    /// Who swiped when, for the same rows, without copying their texts, in no set order; a swipe that is stored twice
+    /// comes twice. The view lasts for the call of `visit`.
+    using SwipeTimeVisitor = std::function<void(std::string_view personID, TimeT time)>;
     [[nodiscard]] static bool ForEachSwipeTime(const std::string& departmentID, const std::string& personID,
                                                TimeT start, TimeT end, const SwipeTimeVisitor& visit);
     /// Everybody's swipes from `start` to `end`, both included; each person's earliest first.

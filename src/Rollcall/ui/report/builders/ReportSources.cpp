@@ -167,7 +167,7 @@ bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details)
 
     // The department that a swipe was recorded under is the person's at its collection, which may have changed since
     // the day: a person's own swipes belong to the detail whatever it says.
-    const auto addSwipe = [&](std::string_view personID, std::string_view /*departmentID*/, TimeT time) {
+    const auto addSwipe = [&](std::string_view personID, TimeT time) {
         const auto windows = detailsOfPerson.find(personID);
         if (windows == detailsOfPerson.end())
             return;
