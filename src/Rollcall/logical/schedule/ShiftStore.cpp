@@ -79,6 +79,14 @@ bool ScheduleEveryDepartment(const std::string& shiftID)
     return ScheduleDepartments({arrange}, departmentIDs).Stored;
 }
 
+/// Refused when two periods of the days meet, on one day or across two consecutive ones.
+std::optional<FormRefusal> CheckShiftDays(const std::vector<ShiftDetailParam>& days)
+{
+    if (HasMeetingPeriods(PlanOfShift(days)))
+        return FormRefusal{FormRule::PeriodsMeet};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<FormRefusal> CheckRoomForShifts(int more)
@@ -89,14 +97,6 @@ std::optional<FormRefusal> CheckRoomForShifts(int more)
 std::optional<FormRefusal> CheckRoomForTimePeriods(int more)
 {
     return CheckRoom(Periods().GetAllTimePeriods().size(), more, MaxTimePeriods, FormRule::TooManyTimePeriods);
-}
-
-std::optional<FormRefusal> CheckShiftDays(const std::vector<ShiftDetailParam>& days)
-{
-    if (HasMeetingPeriods(PlanOfShift(days))) {
-        return FormRefusal{FormRule::PeriodsMeet};
-    }
-    return std::nullopt;
 }
 
 EntryOutcome SaveShift(const ShiftParam& shift)

@@ -14,10 +14,8 @@ std::optional<FormRefusal> CheckRoomForShifts(int more);
 /// Refused when `more` new time periods would take the store beyond MaxTimePeriods.
 std::optional<FormRefusal> CheckRoomForTimePeriods(int more);
 
-/// Refused when two periods of the days meet, on one day or across two consecutive ones.
-std::optional<FormRefusal> CheckShiftDays(const std::vector<ShiftDetailParam>& days);
-
-/// Adds the shift, or changes it from today on, if its form and its days pass their rules.
+/// Adds the shift, or changes it from today on, if its form passes its rules and no two periods of its days meet, on
+/// one day or across two consecutive ones.
 EntryOutcome SaveShift(const ShiftParam& shift);
 /// Adds the time frame, or changes it from today on. A change may not make it run into another period of a shift
 /// or of a temporary schedule.
