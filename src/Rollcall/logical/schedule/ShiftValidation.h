@@ -3,12 +3,9 @@
 #include "logical/schedule/ScheduleColumns.h"
 #include "logical/schedule/ScheduleParams.h"
 
-#include <QString>
-
-#include <vector>
-
 #include <optional>
 #include <set>
+#include <vector>
 
 // The rules that a shift and a time frame must meet before they are stored. The first rule that fails is reported.
 namespace Rollcall {
