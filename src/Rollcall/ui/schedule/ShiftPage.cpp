@@ -69,11 +69,7 @@ ShiftParam CShiftPage::CollectShiftFromForm()
     shift.Base.StartDate = FromQDate(m_ui->dateEdit_startUsing->date());
     shift.Base.PeriodType = GetCycleUnit();
     shift.Base.PeriodCount = static_cast<std::uint16_t>(GetCycleCount());
-    for (int day = 0; day < m_ui->frame_shift->GetDayCount(); ++day) {
-        shift.Details.push_back({.ID = shift.Base.ID,
-                                 .SerialNumber = static_cast<std::uint16_t>(day + 1),
-                                 .TimePeriods = GetPlacedPeriodIDs(*m_ui->frame_shift, day)});
-    }
+    shift.Details = PlacedDays();
     return shift;
 }
 
@@ -109,12 +105,20 @@ void CShiftPage::SetCycle(CycleUnit unit, int count)
     OnCycleChanged();
 }
 
-void CShiftPage::RedrawPlacedPeriods()
+std::vector<ShiftDetailParam> CShiftPage::PlacedDays() const
 {
     std::vector<ShiftDetailParam> days;
-    for (int day = 0; day < m_ui->frame_shift->GetDayCount(); ++day)
-        days.push_back({.TimePeriods = GetPlacedPeriodIDs(*m_ui->frame_shift, day)});
-    PlaceShiftDays(*m_ui->frame_shift, days);
+    for (int day = 0; day < m_ui->frame_shift->GetDayCount(); ++day) {
+        days.push_back({.ID = m_loaded.ID,
+                        .SerialNumber = static_cast<std::uint16_t>(day + 1),
+                        .TimePeriods = GetPlacedPeriodIDs(*m_ui->frame_shift, day)});
+    }
+    return days;
+}
+
+void CShiftPage::RedrawPlacedPeriods()
+{
+    PlaceShiftDays(*m_ui->frame_shift, PlacedDays());
 }
 
 void CShiftPage::OnCycleChanged()

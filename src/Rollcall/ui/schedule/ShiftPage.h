@@ -38,6 +38,8 @@ private:
     int GetCycleCount() const;
     void SetCycle(CycleUnit unit, int count);
     void OnCycleChanged();
+    /// The time frames placed on the cycle's days, as the shift's details.
+    std::vector<ShiftDetailParam> PlacedDays() const;
     /// Keeps the placement, which may not be saved yet.
     void RedrawPlacedPeriods();
 
