@@ -191,6 +191,14 @@ std::string ReadSiteFile(const std::string& path)
     return content;
 }
 
+std::string ReadFinishedSiteFile(const std::string& path)
+{
+    std::string content = ReadSiteFile(path);
+    if (!content.ends_with('\n'))
+        throw CFileError(path, "the last line does not end with a line break, so the file may not be whole yet");
+    return content;
+}
+
 void ReadCsvFile(const std::string& path, const std::vector<CsvColumn>& columns, const CsvRowHandler& onRow,
                  const BadLineHandler& onBadLine)
 {
