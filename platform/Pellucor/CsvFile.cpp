@@ -263,7 +263,7 @@ void WriteWholeFile(const std::string& path, const std::string& content)
         return;
     // The refusal of a link is a sentence that names the file already.
     if (file.GetLastError() == Fondel::FileUtil::LinkRefusal(path))
-        throw CFileError(path, "it is a link, and no file is written through a link");
+        throw CFileError(path, std::string("it ") + Fondel::FileUtil::IsALink);
     throw CFileError(path, file.GetLastError());
 }
 
