@@ -19,7 +19,7 @@ public:
     explicit CHostWindow(corvane::IAbstractWidget* page);
 
     void ShowProblem(const QString& problem);
-    /// Hides the problem if it is the one shown.
+    /// Takes the problem away, whether it is shown or covered by a later one.
     void WithdrawProblem(const QString& problem);
 
 protected:

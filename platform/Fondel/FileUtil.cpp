@@ -26,7 +26,7 @@ void SetCurExeDirUtf8(const std::string& folder)
 
 std::string LinkRefusal(const std::string& path)
 {
-    return path + " is a link, and no file is written through a link";
+    return path + " " + IsALink;
 }
 
 bool MakeFolderBelow(const std::string& base, const std::string& relative, std::string& reason)

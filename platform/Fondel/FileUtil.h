@@ -10,7 +10,10 @@ std::string GetCurExeDirUtf8();
 /// Names the program folder. The host calls it once, before it starts a thread or loads a plug-in.
 void SetCurExeDirUtf8(const std::string& folder);
 
-/// Why an entry that is a link is refused: nothing is written through a link, lest a planted one lead outside the site.
+/// Why an entry that is a link is refused, after the words that name it: nothing is written through a link, lest a
+/// planted one lead outside the site.
+inline constexpr char IsALink[] = "is a link, and no file is written through a link";
+/// The refusal of the entry, as a sentence that names it.
 std::string LinkRefusal(const std::string& path);
 
 /// Finds the folder `relative` below `base`, or makes it and the folders on the way, readable by their owner alone.

@@ -1,7 +1,9 @@
 #include "Fondel/PlainText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace Fondel {
 
@@ -35,6 +37,8 @@ std::string Escape(std::string_view text, bool controlsToo)
     escaped.reserve(text.size());
     while (!text.empty()) {
         const auto [character, length] = FirstCharacter(text);
+        // A byte that is no UTF-8 is taken as it is.
+        const std::size_t taken = std::max<std::size_t>(length, 1);
         const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
         if (length > 0 && ((controlsToo && isControl) || IsDirectionControl(character))) {
             std::array<char, 8> code{};
@@ -42,9 +46,9 @@ std::string Escape(std::string_view text, bool controlsToo)
                           static_cast<unsigned>(character));
             escaped += code.data();
         } else {
-            escaped.append(text.substr(0, std::max<std::size_t>(length, 1)));
+            escaped.append(text.substr(0, taken));
         }
-        text.remove_prefix(std::max<std::size_t>(length, 1));
+        text.remove_prefix(taken);
     }
     return escaped;
 }

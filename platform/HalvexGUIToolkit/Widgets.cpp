@@ -26,7 +26,7 @@ bool IsClick(const QMouseEvent& release, const QWidget& widget)
 class CPartTyping : public QObject
 {
 public:
-    using Leave = std::function<bool(bool forward)>;
+    using Leave = std::function<void(bool forward)>;
 
     CPartTyping(QDateTimeEdit& edit, QLineEdit& line, Leave leave)
         : QObject(&edit), m_edit(edit), m_line(line), m_leave(std::move(leave))
@@ -229,7 +229,7 @@ CDateTimeEdit::CDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
     setDisplayFormat("yyyy-MM-dd HH:mm:ss");
     setCalendarPopup(true);
     setDateTime(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()));
-    new CPartTyping(*this, *lineEdit(), [this](bool forward) { return QWidget::focusNextPrevChild(forward); });
+    new CPartTyping(*this, *lineEdit(), [this](bool forward) { QWidget::focusNextPrevChild(forward); });
 }
 
 CYearMonthDayEdit::CYearMonthDayEdit(QWidget* parent) : QDateEdit(QDate::currentDate(), parent)
@@ -241,14 +241,14 @@ CYearMonthDayEdit::CYearMonthDayEdit(QWidget* parent) : QDateEdit(QDate::current
         if (value != dayStart)
             setDateTime(dayStart);
     });
-    new CPartTyping(*this, *lineEdit(), [this](bool forward) { return QWidget::focusNextPrevChild(forward); });
+    new CPartTyping(*this, *lineEdit(), [this](bool forward) { QWidget::focusNextPrevChild(forward); });
 }
 
 CTimeEdit::CTimeEdit(QWidget* parent) : QTimeEdit(parent)
 {
     setDisplayFormat("HH:mm");
     setWrapping(true);
-    new CPartTyping(*this, *lineEdit(), [this](bool forward) { return QWidget::focusNextPrevChild(forward); });
+    new CPartTyping(*this, *lineEdit(), [this](bool forward) { QWidget::focusNextPrevChild(forward); });
 }
 
 } // namespace HalvexGUIToolkit

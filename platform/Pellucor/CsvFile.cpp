@@ -191,6 +191,14 @@ std::string ReadSiteFile(const std::string& path)
     return content;
 }
 
+std::string ReadFinishedSiteFile(const std::string& path)
+{
+    std::string content = ReadSiteFile(path);
+    if (!content.ends_with('\n'))
+        throw CFileError(path, "the last line does not end with a line break, so the file may not be whole yet");
+    return content;
+}
+
 void ReadCsvFile(const std::string& path, const std::vector<CsvColumn>& columns, const CsvRowHandler& onRow,
                  const BadLineHandler& onBadLine)
 {
@@ -255,7 +263,7 @@ void WriteWholeFile(const std::string& path, const std::string& content)
         return;
     // The refusal of a link is a sentence that names the file already.
     if (file.GetLastError() == Fondel::FileUtil::LinkRefusal(path))
-        throw CFileError(path, "it is a link, and no file is written through a link");
+        throw CFileError(path, std::string("it ") + Fondel::FileUtil::IsALink);
     throw CFileError(path, file.GetLastError());
 }
 

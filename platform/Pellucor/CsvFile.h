@@ -58,6 +58,9 @@ void ReadCsvText(const std::string& path, std::string_view content, const std::v
 /// The content of a regular file, or of one that a link names, of at most LargestCsvFile bytes. Throws CFileError for
 /// any other, without waiting for a writer as a FIFO would have it.
 std::string ReadSiteFile(const std::string& path);
+/// The same for a file that is written line by line, which is refused while its last line lacks its line break: its
+/// writer may not be done with it.
+std::string ReadFinishedSiteFile(const std::string& path);
 
 /// The fields as one line of such a file.
 std::string CsvLine(const std::vector<std::string>& fields);

@@ -160,11 +160,8 @@ Register ReadRegisterFiles(const Register& accepted)
 
 void CheckRegisterFilesAreWhole()
 {
-    for (const char* fileName : RegisterFileNames) {
-        if (!ReadSiteFile(PathOf(fileName)).ends_with('\n'))
-            throw CFileError(PathOf(fileName),
-                             "the last line does not end with a line break, so the file may not be whole yet");
-    }
+    for (const char* fileName : RegisterFileNames)
+        ReadFinishedSiteFile(PathOf(fileName));
 }
 
 void WriteRegisterFiles(const Register& company)

@@ -119,12 +119,9 @@ std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const B
                 missing->push_back(path);
             continue;
         }
-        const std::string content = ReadSiteFile(path);
         // A last line without its line break may be cut short mid-field: a method "1" that was to be "13".
-        if (!content.ends_with('\n'))
-            throw CFileError(path, "the last line does not end with a line break, so the file may not be whole yet");
-        ReadCsvText(path, content, {{"time"}, {"person_id"}, {"reader_id"}, {"card"}, {"method"}}, keepIfWanted,
-                    onBadLine);
+        ReadCsvText(path, ReadFinishedSiteFile(path), {{"time"}, {"person_id"}, {"reader_id"}, {"card"}, {"method"}},
+                    keepIfWanted, onBadLine);
     }
     return swipes;
 }

@@ -41,12 +41,6 @@ namespace {
 
 constexpr int WorkingDaysOfWeek = 5;
 
-void MoveClockOn(const std::string& localTime)
-{
-    passedInAnInstant += std::max<Fondel::TimeT>(At(localTime) - Fondel::TimeUtil::Now(), 0);
-    SetClock(localTime);
-}
-
 QWidget& ChoosePage(QWidget& tab, const QString& list, const QString& entry)
 {
     ClickItem(Find(tab, list), entry);
@@ -134,12 +128,13 @@ void CClerkTest::StartHost()
 
 void CClerkTest::LetTimePass(const std::string& localTime)
 {
-    MoveClockOn(localTime);
+    passedInAnInstant += std::max<Fondel::TimeT>(At(localTime) - Fondel::TimeUtil::Now(), 0);
+    SetClock(localTime);
 }
 
 bool CClerkTest::PassNight(const std::string& day, const std::string& untilFound)
 {
-    MoveClockOn(day + " 01:00:05");
+    LetTimePass(day + " 01:00:05");
     return WaitUntil([&] { return !Sql(untilFound).empty(); });
 }
 
