@@ -178,6 +178,20 @@ TEST_F(FillCheck, ATimeTypedToItsMinuteHasNoSeconds)
     EXPECT_THAT(Column(m_list, 4), ElementsAre("2026-03-09 17:30:00", "2026-03-09 08:55:00"));
 }
 
+TEST_F(FillCheck, AfterThePickTheKeysGoToTheRemark)
+{
+    Add([&](QDialog& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        Click(dialog, "checkBox_in");
+        SetTime(dialog, "dateTimeEdit_begin", "2026-03-09 08:55");
+        PickPersons(*this, Find(dialog, "lineEdit"), {"Bob Baker"});
+        QTest::keyClicks(dialog.focusWidget(), "card lost");
+        ClickConfirm(dialog);
+    });
+    Search();
+    EXPECT_THAT(Rows(m_list), ElementsAre("1002|Bob Baker|Acme/Office|Fill Check In|2026-03-09 08:55:00|card lost"));
+}
+
 TEST_F(FillCheck, ListShowsACheckThatWasStoredAlreadyOnceAndAsItIsStored)
 {
     StoreFillCheck({"bob", "office", FillCheckType::CheckOut, At("2026-03-03 06:00"), "first"});
