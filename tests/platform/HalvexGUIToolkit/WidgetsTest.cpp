@@ -53,6 +53,22 @@ TEST_F(Toolkit, EditsKeepTheirLimits)
     EXPECT_EQ(day.dateTime().toString(Qt::ISODate).left(19), "2026-03-11T00:00:00");
 }
 
+TEST_F(Toolkit, ANumberTypedPastItsTopCanBeKeptForTheFormToRefuse)
+{
+    const struct
+    {
+        int top;
+        const char* typed;
+    } cases[] = {{480, "600"}, {480, "481"}, {1440, "1500"}, {1440, "12345678901"}};
+    for (const auto& [top, typed] : cases) {
+        QLineEdit minutes;
+        minutes.setValidator(new CIntValidator(0, top, &minutes, CIntValidator::Above::Kept));
+        QTest::keyClicks(&minutes, typed);
+        EXPECT_EQ(minutes.text(), typed);
+        EXPECT_FALSE(minutes.hasAcceptableInput()) << typed;
+    }
+}
+
 TEST_F(Toolkit, DatesCanBeTypedStraightThrough)
 {
     const struct
