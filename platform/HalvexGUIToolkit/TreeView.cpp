@@ -120,7 +120,8 @@ void CTableView::FitGrowingColumn()
     const int room = viewport()->width() - header()->length() + m_growing->GivenWidth;
     m_growing->GivenWidth = std::clamp(room, m_growing->MinimumWidth, m_growing->MaximumWidth);
     setColumnWidth(m_growing->Column, m_growing->GivenWidth);
-    header()->setStretchLastSection(true);
+    // A stretched last column would shrink below its least width, where the list should scroll instead.
+    header()->setStretchLastSection(m_growing->Column != header()->count() - 1);
 }
 
 } // namespace HalvexGUIToolkit

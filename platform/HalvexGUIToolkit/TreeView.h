@@ -47,7 +47,8 @@ class CTableView : public CTreeView
 public:
     explicit CTableView(QWidget* parent = nullptr);
 
-    /// The column grows from its present width into the room that the others leave, until the user sizes it.
+    /// The column grows from its present width into the room that the others leave, until the user sizes it. Where
+    /// there is no room, the list scrolls sideways; the last column too keeps its present width then.
     void LetColumnGrow(int column, int maximumWidth);
 
 protected:

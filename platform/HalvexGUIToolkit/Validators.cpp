@@ -37,18 +37,24 @@ QValidator::State CRegExpValidator::validate(QString& input, int& position) cons
     return Acceptable;
 }
 
-CIntValidator::CIntValidator(int bottom, int top, QObject* parent) : QValidator(parent), m_bottom(bottom), m_top(top) {}
+CIntValidator::CIntValidator(int bottom, int top, QObject* parent, Above above)
+    : QValidator(parent), m_bottom(bottom), m_top(top), m_above(above)
+{
+}
 
 QValidator::State CIntValidator::validate(QString& input, int&) const
 {
     if (input.isEmpty())
         return Intermediate;
 
+    const bool digitsOnly =
+        std::ranges::all_of(input, [](QChar character) { return character >= '0' && character <= '9'; });
+    if (!digitsOnly)
+        return Invalid;
     bool isNumber = false;
     const int value = input.toInt(&isNumber);
-    const bool digitsOnly = std::ranges::all_of(input, [](QChar character) { return character.isDigit(); });
-    if (!isNumber || !digitsOnly || value > m_top)
-        return Invalid;
+    if (!isNumber || value > m_top)
+        return m_above == Above::Kept ? Intermediate : Invalid;
     return value < m_bottom ? Intermediate : Acceptable;
 }
 

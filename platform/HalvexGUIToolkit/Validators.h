@@ -20,19 +20,26 @@ private:
 };
 
 /// Admits digits only, and no number above the top. An empty text and a number below the bottom can be typed, but are
-/// not acceptable input.
+/// not acceptable input; with `Above::Kept`, neither is a number above the top, which then stays as it was typed.
 class CIntValidator : public QValidator
 {
     Q_OBJECT
 
 public:
-    CIntValidator(int bottom, int top, QObject* parent);
+    enum class Above
+    {
+        Refused,
+        Kept,
+    };
+
+    CIntValidator(int bottom, int top, QObject* parent, Above above = Above::Refused);
 
     State validate(QString& input, int& position) const override;
 
 private:
     int m_bottom;
     int m_top;
+    Above m_above;
 };
 
 struct TextSpan

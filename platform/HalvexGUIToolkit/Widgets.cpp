@@ -3,7 +3,9 @@
 #include "HalvexGUIToolkit/GuiUtil.h"
 #include "HalvexGUIToolkit/Validators.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -75,6 +77,11 @@ private:
             return false;
         }
 
+        if (const std::optional<int> part = PartReachedBy(key); part) {
+            m_edit.setSelectedSection(m_edit.sectionAt(*part));
+            return false;
+        }
+
         // Qt refuses a digit that would replace the whole text.
         const QString typed = key.text();
         const bool isWholeTextSelected = m_line.hasSelectedText() && m_line.selectedText() == m_line.text();
@@ -84,6 +91,26 @@ private:
         // A complete number moves on to the next part by itself; the separator after it would skip that part.
         const bool isSeparator = typed == "-" || typed == " " || typed == ":";
         return !isSeparator || !m_line.hasSelectedText();
+    }
+
+    // Qt moves a bare cursor by a character, and the digits typed then land in the middle of a part, or nowhere.
+    std::optional<int> PartReachedBy(const QKeyEvent& key) const
+    {
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))
+            return std::nullopt;
+        const int last = m_edit.sectionCount() - 1;
+        switch (key.key()) {
+        case Qt::Key_Left:
+            return std::max(m_edit.currentSectionIndex() - 1, 0);
+        case Qt::Key_Right:
+            return std::min(m_edit.currentSectionIndex() + 1, last);
+        case Qt::Key_Home:
+            return 0;
+        case Qt::Key_End:
+            return last;
+        default:
+            return std::nullopt;
+        }
     }
 
     QDateTimeEdit& m_edit;

@@ -110,7 +110,8 @@ private:
 
 // The date and time edits are typed part by part: a click on a part, or a part selected, takes the digits typed and
 // goes on to the next part as it fills; after Ctrl+A, or when Tab or Shift+Tab brings the focus in, the digits fill
-// the edit from its first part. Tab and Shift+Tab leave the edit from any part.
+// the edit from its first part. Left and Right go to the part before and after, Home and End to the first and the
+// last part, and the digits then type the part reached from its start. Tab and Shift+Tab leave the edit from any part.
 
 /// Shows seconds and starts at the current time.
 class CDateTimeEdit : public QDateTimeEdit

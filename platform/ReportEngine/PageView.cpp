@@ -30,12 +30,31 @@ void CPageView::ShowPage(int page)
 
 void CPageView::SetZoom(int percent)
 {
+    m_fitsWidth = false;
+    Rescale(PixelsPerPointAtFullSize * percent / 100);
+}
+
+void CPageView::FitWidth()
+{
+    m_fitsWidth = true;
+    Rescale(WidthFittingScale());
+}
+
+void CPageView::Rescale(double pixelsPerPoint)
+{
     const double pagesAbove = static_cast<double>(verticalScrollBar()->value()) / PagePitch();
-    m_pixelsPerPoint = PixelsPerPointAtFullSize * percent / 100;
+    m_pixelsPerPoint = pixelsPerPoint;
     UpdateScrollBars();
     verticalScrollBar()->setValue(qRound(pagesAbove * PagePitch()));
     viewport()->update();
     emit SignalScrolled();
+}
+
+double CPageView::WidthFittingScale() const
+{
+    // The width beside a vertical scroll bar, whether it shows or not: else fitting would show and hide it in turn.
+    const int width = maximumViewportSize().width() - verticalScrollBar()->sizeHint().width() - 2 * Gap;
+    return std::max(1, width) / m_pages.PaperSize().width();
 }
 
 void CPageView::paintEvent(QPaintEvent*)
@@ -59,7 +78,10 @@ void CPageView::paintEvent(QPaintEvent*)
 
 void CPageView::resizeEvent(QResizeEvent*)
 {
-    UpdateScrollBars();
+    if (m_fitsWidth)
+        Rescale(WidthFittingScale());
+    else
+        UpdateScrollBars();
 }
 
 void CPageView::scrollContentsBy(int, int)

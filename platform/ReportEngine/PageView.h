@@ -19,6 +19,8 @@ public:
     int CurrentPage() const;
     void ShowPage(int page);
     void SetZoom(int percent);
+    /// Zooms so that a page is as wide as the view, and keeps it so as the view is resized.
+    void FitWidth();
 
 signals:
     void SignalScrolled();
@@ -33,9 +35,12 @@ private:
     /// The distance from one page's top to the next one's.
     int PagePitch() const;
     void UpdateScrollBars();
+    void Rescale(double pixelsPerPoint);
+    double WidthFittingScale() const;
 
     CPages m_pages;
     double m_pixelsPerPoint = 1;
+    bool m_fitsWidth = false;
 };
 
 } // namespace ReportEngine

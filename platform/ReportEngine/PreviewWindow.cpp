@@ -13,6 +13,8 @@ namespace ReportEngine {
 namespace {
 constexpr int ZoomPercents[] = {50, 75, 100, 125, 150, 200, 300};
 constexpr int FirstZoomPercent = 100;
+/// The zoom box's entry that fits a page's width into the window.
+constexpr int FitWidthEntry = 0;
 constexpr QSize PreferredSize(1190, 880);
 constexpr double LargestShareOfScreen = 0.92;
 } // namespace
@@ -59,8 +61,13 @@ void CPreviewWindow::InitZoom()
 {
     for (const int percent : ZoomPercents)
         m_ui->zoomBox->addItem(tr("%1%").arg(percent), percent);
-    connect(m_ui->zoomBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this] { m_view->SetZoom(m_ui->zoomBox->currentData().toInt()); });
+    m_ui->zoomBox->addItem(tr("Fit Width"), FitWidthEntry);
+    connect(m_ui->zoomBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (const int percent = m_ui->zoomBox->currentData().toInt(); percent == FitWidthEntry)
+            m_view->FitWidth();
+        else
+            m_view->SetZoom(percent);
+    });
     m_ui->zoomBox->setCurrentIndex(m_ui->zoomBox->findData(FirstZoomPercent));
 }
 

@@ -53,6 +53,22 @@ TEST_F(Toolkit, EditsKeepTheirLimits)
     EXPECT_EQ(day.dateTime().toString(Qt::ISODate).left(19), "2026-03-11T00:00:00");
 }
 
+TEST_F(Toolkit, ANumberTypedPastItsTopCanBeKeptForTheFormToRefuse)
+{
+    const struct
+    {
+        int top;
+        const char* typed;
+    } cases[] = {{480, "600"}, {480, "481"}, {1440, "1500"}, {1440, "12345678901"}};
+    for (const auto& [top, typed] : cases) {
+        QLineEdit minutes;
+        minutes.setValidator(new CIntValidator(0, top, &minutes, CIntValidator::Above::Kept));
+        QTest::keyClicks(&minutes, typed);
+        EXPECT_EQ(minutes.text(), typed);
+        EXPECT_FALSE(minutes.hasAcceptableInput()) << typed;
+    }
+}
+
 TEST_F(Toolkit, DatesCanBeTypedStraightThrough)
 {
     const struct
@@ -204,6 +220,53 @@ TEST_F(Toolkit, AClickedOrSelectedPartTakesTheDigitsAndTheNextPartFollows)
         QTest::keyClicks(field.edit, typed);
         field.edit->interpretText();
         EXPECT_EQ(field.Shown(), QString(shown)) << before << " at " << position << ", " << typed;
+    }
+}
+
+TEST_F(Toolkit, ArrowKeysHomeAndEndGoFromPartToPartAndTheDigitsTypeThePartReached)
+{
+    const struct
+    {
+        std::function<QDateTimeEdit*()> make;
+        const char* before;
+        int position; // of the character clicked, in the shown text
+        std::vector<Qt::Key> keys;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {[] { return new CTimeEdit; }, "17:30", 1, {Qt::Key_Right}, "45", "17:45"},
+        {[] { return new CTimeEdit; }, "17:30", 1, {Qt::Key_Right, Qt::Key_Right}, "45", "17:45"},
+        {[] { return new CTimeEdit; }, "17:30", 4, {Qt::Key_Left}, "08", "08:30"},
+        {[] { return new CTimeEdit; }, "17:30", 4, {Qt::Key_Left, Qt::Key_Left}, "0815", "08:15"},
+        {[] { return new CTimeEdit; }, "17:30", 1, {Qt::Key_Right, Qt::Key_Up}, "", "17:31"},
+        {[] { return new CYearMonthDayEdit; }, "2026-12-30", 6, {Qt::Key_Right}, "15", "2026-12-15"},
+        {[] { return new CYearMonthDayEdit; }, "2026-12-30", 9, {Qt::Key_Home}, "2027", "2027-12-30"},
+        {[] { return new CYearMonthDayEdit; }, "2026-12-30", 1, {Qt::Key_End}, "05", "2026-12-05"},
+        {[] { return new CYearMonthDayEdit; }, "2026-12-30", 6, {Qt::Key_Right, Qt::Key_Down}, "", "2026-12-29"},
+        {[] { return new CDateTimeEdit; },
+         "2026-12-21 08:55:00",
+         9,
+         {Qt::Key_Right, Qt::Key_Right},
+         "3015",
+         "2026-12-21 08:30:15"},
+        {[] { return new CDateTimeEdit; },
+         "2026-12-21 08:55:00",
+         15,
+         {Qt::Key_Left, Qt::Key_Left},
+         "22",
+         "2026-12-22 08:55:00"},
+        {[] { return new CDateTimeEdit; }, "2026-12-21 08:55:00", 1, {Qt::Key_End}, "7", "2026-12-21 08:55:07"},
+    };
+    for (const auto& [make, before, position, keys, typed, shown] : cases) {
+        FieldInWindow field(make());
+        field.edit->setDateTime(QDateTime::fromString(before, field.edit->displayFormat()));
+        field.ClickAt(position);
+        for (const Qt::Key key : keys)
+            QTest::keyClick(field.edit, key);
+        QTest::keyClicks(field.edit, typed);
+        field.edit->interpretText();
+        EXPECT_EQ(field.Shown(), QString(shown))
+            << before << " at " << position << ", " << keys.size() << " keys, " << typed;
     }
 }
 

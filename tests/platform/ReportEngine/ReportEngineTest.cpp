@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 
 using namespace ReportEngine;
@@ -132,6 +133,44 @@ TEST_F(ReportEngineTest, PreviewOutlivesTheEngineAndReachesItsLastPageAtAnyZoom)
     EXPECT_EQ(pageBox->value(), 3001);
     EXPECT_FALSE(next->isEnabled());
     EXPECT_NE(window->grab().toImage(), lastButOne);
+}
+
+TEST_F(ReportEngineTest, FitWidthShowsThePageWholeAcrossWhateverTheWidthOfTheWindow)
+{
+    QWidget page;
+    QWidget* window = Engine(Records(200)).runReportToShowPreview(&page);
+    auto* view = window->findChild<CPageView*>();
+    struct Across
+    {
+        int paperLeft, paperRight, viewWidth, scrollRange;
+    };
+    // Along the paper's blank top margin, just below the desk of 14 pixels above it.
+    const auto across = [&] {
+        QCoreApplication::processEvents();
+        const QImage shown = view->viewport()->grab().toImage();
+        const auto isPaper = [&](int x) { return shown.pixel(x, 20) == qRgb(255, 255, 255); };
+        int left = 0;
+        while (left < shown.width() && !isPaper(left))
+            ++left;
+        int right = left;
+        while (right < shown.width() && isPaper(right))
+            ++right;
+        return Across{left, right, shown.width(), view->horizontalScrollBar()->maximum()};
+    };
+    // A portrait page is 793 pixels wide at 100%.
+    window->resize(700, 600);
+    const Across atFullSize = across();
+    EXPECT_GT(atFullSize.scrollRange, 0);
+    EXPECT_EQ(atFullSize.paperRight, atFullSize.viewWidth) << "the page runs on beyond the view";
+
+    window->findChild<QComboBox*>("zoomBox")->setCurrentText("Fit Width");
+    for (const int windowWidth : {700, 560, 1000}) {
+        window->resize(windowWidth, 600);
+        const Across fitted = across();
+        EXPECT_EQ(fitted.paperLeft, 14) << windowWidth;
+        EXPECT_EQ(fitted.paperRight, fitted.viewWidth - 14) << windowWidth;
+        EXPECT_EQ(fitted.scrollRange, 0) << windowWidth;
+    }
 }
 
 TEST_F(ReportEngineTest, PrintsTheChosenPages)

@@ -6,6 +6,10 @@
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Schedules.h"
 
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QTest>
+
 namespace Testing {
 namespace {
 
@@ -153,6 +157,39 @@ TEST_F(FillCheck, DialogRefusesInOrder)
         ClickConfirm(dialog);
     });
     EXPECT_THAT(Sql("SELECT COUNT(*) FROM FillCheck"), ElementsAre("5"));
+}
+
+TEST_F(FillCheck, ATimeTypedToItsMinuteHasNoSeconds)
+{
+    SetClock("2026-03-10 09:14:55");
+    Add([&](QDialog& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_EQ(Find<QDateTimeEdit>(dialog, "dateTimeEdit_begin").text(), "2026-03-10 09:14:00");
+        Click(dialog, "checkBox_in");
+        Click(dialog, "checkBox_out");
+        for (const char* typed : {"202603090855", "202603091730"}) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(dialog.focusWidget(), typed);
+        }
+        PickPersons(*this, Find(dialog, "lineEdit"), {"Bob Baker"});
+        ClickConfirm(dialog);
+    });
+    Search();
+    EXPECT_THAT(Column(m_list, 4), ElementsAre("2026-03-09 17:30:00", "2026-03-09 08:55:00"));
+}
+
+TEST_F(FillCheck, AfterThePickTheKeysGoToTheRemark)
+{
+    Add([&](QDialog& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        Click(dialog, "checkBox_in");
+        SetTime(dialog, "dateTimeEdit_begin", "2026-03-09 08:55");
+        PickPersons(*this, Find(dialog, "lineEdit"), {"Bob Baker"});
+        QTest::keyClicks(dialog.focusWidget(), "card lost");
+        ClickConfirm(dialog);
+    });
+    Search();
+    EXPECT_THAT(Rows(m_list), ElementsAre("1002|Bob Baker|Acme/Office|Fill Check In|2026-03-09 08:55:00|card lost"));
 }
 
 TEST_F(FillCheck, ListShowsACheckThatWasStoredAlreadyOnceAndAsItIsStored)

@@ -5,6 +5,7 @@
 #include "ui/settings/AttendanceRuleWidget.h"
 #include "ui/settings/BaseSettingWidget.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -59,7 +60,7 @@ TEST_F(SettingsForms, EveryRuleReachesItsColumn)
     page.show();
     for (const char* button : {"radioButton_late", "radioButton_leaveEarly", "checkBox_nonworkdays"})
         Click(page, button);
-    const std::pair<QString, QString> entries[] = {{"lateMin", "481"},
+    const std::pair<QString, QString> entries[] = {{"lateMin", "48"},
                                                    {"earlyMin", "2"},
                                                    {"OnBefore", "3"},
                                                    {"OnAfter", "14"},
@@ -110,6 +111,36 @@ TEST_F(SettingsForms, RulesAreCheckedOnlyWhileTheyApply)
         Click(page, switchedOffBy);
         Click(page, "pushButton_save");
         EXPECT_THAT(TakeNotices(), ElementsAre(Saved));
+    }
+}
+
+TEST_F(SettingsForms, ANumberPastItsFieldsRangeIsKeptAndRefusedAtSave)
+{
+    const struct
+    {
+        QString field, typed, complaint;
+    } cases[] = {
+        {"lineEdit_lateMin", "600", "Save failed, 600 minutes should be within the range 0 to 480."},
+        {"lineEdit_earlyMin", "481", "Save failed, 481 minutes should be within the range 0 to 480."},
+        {"lineEdit_overtimeMaxMin", "1500", "Save failed, 1500 minutes should be within the range 0 to 1440."},
+        {"lineEdit_OnAfter", "1441", "Save failed, 1441 minutes should be within the range 0 to 1440."},
+    };
+    AttendanceRuleWidget page;
+    page.show();
+    QApplication::setActiveWindow(&page);
+    const std::vector<std::string> stored = Sql("SELECT * FROM AttendanceRuleConfig");
+    for (const auto& [field, typed, complaint] : cases) {
+        page.ReloadConfig();
+        for (const char* button : {"radioButton_late", "radioButton_leaveEarly"})
+            Click(page, button);
+        auto& edit = Find<QLineEdit>(page, field);
+        edit.clear();
+        QTest::keyClicks(&edit, typed);
+        EXPECT_EQ(edit.text(), typed);
+        Click(page, "pushButton_save");
+        EXPECT_THAT(TakeNotices(), ElementsAre(complaint));
+        EXPECT_EQ(page.focusWidget(), &edit) << field.toStdString();
+        EXPECT_EQ(Sql("SELECT * FROM AttendanceRuleConfig"), stored);
     }
 }
 

@@ -11,6 +11,10 @@
 #include "ui/settings/VacateTypeWidget.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeView>
 
 using namespace Rollcall;
 using namespace Testing;
@@ -103,6 +107,26 @@ void FillHoliday(QDialog& dialog, const QString& name, const QString& start, con
     Type(dialog, "m_pEditName", name);
     SetTime(dialog, "pStartTime", start);
     SetTime(dialog, "pEndTime", end);
+}
+
+TEST_F(SettingsLists, CheckPointsScrollSidewaysToTheirWholeLastColumn)
+{
+    ASSERT_TRUE(CCheckPointManager::Instance()->AddCheckPoint({"gate", "Main Entrance Way In", "Main Entrance"}));
+    CheckPointWidget page;
+    page.show();
+    auto& list = Find<QTreeView>(page);
+    const int last = list.header()->count() - 1;
+    // The room that the page has in a window of 1024 by 768, and more than enough.
+    for (const int width : {720, 1400}) {
+        page.resize(width, 500);
+        QCoreApplication::processEvents();
+        EXPECT_GE(list.columnWidth(last), list.header()->sectionSizeHint(last)) << width;
+        EXPECT_EQ(list.horizontalScrollBar()->maximum(),
+                  std::max(0, list.header()->length() - list.viewport()->width()))
+            << width;
+        EXPECT_GE(list.header()->length(), list.viewport()->width()) << width;
+    }
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(SettingsLists, AHolidayNeedsANameAndFreeRecentDates)

@@ -14,6 +14,11 @@ QString LengthText(int least, int most)
     return QObject::tr("The length range is %1 to %2 characters.").arg(least).arg(most);
 }
 
+QString RangeText(int least, int most)
+{
+    return QObject::tr("range %1 to %2").arg(least).arg(most);
+}
+
 } // namespace
 
 void AppendColon(std::initializer_list<QLabel*> labels)
@@ -37,7 +42,13 @@ void LimitLength(CTextEdit* field, int most)
 void LimitToRange(QLineEdit* field, int least, int most)
 {
     field->setValidator(new CIntValidator(least, most, field));
-    field->setToolTip(QObject::tr("range %1 to %2").arg(least).arg(most));
+    field->setToolTip(RangeText(least, most));
+}
+
+void LimitToDigits(QLineEdit* field, int least, int most)
+{
+    field->setValidator(new CIntValidator(least, most, field, CIntValidator::Above::Kept));
+    field->setToolTip(RangeText(least, most));
 }
 
 QString TrimText(QLineEdit* field)

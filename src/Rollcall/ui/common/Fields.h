@@ -22,6 +22,8 @@ void LimitLength(HalvexGUIToolkit::CTextEdit* field, int most);
 
 /// Digits only. While the field is empty or below the least, its hasAcceptableInput() is false.
 void LimitToRange(QLineEdit* field, int least, int most);
+/// Digits only, all that are typed: a number past the most stays as it was typed, for the form to refuse at its save.
+void LimitToDigits(QLineEdit* field, int least, int most);
 
 /// Takes the blanks off both ends of the field's text, and returns what is left.
 QString TrimText(QLineEdit* field);

@@ -21,6 +21,10 @@ AddModFillCheckDlg::AddModFillCheckDlg(QWidget* parent)
     AppendColon(
         {m_ui->m_pLabelType, m_ui->m_pLabelInTime, m_ui->m_pLabelOutTime, m_ui->m_pLabelPerson, m_ui->m_pLabelRemark});
     LimitLength(m_ui->textEdit, MaxRemarkLength);
+    // A time typed as far as its minutes keeps no seconds of the clock, which could make a check-in at the limit late.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    for (QDateTimeEdit* edit : {m_ui->dateTimeEdit_begin, m_ui->dateTimeEdit_end})
+        edit->setDateTime(now.addSecs(-now.time().second()));
 
     ReConnect(GetConfirmBtn(), this, &AddModFillCheckDlg::OnOKBtnClicked);
     connect(m_ui->checkBox_in, &QCheckBox::toggled, m_ui->dateTimeEdit_begin, &QWidget::setEnabled);

@@ -50,6 +50,8 @@ void CPersonField::OnEditPerson()
         names.chop(1);
     setText(names);
     setCursorPosition(0);
+    // Here a space would open the picker again, and what else was typed would land in its search field.
+    focusNextChild();
 }
 
 } // namespace Rollcall

@@ -10,7 +10,8 @@ namespace Rollcall {
 /// Empty for a person whom the host does not know.
 QString GetPersonName(const std::string& personID);
 
-/// Shows the names of the chosen persons. A click or the space bar opens the person picker.
+/// Shows the names of the chosen persons. A click or the space bar opens the person picker; after a pick the focus goes
+/// on to the next field.
 class CPersonField : public HalvexGUIToolkit::CValidateLineEdit
 {
     Q_OBJECT

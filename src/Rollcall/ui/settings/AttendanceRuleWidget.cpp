@@ -12,6 +12,7 @@ namespace {
 using Form = Ui_AttendanceRuleWidget;
 using Rules = AttendanceRuleConfigParam;
 
+constexpr int NoMinutes = 0;
 constexpr int WholeDay = 1440;
 constexpr int WorkingDay = 480;
 
@@ -63,7 +64,7 @@ AttendanceRuleWidget::AttendanceRuleWidget(QWidget* parent) : CSettingsForm(pare
     m_ui->setupUi(this);
     m_ui->widget_3->hide();
     for (const MinuteField& field : MinuteFields)
-        LimitToRange(*m_ui.*field.edit, 0, field.most);
+        LimitToDigits(*m_ui.*field.edit, NoMinutes, field.most);
     AttendanceRuleWidget::ReloadConfig();
 
     connect(m_ui->pushButton_save, &QPushButton::clicked, this, &AttendanceRuleWidget::SaveConfig);
@@ -115,7 +116,8 @@ bool AttendanceRuleWidget::CheckInput()
 {
     const Form& ui = *m_ui;
     const Rules rules = ShownRules();
-    return CheckFilled({ui.lineEdit_lateMin, ui.lineEdit_earlyMin, ui.lineEdit_OnBefore, ui.lineEdit_OnAfter,
+    return CheckRanges() &&
+           CheckFilled({ui.lineEdit_lateMin, ui.lineEdit_earlyMin, ui.lineEdit_OnBefore, ui.lineEdit_OnAfter,
                         ui.lineEdit_countLateMin}) &&
            CheckWithinWindow(rules.MustCheckIn, rules.CountLateMinutes, rules.AfterCheckIn,
                              tr("Save failed, count late time should within the limits of check in minutes.")) &&
@@ -124,6 +126,26 @@ bool AttendanceRuleWidget::CheckInput()
                rules.MustCheckOut, rules.CountLeaveEarlyMinutes, rules.BeforeCheckOut,
                tr("Save failed, count leave early time should within the limits of check out minutes.")) &&
            CheckFilled({ui.lineEdit_countOvertimeMin, ui.lineEdit_overtimeMaxMin, ui.lineEdit_nonworkdaysOvertime});
+}
+
+bool AttendanceRuleWidget::CheckRanges()
+{
+    for (const MinuteField& field : MinuteFields) {
+        QLineEdit* edit = *m_ui.*field.edit;
+        bool isNumber = false;
+        const int minutes = edit->text().toInt(&isNumber);
+        if (!edit->text().isEmpty() && (!isNumber || minutes > field.most)) {
+            edit->setFocus();
+            edit->selectAll();
+            ShowNotice(tr("Save failed, %1 minutes should be within the range %2 to %3.")
+                           .arg(edit->text())
+                           .arg(NoMinutes)
+                           .arg(field.most),
+                       this);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool AttendanceRuleWidget::CheckWithinWindow(bool required, int threshold, int window, const QString& complaint)

@@ -29,6 +29,8 @@ private slots:
 private:
     /// False after telling the user what is wrong.
     bool CheckInput();
+    /// A field keeps a number typed past its most, which is refused here.
+    bool CheckRanges();
     bool CheckWithinWindow(bool required, int threshold, int window, const QString& complaint);
     AttendanceRuleConfigParam ShownRules() const;
 

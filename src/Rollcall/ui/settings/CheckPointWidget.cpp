@@ -139,7 +139,9 @@ void CheckPointWidget::FillTable()
     CTreeViewModel::Items rows;
     std::ranges::transform(m_checkPoints, std::back_inserter(rows), RowOf);
     m_pCheckPointModel->SetItems(std::move(rows));
-    FitColumns(*m_ui->tableView_checkPoint->GetTableView(), {130, 130, 130, 130});
+    CTableView& view = *m_ui->tableView_checkPoint->GetTableView();
+    FitColumns(view, {130, 130, 130, 130, 130});
+    view.LetColumnGrow(DescriptionColumn, QWIDGETSIZE_MAX);
     UpdateButtons();
 }
 
