@@ -3,8 +3,15 @@
 #include "logical/config/CheckPointManager.h"
 #include "logical/config/HolidayConfigManager.h"
 #include "logical/config/VacateTypeManager.h"
+#include "logical/schedule/ShiftStore.h"
+#include "logical/schedule/TempArrangeManager.h"
+#include "logical/schedule/TimePeriodManager.h"
 #include "support/Clock.h"
+#include "support/Schedules.h"
 #include "support/SiteTest.h"
+
+#include <future>
+#include <mutex>
 
 using namespace Rollcall;
 using namespace Testing;
@@ -109,6 +116,68 @@ TEST_F(SettingsStore, TheLimitsCountWhatIsStored)
     EXPECT_EQ(SaveHoliday(std::nullopt, {"May", At("2026-05-01"), At("2026-05-01")}).Refusal, HolidayFault::TooMany);
     EXPECT_EQ(Tables(), before);
     EXPECT_TRUE(RenameSubVacateType("Leave", "Sick Leave", "Exam").Stored);
+}
+
+/// What another program wrote a moment ago; the store learns of it when it reads its tables again.
+struct OtherWriter
+{
+    const char* name;
+    std::string statement;
+    std::function<bool()> learn;
+    std::function<bool()> isRefused; ///< a save that the other writer's row refuses
+};
+
+// A store operation checks its rules inside the transaction that writes, so that no other writer comes between the
+// check and the write. Here the other writer's row is learnt while the operation waits for the file's write lock:
+// a check made before would have let the save through.
+TEST_F(SettingsStore, NoOtherWriterComesBetweenACheckAndItsWrite)
+{
+    const OtherWriter writers[] = {
+        {"the eighth main type",
+         "INSERT INTO VacateTypeConfig VALUES ('C', ''), ('D', ''), ('E', ''), ('F', ''),"
+         "('G', ''), ('H', '')",
+         [] { return Types().LoadAll(); },
+         [] { return AddMainVacateType("I").Refusal == VacateTypeFault::TooManyMainTypes; }},
+        {"a check point's name", "INSERT INTO CheckPoint VALUES ('yard', 'Back', 3, '', '')",
+         [] { return CheckPoints().LoadAll(); },
+         [] {
+             return SaveCheckPoint("", {"dock", "Back"}).Refusal == CheckPointFault::NameTaken;
+         }},
+        {"a temporary day that uses the time period",
+         "INSERT INTO TempArrange (StaffID, TimePeriodArrange, ArrangeDate) VALUES ('ann', 'am', '2026-03-12')",
+         [] { return CTempArrangeManager::Instance()->LoadAll(); },
+         [] { return DeleteUnusedTimePeriod("am").Refusal == FormRefusal{FormRule::TimeFrameInUse}; }},
+        {"a holiday's dates",
+         "INSERT INTO HolidayConfig VALUES ('Easter', '2026-04-05 00:00:00', '2026-04-06 00:00:00')",
+         [] { return Holidays().LoadAll(); },
+         [] {
+             return SaveHoliday(std::nullopt, {"Bridge", At("2026-04-06"), At("2026-04-07")}).Refusal ==
+                    HolidayFault::Overlaps;
+         }},
+    };
+    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("am")) &&
+                CTempArrangeManager::Instance()->LoadAll());
+    for (const OtherWriter& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        Sql(writer.statement);
+        Vandro::CSQLite3Conn other;
+        other.Open(SitePath("Attendance").toStdString(), Vandro::CSQLite3Conn::OpenMode::ReadWrite);
+        other.Begin();
+
+        std::promise<void> begun;
+        std::once_flag once;
+        const auto tell = [&] { std::call_once(once, [&] { begun.set_value(); }); };
+        const CBeginWatch watch(tell);
+        auto save = std::async(std::launch::async, [&] {
+            const bool refused = writer.isRefused();
+            tell();
+            return refused;
+        });
+        begun.get_future().wait();
+        EXPECT_TRUE(writer.learn());
+        other.Rollback();
+        EXPECT_TRUE(save.get());
+    }
 }
 
 } // namespace
