@@ -60,7 +60,7 @@ CheckPointParam CheckPointConfigDlg::GetCheckPoint() const
 
 bool CheckPointConfigDlg::CheckInput()
 {
-    // A choice that is no card reader is named only once the name is there.
+    // With something chosen, a missing name is told before a choice that is no card reader.
     if (m_ui->lineEdit_name->text().isEmpty() && m_ui->comboBox_cardReader->GetCurrentIndex().isValid())
         return ShowRefusal(CheckPointFault::NoName);
     return true;

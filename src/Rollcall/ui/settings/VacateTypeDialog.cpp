@@ -37,10 +37,15 @@ std::string CVacateTypeDialog::GetName() const
 
 bool CVacateTypeDialog::ShowRefusal(VacateTypeFault refusal)
 {
-    if (refusal == VacateTypeFault::NameTaken)
+    switch (refusal) {
+    case VacateTypeFault::NoName:
+        return Refuse(m_ui->m_pEditName, m_level == Level::MainType ? tr("The main vacate types cannot be empty.")
+                                                                    : tr("The sub vacate types cannot be empty."));
+    case VacateTypeFault::NameTaken:
         return Refuse(m_ui->m_pEditName, tr("Duplicated vacate type name."));
-    return Refuse(m_ui->m_pEditName, m_level == Level::MainType ? tr("The main vacate types cannot be empty.")
-                                                                : tr("The sub vacate types cannot be empty."));
+    default:
+        return false;
+    }
 }
 
 } // namespace Rollcall

@@ -27,7 +27,7 @@ public:
 
     /// Without leading and trailing blanks.
     std::string GetName() const;
-    /// Tells the user at the name why it was refused, and gives false.
+    /// Tells the user at the name why it was refused, and gives false. The page tells of the limits.
     bool ShowRefusal(VacateTypeFault refusal);
 
 private:
