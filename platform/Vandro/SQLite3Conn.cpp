@@ -37,6 +37,14 @@ int Bind(sqlite3_stmt* statement, int position, const SqlValue& bound)
     return sqlite3_bind_int64(statement, position, std::get<std::int64_t>(bound.value));
 }
 
+/// Folds the write-ahead log into the file, waiting for its readers as long as for a busy file. Whether it is empty.
+bool EmptyLog(sqlite3* database)
+{
+    int logFrames = 0;
+    return sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, nullptr) == SQLITE_OK &&
+           logFrames == 0;
+}
+
 } // namespace
 
 std::string UnreadableText(int systemError)
@@ -189,14 +197,12 @@ void CSQLite3Conn::ForgetFailedCommit()
     if (m_forgetting)
         return;
     m_forgetting = true;
-    // Only a failed write or sync leaves a transaction in the log.
+    // Only a failed write or sync leaves a transaction in the log. After any other failure the log stays as it is,
+    // and nothing waits for its readers.
     const bool mayBeInLog = (sqlite3_errcode(m_database) & 0xff) == SQLITE_IOERR;
     try {
         Rollback();
-        int logFrames = 0;
-        const int folded =
-            sqlite3_wal_checkpoint_v2(m_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, nullptr);
-        if (mayBeInLog && (folded != SQLITE_OK || logFrames > 0)) {
+        if (mayBeInLog && !EmptyLog(m_database)) {
             std::string version;
             Execute("PRAGMA user_version", {}, [&](const auto& row) { version = row.GetString(0); });
             Execute("PRAGMA user_version = " + version);

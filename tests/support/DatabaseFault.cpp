@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
 
 namespace Testing {
@@ -16,6 +17,16 @@ namespace {
 std::atomic<bool> armed = false;
 std::atomic<CDatabaseFault::Kind> armedKind;
 std::atomic<int> stillPassing;
+
+std::mutex beginWatchMutex;
+std::function<void()> beginWatch;
+
+void OnBegin()
+{
+    const std::lock_guard lock(beginWatchMutex);
+    if (beginWatch)
+        beginWatch();
+}
 
 bool Strikes(CDatabaseFault::Kind kind)
 {
@@ -27,6 +38,8 @@ int OnStatement(unsigned, void*, void* running, void*)
     auto* statement = static_cast<sqlite3_stmt*>(running);
     const std::string_view text = sqlite3_sql(statement);
     const bool reads = sqlite3_stmt_readonly(statement);
+    if (text.starts_with("BEGIN"))
+        OnBegin();
     const bool isControl =
         text.starts_with("BEGIN") || text.starts_with("PRAGMA") || (reads && sqlite3_column_count(statement) == 0);
     if (!isControl && Strikes(reads ? CDatabaseFault::Read : CDatabaseFault::Write))
@@ -79,6 +92,18 @@ CDatabaseFault::~CDatabaseFault()
 bool CDatabaseFault::HasStruck() const
 {
     return stillPassing < 0;
+}
+
+CBeginWatch::CBeginWatch(std::function<void()> onBegin)
+{
+    const std::lock_guard lock(beginWatchMutex);
+    beginWatch = std::move(onBegin);
+}
+
+CBeginWatch::~CBeginWatch()
+{
+    const std::lock_guard lock(beginWatchMutex);
+    beginWatch = nullptr;
 }
 
 void PrepareDatabaseFaults()

@@ -2,6 +2,8 @@
 
 #include "Fondel/Singleton.h"
 
+#include <functional>
+
 namespace Testing {
 
 /// While it lives, makes one statement of this process fail inside SQLite, as a failing disk would.
@@ -32,7 +34,16 @@ public:
     bool HasStruck() const;
 };
 
-/// Lets faults reach the connections opened from now on. The site fixture calls it.
+/// While it lives, runs the action whenever a connection of this process begins a transaction: on the thread that
+/// begins it, as it begins, before the connection asks for the file's write lock.
+class CBeginWatch : private Fondel::CNoncopyable
+{
+public:
+    explicit CBeginWatch(std::function<void()> onBegin);
+    ~CBeginWatch();
+};
+
+/// Lets faults and watches reach the connections opened from now on. The site fixture calls it.
 void PrepareDatabaseFaults();
 
 } // namespace Testing

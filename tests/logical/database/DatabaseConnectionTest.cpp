@@ -3,6 +3,7 @@
 #include "support/SiteTest.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <future>
 
@@ -158,4 +159,26 @@ TEST_F(Transaction, WhoseLogCouldNotBeSyncedIsNotFoundAfterACrash)
         EXPECT_EQ(Sql("ATTACH '" + crashed.toStdString() + "' AS crashed; SELECT Text FROM crashed.Note"), kept);
         EXPECT_EQ(CountNotes(), std::ssize(kept));
     }
+}
+
+// Only a failed write or sync can leave a transaction in the log. Folding the log after any other failure would wait
+// up to 10 s for its readers, for nothing.
+TEST_F(Transaction, AFailureOtherThanTheDisksLeavesTheLogAlone)
+{
+    const std::function<bool()> failures[] = {
+        [] { return Database().Exec("INSERT INTO Note VALUES ('kept')"); },
+        [&] {
+            const CDatabaseFault fault(CDatabaseFault::Commit);
+            return Add("refused at its commit");
+        },
+    };
+    ASSERT_TRUE(Add("kept"));
+    const QString log = SitePath("Attendance-wal");
+    const qint64 logSize = QFileInfo(log).size();
+    ASSERT_GT(logSize, 0);
+    for (const auto& fail : failures) {
+        EXPECT_FALSE(fail());
+        EXPECT_EQ(QFileInfo(log).size(), logSize);
+    }
+    ExpectNotes({"kept"});
 }

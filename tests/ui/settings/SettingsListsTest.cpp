@@ -274,4 +274,18 @@ TEST_F(SettingsLists, LeaveTypesAreLimited)
                 ElementsAre("Up to 8 main vacate types can be added.", "Up to 32 sub vacate types can be added."));
 }
 
+// The page counts what is stored, also what another writer stored since the page was filled.
+TEST_F(SettingsLists, TheLimitOfLeaveTypesCountsWhatIsStoredNow)
+{
+    ASSERT_TRUE(LoadStore());
+    ASSERT_TRUE(CVacateTypeManager::Instance()->AddVacateTypes({{"A", ""}, {"B", ""}, {"C", ""}, {"D", ""}}));
+    VacateTypeWidget page;
+    page.show();
+    ASSERT_EQ(Rows(Find(page, "m_pVacateTypeMainTable")).size(), 7);
+    ASSERT_TRUE(CVacateTypeManager::Instance()->AddVacateMainType("E"));
+    Click(page, "m_pBtnMainTypeAdd");
+    EXPECT_THAT(TakeNotices(), ElementsAre("Up to 8 main vacate types can be added."));
+    EXPECT_EQ(Sql("SELECT count(*) FROM VacateTypeConfig"), std::vector<std::string>{"8"});
+}
+
 } // namespace

@@ -31,22 +31,34 @@ std::set<TimeT> RecalculableDaysOf(const std::vector<HolidayConfigParam>& holida
 
 } // namespace
 
-CheckPointAddStatus CheckAgainstOthers(const CheckPointParam& candidate, const std::string& modifiedID,
-                                       const std::vector<CheckPointParam>& stored)
+std::optional<CheckPointFault> CheckCheckPoint(const CheckPointParam& candidate, const std::string& modifiedID,
+                                               const std::vector<CheckPointParam>& stored)
 {
+    if (candidate.CheckPointID.empty())
+        return CheckPointFault::NoCardReader;
+    if (candidate.CheckPointName.empty())
+        return CheckPointFault::NoName;
     for (const CheckPointParam& other : stored) {
         if (other.CheckPointID == modifiedID)
             continue;
         if (other.CheckPointID == candidate.CheckPointID)
-            return CheckPointAddStatus::CardReaderTaken;
+            return CheckPointFault::CardReaderTaken;
         if (other.CheckPointName == candidate.CheckPointName)
-            return CheckPointAddStatus::NameTaken;
+            return CheckPointFault::NameTaken;
     }
-    return CheckPointAddStatus::Accepted;
+    return std::nullopt;
 }
 
-HolidayFault CheckHoliday(const HolidayConfigParam& candidate, const std::optional<HolidayConfigParam>& modified,
-                          const std::vector<HolidayConfigParam>& stored)
+std::optional<HolidayFault> CheckRoomForHoliday(const std::vector<HolidayConfigParam>& stored)
+{
+    if (std::ssize(stored) >= MaxHolidays)
+        return HolidayFault::TooMany;
+    return std::nullopt;
+}
+
+std::optional<HolidayFault> CheckHoliday(const HolidayConfigParam& candidate,
+                                         const std::optional<HolidayConfigParam>& modified,
+                                         const std::vector<HolidayConfigParam>& stored)
 {
     if (candidate.HolidayName.empty())
         return HolidayFault::NoName;
@@ -57,7 +69,9 @@ HolidayFault CheckHoliday(const HolidayConfigParam& candidate, const std::option
     const bool overlaps = std::ranges::any_of(stored, [&](const HolidayConfigParam& other) {
         return !(modified && HaveSameDates(other, *modified)) && ShareADay(candidate, other);
     });
-    return overlaps ? HolidayFault::Overlaps : HolidayFault::None;
+    if (overlaps)
+        return HolidayFault::Overlaps;
+    return std::nullopt;
 }
 
 std::vector<TimeT> DaysAffected(const std::vector<HolidayConfigParam>& before,
@@ -83,19 +97,44 @@ std::vector<VacateMainType> ListedVacateTypes(const std::vector<VacateTypeConfig
     return listed;
 }
 
-int CountSubTypes(const std::vector<VacateTypeConfigParam>& stored)
+std::optional<VacateTypeFault> CheckRoomForMainType(const std::vector<VacateTypeConfigParam>& stored)
+{
+    if (std::ssize(ListedVacateTypes(stored)) >= MaxMainTypes)
+        return VacateTypeFault::TooManyMainTypes;
+    return std::nullopt;
+}
+
+std::optional<VacateTypeFault> CheckRoomForSubType(const std::vector<VacateTypeConfigParam>& stored)
 {
     int count = 0;
     for (const VacateTypeConfigParam& type : stored)
         count += static_cast<int>(SplitSubTypes(type.VacateSubType).size());
-    return count;
+    if (count >= MaxSubTypes)
+        return VacateTypeFault::TooManySubTypes;
+    return std::nullopt;
 }
 
-bool IsVacateTypeName(const std::string& name, const std::vector<VacateTypeConfigParam>& stored)
+std::optional<VacateTypeFault> CheckVacateTypeName(const std::string& name, const std::string& oldName,
+                                                   const std::vector<VacateTypeConfigParam>& stored)
 {
-    return std::ranges::any_of(stored, [&](const VacateTypeConfigParam& type) {
-        return type.VacateMainType == name || std::ranges::count(SplitSubTypes(type.VacateSubType), name) > 0;
-    });
+    if (name.empty())
+        return VacateTypeFault::NoName;
+    const bool taken =
+        name != oldName && std::ranges::any_of(stored, [&](const VacateTypeConfigParam& type) {
+            return type.VacateMainType == name || std::ranges::count(SplitSubTypes(type.VacateSubType), name) > 0;
+        });
+    if (taken)
+        return VacateTypeFault::NameTaken;
+    return std::nullopt;
+}
+
+std::optional<RulesFault> CheckAttendanceRules(const AttendanceRuleConfigParam& rules)
+{
+    if (rules.MustCheckIn && rules.CountLateMinutes > rules.AfterCheckIn)
+        return RulesFault::LateBeyondCheckIn;
+    if (rules.MustCheckOut && rules.CountLeaveEarlyMinutes > rules.BeforeCheckOut)
+        return RulesFault::EarlyBeyondCheckOut;
+    return std::nullopt;
 }
 
 } // namespace Rollcall

@@ -5,34 +5,38 @@
 #include <optional>
 #include <vector>
 
-// What the lists of check points, holidays and leave types accept.
+// What the settings accept: the attendance rules, and the lists of check points, holidays and leave types.
 namespace Rollcall {
 
-enum class CheckPointAddStatus
+enum class CheckPointFault
 {
-    Accepted = 0,
-    NameTaken = 1,
-    CardReaderTaken = 2
+    NoCardReader,
+    NoName,
+    CardReaderTaken,
+    NameTaken
 };
 
 /// `modifiedID` is that of the check point which the candidate replaces; empty for a new one.
-CheckPointAddStatus CheckAgainstOthers(const CheckPointParam& candidate, const std::string& modifiedID,
-                                       const std::vector<CheckPointParam>& stored);
+std::optional<CheckPointFault> CheckCheckPoint(const CheckPointParam& candidate, const std::string& modifiedID,
+                                               const std::vector<CheckPointParam>& stored);
 
 inline constexpr int MaxHolidays = 256;
 
 enum class HolidayFault
 {
-    None,
+    TooMany, ///< MaxHolidays are stored, and the candidate is a new one
     NoName,
     StartsAfterEnd,
     StartsTooEarly, ///< before the three-month window
     Overlaps
 };
 
-/// `modified` is the holiday that the candidate replaces.
-HolidayFault CheckHoliday(const HolidayConfigParam& candidate, const std::optional<HolidayConfigParam>& modified,
-                          const std::vector<HolidayConfigParam>& stored);
+/// Refused when a new holiday would take the list beyond MaxHolidays.
+std::optional<HolidayFault> CheckRoomForHoliday(const std::vector<HolidayConfigParam>& stored);
+/// `modified` is the holiday that the candidate replaces; none for a new one.
+std::optional<HolidayFault> CheckHoliday(const HolidayConfigParam& candidate,
+                                         const std::optional<HolidayConfigParam>& modified,
+                                         const std::vector<HolidayConfigParam>& stored);
 
 /// The recalculable days that are a holiday either before a change or after it, in calendar order.
 std::vector<TimeT> DaysAffected(const std::vector<HolidayConfigParam>& before,
@@ -50,8 +54,30 @@ struct VacateMainType
 
 /// The types that the page lists. Stored data beyond its limits, and a repeated main type, are left out.
 std::vector<VacateMainType> ListedVacateTypes(const std::vector<VacateTypeConfigParam>& stored);
-int CountSubTypes(const std::vector<VacateTypeConfigParam>& stored);
-/// Main and sub types share their names: no two of them may be called alike.
-bool IsVacateTypeName(const std::string& name, const std::vector<VacateTypeConfigParam>& stored);
+
+enum class VacateTypeFault
+{
+    TooManyMainTypes, ///< MaxMainTypes are listed
+    TooManySubTypes,  ///< MaxSubTypes are stored
+    NoName,
+    NameTaken
+};
+
+std::optional<VacateTypeFault> CheckRoomForMainType(const std::vector<VacateTypeConfigParam>& stored);
+std::optional<VacateTypeFault> CheckRoomForSubType(const std::vector<VacateTypeConfigParam>& stored);
+/// The name of a new type, or the new name of the type called `oldName`. Main and sub types share their names: no two
+/// of them may be called alike.
+std::optional<VacateTypeFault> CheckVacateTypeName(const std::string& name, const std::string& oldName,
+                                                   const std::vector<VacateTypeConfigParam>& stored);
+
+enum class RulesFault
+{
+    LateBeyondCheckIn,
+    EarlyBeyondCheckOut
+};
+
+/// Late is counted within the minutes after the start in which a check-in counts, and leaving early within those
+/// before the end in which a check-out counts; each only while the check-in or check-out is required.
+std::optional<RulesFault> CheckAttendanceRules(const AttendanceRuleConfigParam& rules);
 
 } // namespace Rollcall

@@ -15,115 +15,96 @@ using PeriodIDs = std::vector<std::string>;
 /// Consecutive days have consecutive numbers.
 using PeriodsByDay = std::map<int, PeriodIDs>;
 
-/// The windows of the stored periods, each read once.
-class CWindows
-{
-public:
-    void Replace(const TimePeriodView& view) { m_views[view.ID] = view; }
-
-    TimePeriodWindow Of(const std::string& id, int day)
-    {
-        if (!m_views.contains(id))
-            Replace(MakeTimePeriodView(id));
-        return GetTimePeriodWindow(m_views[id], day);
-    }
-
-    /// Whether a window of one day is still open when one of the next day opens.
-    bool RunsIntoNextDay(const PeriodIDs& day, const PeriodIDs& nextDay)
-    {
-        for (const std::string& earlier : day) {
-            for (const std::string& later : nextDay) {
-                if (Of(earlier, 0).second >= Of(later, 1).first)
-                    return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::map<std::string, TimePeriodView> m_views;
-};
-
-class COverlapCheck
-{
-public:
-    explicit COverlapCheck(const TimePeriodParam& edited) : m_id(edited.ID)
-    {
-        const TimePeriodWindow stored = m_windows.Of(m_id, 0);
-        m_windows.Replace(MakeTimePeriodView(edited));
-        m_window = m_windows.Of(m_id, 0);
-        m_beginsEarlier = m_window.first < stored.first;
-        m_endsLater = m_window.second > stored.second;
-    }
-
-    bool HasGrown() const { return m_beginsEarlier || m_endsLater; }
-
-    bool OverlapsIn(const PeriodsByDay& days)
-    {
-        for (const auto& [day, ids] : days) {
-            if (std::ranges::count(ids, m_id) == 0)
-                continue;
-            if (OverlapsWithinDay(ids) || OverlapsDayBefore(days, day) || OverlapsDayAfter(days, day))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    bool OverlapsWithinDay(const PeriodIDs& ids)
-    {
-        return std::ranges::any_of(
-            ids, [this](const std::string& id) { return id != m_id && Intersect(m_window, m_windows.Of(id, 0)); });
-    }
-
-    bool OverlapsDayBefore(const PeriodsByDay& days, int day)
-    {
-        return m_beginsEarlier && days.contains(day - 1) && m_windows.RunsIntoNextDay(days.at(day - 1), {m_id});
-    }
-
-    bool OverlapsDayAfter(const PeriodsByDay& days, int day)
-    {
-        return m_endsLater && days.contains(day + 1) && m_windows.RunsIntoNextDay({m_id}, days.at(day + 1));
-    }
-
-    const std::string m_id;
-    CWindows m_windows;
-    TimePeriodWindow m_window;
-    bool m_beginsEarlier = false;
-    bool m_endsLater = false;
-};
-
-bool OverlapsInShifts(COverlapCheck& check)
-{
-    for (const auto& [id, shift] : CShiftManager::Instance()->GetShiftMap()) {
-        PeriodsByDay days;
-        for (const ShiftDetailParam& detail : shift.Details)
-            days[detail.SerialNumber] = detail.TimePeriods;
-        if (check.OverlapsIn(days))
-            return true;
-    }
-    return false;
-}
-
-bool OverlapsInTempArranges(COverlapCheck& check)
-{
-    const TimeT today = Today();
-    for (const auto& [staffID, arranges] : CTempArrangeManager::Instance()->GetTempArrangeMap()) {
-        PeriodsByDay days;
-        for (const auto& [date, arrange] : arranges)
-            days[static_cast<int>(DaysBetween(date, today))] = arrange.TimePeriodArrange;
-        if (check.OverlapsIn(days))
-            return true;
-    }
-    return false;
-}
-
 void AddStoredPeriods(PlannedPeriods& plan, int day, const PeriodIDs& ids)
 {
     for (const std::string& id : ids) {
         if (CTimePeriodManager::Instance()->HasTimePeriod(id))
             plan[day].push_back(MakeTimePeriodView(id));
     }
+}
+
+/// A stored period as it would be after a change. Only a period that has grown can come to meet another one, and
+/// only on the side where it has grown.
+class CChangedPeriod
+{
+public:
+    explicit CChangedPeriod(const TimePeriodParam& edited) : m_view(MakeTimePeriodView(edited))
+    {
+        const TimePeriodWindow stored = GetTimePeriodWindow(MakeTimePeriodView(edited.ID), 0);
+        const TimePeriodWindow changed = GetTimePeriodWindow(m_view, 0);
+        m_grownOnDayBefore = changed.first < stored.first;
+        m_grownOnDayAfter = changed.second > stored.second;
+        m_views[m_view.ID] = m_view;
+    }
+
+    bool HasGrown() const { return m_grownOnDayBefore || m_grownOnDayAfter; }
+
+    /// Whether it would meet another period of the days, or itself on a neighbouring one.
+    bool MeetsAnotherIn(const PeriodsByDay& days)
+    {
+        for (const auto& [day, ids] : days) {
+            if (std::ranges::count(ids, m_view.ID) > 0 && MeetsPlannedPeriod(NeighboursOn(days, day), day, m_view))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    /// The other periods of the day, and those of the neighbouring days on the sides where it has grown.
+    PlannedPeriods NeighboursOn(const PeriodsByDay& days, int day)
+    {
+        PlannedPeriods neighbours;
+        for (const std::string& id : days.at(day)) {
+            if (id != m_view.ID)
+                Add(neighbours, day, id);
+        }
+        for (const auto& [side, grown] :
+             {std::pair(day - 1, m_grownOnDayBefore), std::pair(day + 1, m_grownOnDayAfter)}) {
+            if (grown && days.contains(side)) {
+                for (const std::string& id : days.at(side))
+                    Add(neighbours, side, id);
+            }
+        }
+        return neighbours;
+    }
+
+    void Add(PlannedPeriods& plan, int day, const std::string& id)
+    {
+        auto found = m_views.find(id);
+        if (found == m_views.end())
+            found = m_views.emplace(id, MakeTimePeriodView(id)).first;
+        plan[day].push_back(found->second);
+    }
+
+    const TimePeriodView m_view;
+    std::map<std::string, TimePeriodView> m_views; ///< each read once
+    bool m_grownOnDayBefore = false;
+    bool m_grownOnDayAfter = false;
+};
+
+bool MeetsAnotherInShifts(CChangedPeriod& changed)
+{
+    for (const auto& [id, shift] : CShiftManager::Instance()->GetShiftMap()) {
+        PeriodsByDay days;
+        for (const ShiftDetailParam& detail : shift.Details)
+            days[detail.SerialNumber] = detail.TimePeriods;
+        if (changed.MeetsAnotherIn(days))
+            return true;
+    }
+    return false;
+}
+
+bool MeetsAnotherInTempArranges(CChangedPeriod& changed)
+{
+    const TimeT today = Today();
+    for (const auto& [staffID, arranges] : CTempArrangeManager::Instance()->GetTempArrangeMap()) {
+        PeriodsByDay days;
+        for (const auto& [date, arrange] : arranges)
+            days[static_cast<int>(DaysBetween(date, today))] = arrange.TimePeriodArrange;
+        if (changed.MeetsAnotherIn(days))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -173,22 +154,26 @@ bool IsConflictWithAdjacentDay(const std::string& staffID, const QDate& day, con
                                AdjacentDay side)
 {
     const TempArrangesByDay stored = CTempArrangeManager::Instance()->GetTempArranges(staffID);
-    const auto adjacent = stored.find(FromQDate(day.addDays(side == AdjacentDay::Before ? -1 : 1)));
+    const int adjacentDay = side == AdjacentDay::Before ? -1 : 1;
+    const auto adjacent = stored.find(FromQDate(day.addDays(adjacentDay)));
     if (adjacent == stored.end())
         return false;
 
-    const PeriodIDs& adjacentIDs = adjacent->second.TimePeriodArrange;
-    return side == AdjacentDay::Before ? CWindows().RunsIntoNextDay(adjacentIDs, periodIDs)
-                                       : CWindows().RunsIntoNextDay(periodIDs, adjacentIDs);
+    PlannedPeriods adjacentPlan;
+    AddStoredPeriods(adjacentPlan, adjacentDay, adjacent->second.TimePeriodArrange);
+    return std::ranges::any_of(periodIDs, [&](const std::string& id) {
+        return CTimePeriodManager::Instance()->HasTimePeriod(id) &&
+               MeetsPlannedPeriod(adjacentPlan, 0, MakeTimePeriodView(id));
+    });
 }
 
 bool IsTimePeriodOverlapping(const TimePeriodParam& edited)
 {
-    COverlapCheck check(edited);
-    if (!check.HasGrown())
+    CChangedPeriod changed(edited);
+    if (!changed.HasGrown())
         return false;
-    return OverlapsInShifts(check) ||
-           (CTempArrangeManager::Instance()->IsTimePeriodUsed(edited.ID) && OverlapsInTempArranges(check));
+    return MeetsAnotherInShifts(changed) ||
+           (CTempArrangeManager::Instance()->IsTimePeriodUsed(edited.ID) && MeetsAnotherInTempArranges(changed));
 }
 
 } // namespace Rollcall

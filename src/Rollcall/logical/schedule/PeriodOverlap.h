@@ -19,8 +19,9 @@ enum class AdjacentDay
 /// Time periods planned on days that are numbered in their order, consecutive days by consecutive numbers.
 using PlannedPeriods = std::map<int, std::vector<TimePeriodView>>;
 
-/// Whether the period, planned on the day, would meet a period of the plan on any of its days. This is the rule
-/// of the time-period editor and of every store operation that plans periods on days.
+/// Whether the period, planned on the day, would meet a period of the plan on any of its days. This is the one rule
+/// of periods that meet: the time-period editor, every store operation that plans periods on days, the check of a
+/// person's adjacent temporary day and the check of a changed period all ask it.
 bool MeetsPlannedPeriod(const PlannedPeriods& plan, int day, const TimePeriodView& view);
 /// Whether two periods of the plan meet.
 bool HasMeetingPeriods(const PlannedPeriods& plan);

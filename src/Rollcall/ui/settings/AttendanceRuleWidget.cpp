@@ -1,6 +1,7 @@
 #include "ui/settings/AttendanceRuleWidget.h"
 
 #include "logical/config/AttendanceConfigManager.h"
+#include "logical/config/SettingsStore.h"
 #include "ui/common/Fields.h"
 #include "ui/common/Messages.h"
 #include "ui_AttendanceRuleWidget.h"
@@ -81,7 +82,14 @@ bool AttendanceRuleWidget::IsConfigChanged() const
 
 bool AttendanceRuleWidget::SaveConfig()
 {
-    return CheckInput() && ReportSave(CAttendanceConfigManager::Instance()->SetAttendanceRuleConfig(ShownRules()));
+    if (!CheckInput())
+        return false;
+    const RulesOutcome outcome = SaveAttendanceRules(ShownRules());
+    if (outcome.Refusal) {
+        ShowRefusal(*outcome.Refusal);
+        return false;
+    }
+    return ReportSave(outcome.Stored);
 }
 
 void AttendanceRuleWidget::ReloadConfig()
@@ -115,16 +123,14 @@ void AttendanceRuleWidget::OnStatusChanged()
 bool AttendanceRuleWidget::CheckInput()
 {
     const Form& ui = *m_ui;
-    const Rules rules = ShownRules();
+    // The store checks the rules again as it saves; here they are told in the order of the page's fields.
+    const std::optional<RulesFault> refusal = CheckAttendanceRules(ShownRules());
     return CheckRanges() &&
            CheckFilled({ui.lineEdit_lateMin, ui.lineEdit_earlyMin, ui.lineEdit_OnBefore, ui.lineEdit_OnAfter,
                         ui.lineEdit_countLateMin}) &&
-           CheckWithinWindow(rules.MustCheckIn, rules.CountLateMinutes, rules.AfterCheckIn,
-                             tr("Save failed, count late time should within the limits of check in minutes.")) &&
+           PassesRule(refusal, RulesFault::LateBeyondCheckIn) &&
            CheckFilled({ui.lineEdit_OffBefore, ui.lineEdit_OffAfter, ui.lineEdit_countEarlyMin}) &&
-           CheckWithinWindow(
-               rules.MustCheckOut, rules.CountLeaveEarlyMinutes, rules.BeforeCheckOut,
-               tr("Save failed, count leave early time should within the limits of check out minutes.")) &&
+           PassesRule(refusal, RulesFault::EarlyBeyondCheckOut) &&
            CheckFilled({ui.lineEdit_countOvertimeMin, ui.lineEdit_overtimeMaxMin, ui.lineEdit_nonworkdaysOvertime});
 }
 
@@ -148,12 +154,23 @@ bool AttendanceRuleWidget::CheckRanges()
     return true;
 }
 
-bool AttendanceRuleWidget::CheckWithinWindow(bool required, int threshold, int window, const QString& complaint)
+bool AttendanceRuleWidget::PassesRule(const std::optional<RulesFault>& refusal, RulesFault rule)
 {
-    const bool valid = !required || threshold <= window;
-    if (!valid)
-        ShowNotice(complaint, this);
-    return valid;
+    if (refusal != rule)
+        return true;
+    ShowRefusal(rule);
+    return false;
+}
+
+void AttendanceRuleWidget::ShowRefusal(RulesFault refusal)
+{
+    switch (refusal) {
+    case RulesFault::LateBeyondCheckIn:
+        return ShowNotice(tr("Save failed, count late time should within the limits of check in minutes."), this);
+    case RulesFault::EarlyBeyondCheckOut:
+        return ShowNotice(tr("Save failed, count leave early time should within the limits of check out minutes."),
+                          this);
+    }
 }
 
 Rules AttendanceRuleWidget::ShownRules() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/config/ConfigRecords.h"
+#include "logical/config/SettingsRules.h"
 #include "ui/settings/SettingsForm.h"
 
 #include <memory>
@@ -31,7 +31,9 @@ private:
     bool CheckInput();
     /// A field keeps a number typed past its most, which is refused here.
     bool CheckRanges();
-    bool CheckWithinWindow(bool required, int threshold, int window, const QString& complaint);
+    /// False after telling the user, when the refusal is by the rule.
+    bool PassesRule(const std::optional<RulesFault>& refusal, RulesFault rule);
+    void ShowRefusal(RulesFault refusal);
     AttendanceRuleConfigParam ShownRules() const;
 
     std::unique_ptr<Ui_AttendanceRuleWidget> m_ui;

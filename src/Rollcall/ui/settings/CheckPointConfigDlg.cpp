@@ -3,7 +3,6 @@
 #include "Pellucor/PublicClientController.h"
 #include "Pellucor/ZentDeviceManagerModel.h"
 #include "logical/config/CheckPointManager.h"
-#include "logical/config/SettingsRules.h"
 #include "ui/common/Fields.h"
 #include "ui_CheckPointConfigDlg.h"
 
@@ -61,20 +60,25 @@ CheckPointParam CheckPointConfigDlg::GetCheckPoint() const
 
 bool CheckPointConfigDlg::CheckInput()
 {
-    const CheckPointParam checkPoint = GetCheckPoint();
-    if (checkPoint.CheckPointName.empty() && m_ui->comboBox_cardReader->GetCurrentIndex().isValid())
-        return Refuse(m_ui->lineEdit_name, tr("The attendance checking point name can not be empty."));
-    if (checkPoint.CheckPointID.empty())
-        return Refuse(m_ui->comboBox_cardReader, tr("Please select Card Reader."));
+    // With something chosen, a missing name is told before a choice that is no card reader.
+    if (m_ui->lineEdit_name->text().isEmpty() && m_ui->comboBox_cardReader->GetCurrentIndex().isValid())
+        return ShowRefusal(CheckPointFault::NoName);
+    return true;
+}
 
-    switch (CheckAgainstOthers(checkPoint, m_strCheckPointID, CCheckPointManager::Instance()->GetAllCheckPoints())) {
-    case CheckPointAddStatus::CardReaderTaken:
+bool CheckPointConfigDlg::ShowRefusal(CheckPointFault refusal)
+{
+    switch (refusal) {
+    case CheckPointFault::NoCardReader:
+        return Refuse(m_ui->comboBox_cardReader, tr("Please select Card Reader."));
+    case CheckPointFault::NoName:
+        return Refuse(m_ui->lineEdit_name, tr("The attendance checking point name can not be empty."));
+    case CheckPointFault::CardReaderTaken:
         return Refuse(m_ui->comboBox_cardReader, tr("Card Reader is existed."));
-    case CheckPointAddStatus::NameTaken:
+    case CheckPointFault::NameTaken:
         return Refuse(m_ui->lineEdit_name, tr("The attendance check point name is existed."));
-    default:
-        return true;
     }
+    return false;
 }
 
 void CheckPointConfigDlg::ShowCheckPoint(const CheckPointParam& checkPoint)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/config/ConfigRecords.h"
+#include "logical/config/SettingsRules.h"
 #include "ui/settings/EntryDialog.h"
 
 #include <memory>
@@ -26,6 +26,8 @@ public:
     ~CheckPointConfigDlg() override;
 
     CheckPointParam GetCheckPoint() const;
+    /// Tells the user at the field, and gives false.
+    bool ShowRefusal(CheckPointFault refusal);
 
 private:
     bool CheckInput() override;

@@ -5,6 +5,7 @@
 #include "corvane/ZentDevice.h"
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/config/CheckPointManager.h"
+#include "logical/config/SettingsStore.h"
 #include "logical/database/Rows.h"
 #include "ui/common/Messages.h"
 #include "ui/settings/CheckPointConfigDlg.h"
@@ -123,8 +124,8 @@ void CheckPointWidget::Edit(const std::string& checkPointID)
 {
     CheckPointConfigDlg dialog(checkPointID, this);
     const auto save = [&] {
-        return ReportIfFailed(CCheckPointManager::Instance()->ModifyCheckPoint(checkPointID, dialog.GetCheckPoint()),
-                              this);
+        const CheckPointOutcome outcome = SaveCheckPoint(checkPointID, dialog.GetCheckPoint());
+        return outcome.Refusal ? dialog.ShowRefusal(*outcome.Refusal) : ReportIfFailed(outcome.Stored, this);
     };
     if (!dialog.Run(save))
         return;

@@ -21,8 +21,9 @@ protected:
 
     /// Sets the title, and names the confirm button "Add" or "Modify".
     void SetPurpose(const QString& title, bool modifies);
-    /// False after telling the user what is wrong.
-    virtual bool CheckInput() = 0;
+    /// What the form itself can tell before the save, which checks the rules of the store. False after telling the
+    /// user what is wrong.
+    virtual bool CheckInput() { return true; }
     /// Shows the reason at the field and gives false.
     static bool Refuse(QWidget* field, const QString& reason);
 

@@ -40,7 +40,15 @@ HolidayConfigParam CHolidaySettingDialog::GetHoliday() const
 
 bool CHolidaySettingDialog::CheckInput()
 {
-    switch (CheckHoliday(GetHoliday(), m_modified, CHolidayConfigManager::Instance()->GetAllHolidayConfigs())) {
+    // Asked before the save, which may recalculate behind the wait dialog; the save asks again.
+    const auto refusal =
+        CheckHoliday(GetHoliday(), m_modified, CHolidayConfigManager::Instance()->GetAllHolidayConfigs());
+    return !refusal || ShowRefusal(*refusal);
+}
+
+bool CHolidaySettingDialog::ShowRefusal(HolidayFault refusal)
+{
+    switch (refusal) {
     case HolidayFault::NoName:
         return Refuse(m_ui->m_pEditName, tr("Holiday name cannot be empty."));
     case HolidayFault::StartsAfterEnd:
@@ -53,7 +61,7 @@ bool CHolidaySettingDialog::CheckInput()
     case HolidayFault::Overlaps:
         return Refuse(m_ui->pStartTime, tr("The dates are repeated or overlapped."));
     default:
-        return true;
+        return false;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/config/ConfigRecords.h"
+#include "logical/config/SettingsRules.h"
 #include "ui/settings/EntryDialog.h"
 
 #include <memory>
@@ -20,6 +20,8 @@ public:
     ~CHolidaySettingDialog() override;
 
     HolidayConfigParam GetHoliday() const;
+    /// Tells the user at the field, and gives false. The page tells of the limit of holidays.
+    bool ShowRefusal(HolidayFault refusal);
 
 private:
     bool CheckInput() override;

@@ -2,8 +2,9 @@
 
 #include "HalvexGUIToolkit/TreeViewModel.h"
 #include "controller/AttendanceTimedTaskManager.h"
+#include "logical/calculation/Recalculation.h"
 #include "logical/config/HolidayConfigManager.h"
-#include "logical/config/SettingsRules.h"
+#include "logical/config/SettingsStore.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Waiting.h"
 #include "ui/settings/HolidaySettingDialog.h"
@@ -69,8 +70,8 @@ HolidaySettingWidget::~HolidaySettingWidget() = default;
 
 void HolidaySettingWidget::OnAddHoliday()
 {
-    if (m_holidays.size() >= MaxHolidays)
-        ShowNotice(tr("Up to %1 holidays can be added.").arg(MaxHolidays), this);
+    if (const auto refusal = CheckRoomForHoliday(Holidays().GetAllHolidayConfigs()))
+        ShowRefusal(*refusal, nullptr);
     else
         Edit(std::nullopt);
 }
@@ -101,14 +102,7 @@ void HolidaySettingWidget::OnDeleteOverDueHolday()
 void HolidaySettingWidget::Edit(const std::optional<HolidayConfigParam>& modified)
 {
     CHolidaySettingDialog dialog(modified, this);
-    const auto save = [&] {
-        const HolidayConfigParam holiday = dialog.GetHoliday();
-        const auto store = [&] {
-            return modified ? Holidays().ModifyHolidayConfig(*modified, holiday) : Holidays().AddHolidayConfig(holiday);
-        };
-        return Save(&dialog, store, modified ? DaysAffected({*modified}, {holiday}) : DaysAffected({}, {holiday}));
-    };
-    if (!dialog.Run(save))
+    if (!dialog.Run([&] { return SaveEdit(dialog, modified); }))
         return;
     FillTable();
     const auto saved = std::ranges::find(m_holidays, dialog.GetHoliday());
@@ -118,6 +112,32 @@ void HolidaySettingWidget::Edit(const std::optional<HolidayConfigParam>& modifie
 bool HolidaySettingWidget::Save(QWidget* window, const std::function<bool()>& change, const std::vector<TimeT>& days)
 {
     return days.empty() ? ReportIfFailed(change(), this) : SaveBehindWaitDialog(window, change, days);
+}
+
+bool HolidaySettingWidget::SaveEdit(CHolidaySettingDialog& dialog, const std::optional<HolidayConfigParam>& modified)
+{
+    const HolidayConfigParam holiday = dialog.GetHoliday();
+    const std::vector<TimeT> days = modified ? DaysAffected({*modified}, {holiday}) : DaysAffected({}, {holiday});
+    HolidayOutcome outcome;
+    RecalcOutcome recalculation{.Result = RecalcOutcome::Status::NotSaved};
+    const auto save = [&] {
+        recalculation = StoreAndRecalculate([&] { return (outcome = SaveHoliday(modified, holiday)).Stored; }, days);
+        return recalculation.IsStored();
+    };
+    const bool stored = days.empty() ? save() : RunBehindWaitDialog(&dialog, save);
+    if (outcome.Refusal)
+        return ShowRefusal(*outcome.Refusal, &dialog);
+    ShowFailure(recalculation, days.empty() ? static_cast<QWidget*>(this) : &dialog);
+    return stored;
+}
+
+bool HolidaySettingWidget::ShowRefusal(HolidayFault refusal, CHolidaySettingDialog* dialog)
+{
+    if (refusal == HolidayFault::TooMany) {
+        ShowNotice(tr("Up to %1 holidays can be added.").arg(MaxHolidays), this);
+        return false;
+    }
+    return dialog->ShowRefusal(refusal);
 }
 
 std::vector<HolidayConfigParam> HolidaySettingWidget::SelectedHolidays() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/config/ConfigRecords.h"
+#include "logical/config/SettingsRules.h"
 
 #include <QWidget>
 
@@ -16,6 +16,8 @@ class CTreeViewModel;
 }
 
 namespace Rollcall {
+
+class CHolidaySettingDialog;
 
 /// The page "Holiday Settings". Every change is stored at once, together with the new results of the past days that
 /// it affects.
@@ -36,6 +38,10 @@ private slots:
 private:
     void Edit(const std::optional<HolidayConfigParam>& modified);
     bool Save(QWidget* window, const std::function<bool()>& change, const std::vector<TimeT>& days);
+    /// Stores the dialog's holiday with the recalculation of the days that it changes, or tells why not.
+    bool SaveEdit(CHolidaySettingDialog& dialog, const std::optional<HolidayConfigParam>& modified);
+    /// The limit is told by the page, the other refusals at the dialog's fields. Gives false.
+    bool ShowRefusal(HolidayFault refusal, CHolidaySettingDialog* dialog);
     std::vector<HolidayConfigParam> SelectedHolidays() const;
     void FillTable();
     void UpdateButtons();

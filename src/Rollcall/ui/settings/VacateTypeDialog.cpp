@@ -1,6 +1,5 @@
 #include "ui/settings/VacateTypeDialog.h"
 
-#include "logical/config/SettingsRules.h"
 #include "logical/config/VacateTypeManager.h"
 #include "ui/common/Fields.h"
 #include "ui_VacateTypeDialog.h"
@@ -36,16 +35,17 @@ std::string CVacateTypeDialog::GetName() const
     return m_ui->m_pEditName->text().trimmed().toStdString();
 }
 
-bool CVacateTypeDialog::CheckInput()
+bool CVacateTypeDialog::ShowRefusal(VacateTypeFault refusal)
 {
-    const std::string name = GetName();
-    if (name.empty()) {
+    switch (refusal) {
+    case VacateTypeFault::NoName:
         return Refuse(m_ui->m_pEditName, m_level == Level::MainType ? tr("The main vacate types cannot be empty.")
                                                                     : tr("The sub vacate types cannot be empty."));
-    }
-    if (name != m_oldName && IsVacateTypeName(name, CVacateTypeManager::Instance()->GetAllVacateTypes()))
+    case VacateTypeFault::NameTaken:
         return Refuse(m_ui->m_pEditName, tr("Duplicated vacate type name."));
-    return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace Rollcall

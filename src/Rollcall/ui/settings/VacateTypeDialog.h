@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logical/config/SettingsRules.h"
 #include "ui/settings/EntryDialog.h"
 
 #include <memory>
@@ -26,10 +27,10 @@ public:
 
     /// Without leading and trailing blanks.
     std::string GetName() const;
+    /// Tells the user at the name why it was refused, and gives false. The page tells of the limits.
+    bool ShowRefusal(VacateTypeFault refusal);
 
 private:
-    bool CheckInput() override;
-
     std::unique_ptr<Ui_VacateTypeDialog> m_ui;
     const Level m_level;
     const std::string m_oldName;

@@ -1,6 +1,7 @@
 #include "ui/settings/VacateTypeWidget.h"
 
 #include "HalvexGUIToolkit/TreeViewModel.h"
+#include "logical/config/SettingsStore.h"
 #include "logical/config/VacateTypeManager.h"
 #include "ui/common/Messages.h"
 #include "ui/settings/ListPage.h"
@@ -69,9 +70,9 @@ VacateTypeWidget::~VacateTypeWidget() = default;
 void VacateTypeWidget::OnAddMainType()
 {
     const int count = m_pMainTypeModel->rowCount();
-    if (count >= MaxMainTypes)
-        ShowNotice(tr("Up to %1 main vacate types can be added.").arg(MaxMainTypes), this);
-    else if (AskForName(Level::MainType, {}, [](const std::string& name) { return Types().AddVacateMainType(name); }))
+    if (const auto refusal = CheckRoomForMainType(Types().GetAllVacateTypes()))
+        ShowRefusal(*refusal, nullptr);
+    else if (AskForName(Level::MainType, {}, AddMainVacateType))
         ReloadFromManager(count);
 }
 
@@ -80,7 +81,7 @@ void VacateTypeWidget::OnModifyMainType()
     const int row = CurrentMainRow();
     const std::string oldName = m_vecVacateTypes.at(row).name;
     if (AskForName(Level::MainType, oldName,
-                   [&](const std::string& name) { return Types().ModifyVacateMainType(oldName, name); }))
+                   [&](const std::string& name) { return RenameMainVacateType(oldName, name); }))
         ReloadFromManager(row);
 }
 
@@ -97,10 +98,9 @@ void VacateTypeWidget::OnAddSubType()
 {
     const int row = CurrentMainRow();
     const std::string mainType = m_vecVacateTypes.at(row).name;
-    if (CountSubTypes(Types().GetAllVacateTypes()) >= MaxSubTypes)
-        ShowNotice(tr("Up to %1 sub vacate types can be added.").arg(MaxSubTypes), this);
-    else if (AskForName(Level::SubType, {},
-                        [&](const std::string& name) { return Types().AddVacateSubType(mainType, name); }))
+    if (const auto refusal = CheckRoomForSubType(Types().GetAllVacateTypes()))
+        ShowRefusal(*refusal, nullptr);
+    else if (AskForName(Level::SubType, {}, [&](const std::string& name) { return AddSubVacateType(mainType, name); }))
         ReloadFromManager(row, m_pSubTypeModel->rowCount());
 }
 
@@ -110,9 +110,7 @@ void VacateTypeWidget::OnModifySubType()
     const int subRow = SelectedRows(m_ui->m_pVacateTypeSubTable).at(0);
     const VacateMainType mainType = m_vecVacateTypes.at(row);
     const std::string& oldName = mainType.subTypes.at(subRow);
-    const auto rename = [&](const std::string& name) {
-        return Types().ModifyVacateSubType(mainType.name, oldName, name);
-    };
+    const auto rename = [&](const std::string& name) { return RenameSubVacateType(mainType.name, oldName, name); };
     if (AskForName(Level::SubType, oldName, rename))
         ReloadFromManager(row, subRow);
 }
@@ -137,10 +135,27 @@ void VacateTypeWidget::UpdateBtnStatus()
 }
 
 bool VacateTypeWidget::AskForName(Level level, const std::string& oldName,
-                                  const std::function<bool(const std::string&)>& save)
+                                  const std::function<VacateTypeOutcome(const std::string&)>& save)
 {
     CVacateTypeDialog dialog(level, oldName, this);
-    return dialog.Run([&] { return ReportIfFailed(save(dialog.GetName()), this); });
+    return dialog.Run([&] {
+        const VacateTypeOutcome outcome = save(dialog.GetName());
+        return outcome.Refusal ? ShowRefusal(*outcome.Refusal, &dialog) : ReportIfFailed(outcome.Stored, this);
+    });
+}
+
+bool VacateTypeWidget::ShowRefusal(VacateTypeFault refusal, CVacateTypeDialog* dialog)
+{
+    switch (refusal) {
+    case VacateTypeFault::TooManyMainTypes:
+        ShowNotice(tr("Up to %1 main vacate types can be added.").arg(MaxMainTypes), this);
+        return false;
+    case VacateTypeFault::TooManySubTypes:
+        ShowNotice(tr("Up to %1 sub vacate types can be added.").arg(MaxSubTypes), this);
+        return false;
+    default:
+        return dialog->ShowRefusal(refusal);
+    }
 }
 
 void VacateTypeWidget::ReloadFromManager(int mainRow, int subRow)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/config/SettingsRules.h"
+#include "logical/config/SettingsStore.h"
 #include "ui/settings/VacateTypeDialog.h"
 
 class Ui_VacateTypeWidget;
@@ -33,7 +33,9 @@ private slots:
 private:
     /// Whether a name was given and stored.
     bool AskForName(CVacateTypeDialog::Level level, const std::string& oldName,
-                    const std::function<bool(const std::string& name)>& save);
+                    const std::function<VacateTypeOutcome(const std::string& name)>& save);
+    /// The limits are told by the page, the other refusals at the dialog's name. Gives false.
+    bool ShowRefusal(VacateTypeFault refusal, CVacateTypeDialog* dialog);
     /// Shows the stored types, with these rows selected.
     void ReloadFromManager(int mainRow, int subRow = -1);
     void FillSubTable();

@@ -1,0 +1,183 @@
+#include "logical/config/SettingsStore.h"
+#include "logical/config/AttendanceConfigManager.h"
+#include "logical/config/CheckPointManager.h"
+#include "logical/config/HolidayConfigManager.h"
+#include "logical/config/VacateTypeManager.h"
+#include "logical/schedule/ShiftStore.h"
+#include "logical/schedule/TempArrangeManager.h"
+#include "logical/schedule/TimePeriodManager.h"
+#include "support/Clock.h"
+#include "support/Schedules.h"
+#include "support/SiteTest.h"
+
+#include <future>
+#include <mutex>
+
+using namespace Rollcall;
+using namespace Testing;
+
+namespace {
+
+class SettingsStore : public CSiteTest
+{
+protected:
+    SettingsStore()
+    {
+        Sql("INSERT INTO CheckPoint VALUES ('gate', 'Main', 3, '', '');"
+            "INSERT INTO HolidayConfig VALUES ('Spring', '2026-03-28 00:00:00', '2026-03-30 00:00:00');"
+            "INSERT INTO VacateTypeConfig VALUES ('Leave', 'Sick Leave;'), ('Trip', '')");
+        EXPECT_TRUE(CheckPoints().LoadAll() && Holidays().LoadAll() && Types().LoadAll());
+    }
+
+    static CCheckPointManager& CheckPoints() { return *CCheckPointManager::Instance(); }
+    static CHolidayConfigManager& Holidays() { return *CHolidayConfigManager::Instance(); }
+    static CVacateTypeManager& Types() { return *CVacateTypeManager::Instance(); }
+
+    static std::vector<std::string> Tables()
+    {
+        return Sql(
+            "SELECT group_concat(CheckPointID || CheckPointName) FROM CheckPoint "
+            "UNION ALL SELECT group_concat(HolidayName || StartDate || EndDate) FROM HolidayConfig "
+            "UNION ALL SELECT group_concat(VacateMainType || VacateSubType) FROM VacateTypeConfig "
+            "UNION ALL SELECT group_concat(CountLateMinutes || CountLeaveEarlyMinutes) FROM AttendanceRuleConfig");
+    }
+};
+
+// Every writer meets the rules of the settings, not only the pages that ask them before.
+TEST_F(SettingsStore, EverySaveIsRefusedByTheFirstRuleItBreaksAndStoresNothing)
+{
+    AttendanceRuleConfigParam lateTooLate{.AfterCheckIn = 30, .CountLateMinutes = 31};
+    AttendanceRuleConfigParam earlyTooEarly{.BeforeCheckOut = 30, .CountLeaveEarlyMinutes = 31};
+    const struct
+    {
+        const char* name;
+        std::function<bool()> isRefused;
+    } cases[] = {
+        {"late beyond check-in",
+         [&] { return SaveAttendanceRules(lateTooLate).Refusal == RulesFault::LateBeyondCheckIn; }},
+        {"early beyond check-out",
+         [&] { return SaveAttendanceRules(earlyTooEarly).Refusal == RulesFault::EarlyBeyondCheckOut; }},
+        {"no card reader",
+         [] {
+             return SaveCheckPoint("", {"", "Back"}).Refusal == CheckPointFault::NoCardReader;
+         }},
+        {"no name",
+         [] {
+             return SaveCheckPoint("", {"dock", ""}).Refusal == CheckPointFault::NoName;
+         }},
+        {"reader taken",
+         [] {
+             return SaveCheckPoint("", {"gate", "Back"}).Refusal == CheckPointFault::CardReaderTaken;
+         }},
+        {"name taken",
+         [] {
+             return SaveCheckPoint("", {"dock", "Main"}).Refusal == CheckPointFault::NameTaken;
+         }},
+        {"holiday overlaps",
+         [] {
+             return SaveHoliday(std::nullopt, {"May", At("2026-03-30"), At("2026-04-02")}).Refusal ==
+                    HolidayFault::Overlaps;
+         }},
+        {"holiday without a name",
+         [] {
+             const HolidayConfigParam stored{"Spring", At("2026-03-28"), At("2026-03-30")};
+             return SaveHoliday(stored, {"", At("2026-03-28"), At("2026-03-30")}).Refusal == HolidayFault::NoName;
+         }},
+        {"main type named like a sub type",
+         [] { return AddMainVacateType("Sick Leave").Refusal == VacateTypeFault::NameTaken; }},
+        {"main type renamed to nothing",
+         [] { return RenameMainVacateType("Trip", "").Refusal == VacateTypeFault::NoName; }},
+        {"sub type named like a main type",
+         [] { return AddSubVacateType("Trip", "Leave").Refusal == VacateTypeFault::NameTaken; }},
+        {"sub type renamed like another",
+         [] { return RenameSubVacateType("Leave", "Sick Leave", "Trip").Refusal == VacateTypeFault::NameTaken; }},
+    };
+    const std::vector<std::string> before = Tables();
+    for (const auto& [name, isRefused] : cases) {
+        EXPECT_TRUE(isRefused()) << name;
+        EXPECT_EQ(Tables(), before) << name;
+    }
+}
+
+TEST_F(SettingsStore, TheLimitsCountWhatIsStored)
+{
+    // With the two types of the fixture, these reach both limits.
+    Sql("INSERT INTO VacateTypeConfig VALUES ('C', ''), ('D', ''), ('E', ''), ('F', ''), ('G', ''), ('H', ''),"
+        "('I', 'a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t;u;v;w;x;y;z;1;2;3;4;5;')");
+    std::string holidays;
+    for (int day = 1; day < MaxHolidays; ++day)
+        holidays += ",('Day', '2027-01-01 00:00:00', '2027-01-01 00:00:0" + std::to_string(day % 10) + "')";
+    Sql("INSERT INTO HolidayConfig VALUES " + holidays.substr(1));
+    ASSERT_TRUE(Holidays().LoadAll() && Types().LoadAll());
+
+    const std::vector<std::string> before = Tables();
+    EXPECT_EQ(AddMainVacateType("J").Refusal, VacateTypeFault::TooManyMainTypes);
+    EXPECT_EQ(AddSubVacateType("Trip", "Exam").Refusal, VacateTypeFault::TooManySubTypes);
+    EXPECT_EQ(SaveHoliday(std::nullopt, {"May", At("2026-05-01"), At("2026-05-01")}).Refusal, HolidayFault::TooMany);
+    EXPECT_EQ(Tables(), before);
+    EXPECT_TRUE(RenameSubVacateType("Leave", "Sick Leave", "Exam").Stored);
+}
+
+/// What another program wrote a moment ago; the store learns of it when it reads its tables again.
+struct OtherWriter
+{
+    const char* name;
+    std::string statement;
+    std::function<bool()> learn;
+    std::function<bool()> isRefused; ///< a save that the other writer's row refuses
+};
+
+// A store operation checks its rules inside the transaction that writes, so that no other writer comes between the
+// check and the write. Here the other writer's row is learnt while the operation waits for the file's write lock:
+// a check made before would have let the save through.
+TEST_F(SettingsStore, NoOtherWriterComesBetweenACheckAndItsWrite)
+{
+    const OtherWriter writers[] = {
+        {"the eighth main type",
+         "INSERT INTO VacateTypeConfig VALUES ('C', ''), ('D', ''), ('E', ''), ('F', ''),"
+         "('G', ''), ('H', '')",
+         [] { return Types().LoadAll(); },
+         [] { return AddMainVacateType("I").Refusal == VacateTypeFault::TooManyMainTypes; }},
+        {"a check point's name", "INSERT INTO CheckPoint VALUES ('yard', 'Back', 3, '', '')",
+         [] { return CheckPoints().LoadAll(); },
+         [] {
+             return SaveCheckPoint("", {"dock", "Back"}).Refusal == CheckPointFault::NameTaken;
+         }},
+        {"a temporary day that uses the time period",
+         "INSERT INTO TempArrange (StaffID, TimePeriodArrange, ArrangeDate) VALUES ('ann', 'am', '2026-03-12')",
+         [] { return CTempArrangeManager::Instance()->LoadAll(); },
+         [] { return DeleteUnusedTimePeriod("am").Refusal == FormRefusal{FormRule::TimeFrameInUse}; }},
+        {"a holiday's dates",
+         "INSERT INTO HolidayConfig VALUES ('Easter', '2026-04-05 00:00:00', '2026-04-06 00:00:00')",
+         [] { return Holidays().LoadAll(); },
+         [] {
+             return SaveHoliday(std::nullopt, {"Bridge", At("2026-04-06"), At("2026-04-07")}).Refusal ==
+                    HolidayFault::Overlaps;
+         }},
+    };
+    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("am")) &&
+                CTempArrangeManager::Instance()->LoadAll());
+    for (const OtherWriter& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        Sql(writer.statement);
+        Vandro::CSQLite3Conn other;
+        other.Open(SitePath("Attendance").toStdString(), Vandro::CSQLite3Conn::OpenMode::ReadWrite);
+        other.Begin();
+
+        std::promise<void> begun;
+        std::once_flag once;
+        const auto tell = [&] { std::call_once(once, [&] { begun.set_value(); }); };
+        const CBeginWatch watch(tell);
+        auto save = std::async(std::launch::async, [&] {
+            const bool refused = writer.isRefused();
+            tell();
+            return refused;
+        });
+        begun.get_future().wait();
+        EXPECT_TRUE(writer.learn());
+        other.Rollback();
+        EXPECT_TRUE(save.get());
+    }
+}
+
+} // namespace
