@@ -141,8 +141,6 @@ CWholeFile::CWholeFile(const std::string& path) : m_target(path)
     if (m_file < 0) {
         m_draft.clear();
         Fail();
-    } else if (exists && fchmod(m_file, existing.st_mode & 07777) != 0) {
-        Fail();
     }
 }
 

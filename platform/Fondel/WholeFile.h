@@ -10,10 +10,10 @@ namespace Fondel {
 /// A file that is written whole or not at all. The text goes into a new file beside the target, which takes the
 /// target's name only once every byte has reached the disk; until then, and after any failure, the file of that name
 /// stays as it was. A target that is a link is refused, for nothing is written through a link; the new file is made
-/// under a name of its own, which nobody else may have made first, and readable by its owner alone unless it replaces
-/// a file, whose mode it keeps. A target that is not a plain file, such as a device, cannot be replaced and is written
-/// in place. A file that is never committed leaves no trace, and what a writer that was killed left is removed by the
-/// next writer of the same file.
+/// under a name of its own, which nobody else may have made first, and is its writer's alone (mode 0600), whoever owned
+/// the file that it replaces and whatever its mode was. A target that is not a plain file, such as a device, cannot be
+/// replaced and is written in place. A file that is never committed leaves no trace, and what a writer that was killed
+/// left is removed by the next writer of the same file.
 class CWholeFile : private CNoncopyable
 {
 public:

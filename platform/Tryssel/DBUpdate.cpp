@@ -481,8 +481,8 @@ CDBUpdate::Installed CDBUpdate::Install(const std::string& draft, const std::str
     Installed installed;
     const bool stepsDone = Attempt(target, [&] {
         FoldLogIntoFile(draft);
-        if (fs::is_regular_file(target))
-            fs::permissions(draft, fs::status(target).permissions());
+        // The site holds personal data, whatever mode the replaced database had.
+        fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
         SyncFile(draft);
         Sync(fs::path(draft).parent_path());
 

@@ -258,6 +258,16 @@ TEST_F(HostProgram, WritesItsLogOnlyIntoARegularFileOfItsOwnAndSaysWhenItCannot)
         {"a link to a file elsewhere", [&] { QFile::link(profile, log); }, "it is a link, which the log never follows"},
         {"a folder", [&] { QDir().mkpath(log); }, "Is a directory"},
         {"a FIFO", [&] { mkfifo(log.toUtf8(), 0600); }, "it is not a regular file"},
+        // The tests run as root: any other number is another user.
+        {"another user's",
+         [&] {
+             WriteFile(log, "");
+             ASSERT_EQ(chown(log.toUtf8(), geteuid() + 1, getegid() + 1), 0);
+             ASSERT_EQ(chmod(log.toUtf8(), 0666), 0);
+         },
+         "it is another user's"},
+        {"a hard link to a file elsewhere", [&] { ASSERT_EQ(link(profile.toUtf8(), log.toUtf8()), 0); },
+         "it has more than one link, and may be a file outside the site"},
     };
     for (const auto& [name, plant, reason] : cases) {
         SCOPED_TRACE(name);

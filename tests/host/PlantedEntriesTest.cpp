@@ -80,7 +80,7 @@ TEST_F(PlantedEntries, AFifoAtTheAcceptedRegisterIsRefusedByNameAndGetsNoLine)
     EXPECT_EQ(m_host.Stop().Status, 0);
 }
 
-TEST_F(PlantedEntries, WhatTheHostMakesIsReadableByItsOwnerAloneAndAFileThatExistsKeepsItsMode)
+TEST_F(PlantedEntries, WhatTheHostWritesIsItsOwnersAloneWhateverWasThereBefore)
 {
     const mode_t usual = umask(022);
     QFile::remove(SitePath("Attendance"));
@@ -89,26 +89,33 @@ TEST_F(PlantedEntries, WhatTheHostMakesIsReadableByItsOwnerAloneAndAFileThatExis
         EXPECT_EQ(ModeOf(name), 0600U) << name;
     ASSERT_EQ(m_host.Stop().Status, 0);
 
-    ASSERT_EQ(chmod(qPrintable(SitePath("Attendance")), 0640), 0);
-    ASSERT_EQ(chmod(qPrintable(SitePath("accepted-register.csv")), 0644), 0);
+    // Made readable by all, and the register planted by another user, as the tests run as root.
+    for (const char* name : {"Attendance", "rollcall.log"})
+        ASSERT_EQ(chmod(qPrintable(SitePath(name)), 0644), 0) << name;
+    const QString accepted = SitePath("accepted-register.csv");
+    ASSERT_EQ(chown(qPrintable(accepted), geteuid() + 1, getegid() + 1), 0);
+    ASSERT_EQ(chmod(qPrintable(accepted), 0666), 0);
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
                                        "eve,office,1005,Eve Evans,F,Clerk,2024-05-06\n");
-    EXPECT_TRUE(
-        WaitUntil([] { return ReadFile(SitePath("accepted-register.csv")).find("Eve Evans") != std::string::npos; }));
-    EXPECT_EQ(ModeOf("Attendance"), 0640U);
-    EXPECT_EQ(ModeOf("Attendance-wal"), 0640U) << "as the database that it belongs to";
-    EXPECT_EQ(ModeOf("accepted-register.csv"), 0644U);
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(accepted).find("Eve Evans") != std::string::npos; }));
+    for (const char* name : {"Attendance", "Attendance-wal", "Attendance-shm", "rollcall.log", "accepted-register.csv"})
+        EXPECT_EQ(ModeOf(name), 0600U) << name;
+    struct stat register_ = {};
+    ASSERT_EQ(stat(qPrintable(accepted), &register_), 0);
+    EXPECT_EQ(register_.st_uid, geteuid());
     ASSERT_EQ(m_host.Stop().Status, 0);
 
+    ASSERT_EQ(chmod(qPrintable(SitePath("Attendance")), 0640), 0);
     WriteFile(SitePath("saved/Attendance"), ReadFile(SitePath("Attendance")));
+    ASSERT_EQ(chmod(qPrintable(SitePath("saved/Attendance")), 0644), 0);
     const Outcome restored =
         RunProgram("rollcall-host", {"--site", SitePath(), "--restore", SitePath("saved/Attendance")});
     umask(usual);
     ASSERT_EQ(restored.Status, 0) << restored.Errors;
     EXPECT_EQ(ModeOf("replaced-1"), 0700U);
-    EXPECT_EQ(ModeOf("replaced-1/Attendance"), 0640U);
-    EXPECT_EQ(ModeOf("Attendance"), 0640U) << "as the database that it replaced";
+    EXPECT_EQ(ModeOf("replaced-1/Attendance"), 0640U) << "as it was, for it is only moved";
+    EXPECT_EQ(ModeOf("Attendance"), 0600U);
 }
 
 TEST_F(PlantedEntries, ANameLongerThanAnyPageShowsIsRefusedWithItsLineAndTheHostStaysResponsive)

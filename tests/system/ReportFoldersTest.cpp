@@ -91,7 +91,7 @@ TEST_F(ReportFolders, AWorkbookThatCannotTakeItsNameLeavesTheEarlierOneAndNoDraf
     EXPECT_EQ(Holds(Daily()).size(), 1U);
 }
 
-TEST_F(ReportFolders, ExportsAndWorkbooksAreReadableByTheirOwnerAloneUnlessTheyReplaceAFile)
+TEST_F(ReportFolders, ExportsAndWorkbooksAreReadableByTheirOwnerAloneWhateverTheyReplace)
 {
     const mode_t usual = umask(022);
     QWidget& details = Search("Attendance Detail");
@@ -99,7 +99,7 @@ TEST_F(ReportFolders, ExportsAndWorkbooksAreReadableByTheirOwnerAloneUnlessTheyR
     EXPECT_EQ(ModeOf(SitePath("list.csv")), 0600U);
     ASSERT_EQ(chmod(qPrintable(SitePath("list.csv")), 0644), 0);
     ExportAgain(details);
-    EXPECT_EQ(ModeOf(SitePath("list.csv")), 0644U);
+    EXPECT_EQ(ModeOf(SitePath("list.csv")), 0600U);
 
     ASSERT_THAT(GenerateForm("Daily Report"), Not(IsEmpty()));
     umask(usual);
