@@ -49,7 +49,8 @@ void SettleCutRestores(const std::string& database)
 /// The database and the files that SQLite keeps beside it.
 constexpr const char* OwnFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
-/// Why the database's files may not be used, or nothing: the owner of a file would read every row.
+/// Why the database's files may not be used, or nothing. SQLite follows a link, and would read, write and delete rows
+/// in a database outside the site, with its log files beside that one; the owner of a file would read every row.
 std::string RefusalOfFiles(const std::string& database)
 {
     for (const char* suffix : OwnFileSuffixes) {
@@ -57,6 +58,8 @@ std::string RefusalOfFiles(const std::string& database)
         struct stat file = {};
         if (lstat(path.c_str(), &file) != 0)
             continue;
+        if (S_ISLNK(file.st_mode))
+            return Fondel::FileUtil::LinkRefusal(path);
         if (file.st_uid != geteuid())
             return path + ": it is another user's, and the database is its owner's alone";
     }

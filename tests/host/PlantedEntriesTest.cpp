@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 using namespace Testing;
 using testing::HasSubstr;
@@ -116,6 +118,59 @@ TEST_F(PlantedEntries, WhatTheHostWritesIsItsOwnersAloneWhateverWasThereBefore)
     EXPECT_EQ(ModeOf("replaced-1"), 0700U);
     EXPECT_EQ(ModeOf("replaced-1/Attendance"), 0640U) << "as it was, for it is only moved";
     EXPECT_EQ(ModeOf("Attendance"), 0600U);
+}
+
+TEST_F(PlantedEntries, ADatabaseThatIsALinkOrAnotherUsersIsRefusedByNameAndWhatItNamesIsUntouched)
+{
+    const QTemporaryDir outside;
+    const QString database = SitePath("Attendance");
+    WriteFile(outside.filePath("Attendance"), ReadFile(database));
+    WriteFile(outside.filePath("notes"), "notes\n");
+    const struct
+    {
+        const char* Planted;
+        std::function<void()> Plant;
+        QString Refused;
+    } cases[] = {
+        {"a link to a database elsewhere",
+         [&] {
+             ASSERT_TRUE(QFile::remove(database));
+             ASSERT_TRUE(QFile::link(outside.filePath("Attendance"), database));
+         },
+         database + " is a link, and no file is written through a link"},
+        {"a link beside it", [&] { ASSERT_TRUE(QFile::link(outside.filePath("notes"), database + "-wal")); },
+         database + "-wal is a link, and no file is written through a link"},
+        // The tests run as root: any other number is another user.
+        {"another user's", [&] { ASSERT_EQ(chown(qPrintable(database), geteuid() + 1, getegid() + 1), 0); },
+         database + ": it is another user's, and the database is its owner's alone"},
+    };
+    const std::string sound = ReadFile(database);
+    // Every file but the log, whose refusal the start writes there.
+    const auto holds = [](const QString& folder) {
+        std::map<QString, std::string> files;
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            files[name] = QFileInfo(folder + '/' + name).isSymLink() ? "link" : ReadFile(folder + '/' + name);
+        files.erase("rollcall.log");
+        return files;
+    };
+    for (const auto& [planted, plant, refused] : cases) {
+        SCOPED_TRACE(planted);
+        plant();
+        const std::map<QString, std::string> outsideHeld = holds(outside.path());
+        const std::map<QString, std::string> siteHeld = holds(SitePath());
+
+        const Outcome outcome = RunProgram("rollcall-host", {"--site", SitePath()});
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_EQ(outcome.Errors, "rollcall-host: " + refused.toStdString() + "\n");
+        EXPECT_EQ(holds(outside.path()), outsideHeld);
+        EXPECT_EQ(holds(SitePath()), siteHeld);
+
+        for (const QString suffix : {"", "-wal"})
+            QFile::remove(database + suffix);
+        WriteFile(database, sound);
+    }
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
 }
 
 TEST_F(PlantedEntries, ANameLongerThanAnyPageShowsIsRefusedWithItsLineAndTheHostStaysResponsive)
