@@ -194,7 +194,8 @@ void CheckDefinitionsAreOurs(Connection& database)
     for (const Table& table : AttendanceSchema()) {
         if (const std::string stored = StoredDefinition(database, table.Name);
             !stored.empty() && stored != TableDefinition(table))
-            throw std::runtime_error("not an attendance database: table " + table.Name + " has a definition of its own");
+            throw std::runtime_error("not an attendance database: table " + table.Name +
+                                     " has a definition of its own");
         for (const Names& index : table.Indexes) {
             const std::string name = IndexName(table, index);
             if (const std::string stored = StoredDefinition(database, name);

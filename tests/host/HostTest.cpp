@@ -592,7 +592,8 @@ TEST_F(HostProgram, UpgradesAnOlderDatabaseAndKeepsItsRows)
         // Our columns, with a check and an index of another definition.
         "DROP TABLE HolidayConfig; CREATE TABLE HolidayConfig (HolidayName TEXT CHECK (HolidayName <> 'Fair'), "
         "StartDate TEXT, EndDate TEXT); INSERT INTO HolidayConfig VALUES ('Fete', '2026-03-20', '2026-03-20');"
-        "DROP INDEX CheckPoint_CheckPointID; CREATE INDEX CheckPoint_CheckPointID ON CheckPoint (CheckPointID COLLATE NOCASE)");
+        "DROP INDEX CheckPoint_CheckPointID; CREATE INDEX CheckPoint_CheckPointID ON CheckPoint (CheckPointID COLLATE "
+        "NOCASE)");
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     EXPECT_EQ(m_host.Stop().Status, 0);
 
