@@ -17,8 +17,9 @@ namespace Fondel {
 class CWholeFile : private CNoncopyable
 {
 public:
-    /// Creates the new file, or fails with the reason.
-    explicit CWholeFile(const std::string& path);
+    /// Creates the new file, or fails with the reason. Given the descriptor of a folder that is open, the target is the
+    /// entry of that name in it, wherever the folder is by now, and the path serves only to name it.
+    explicit CWholeFile(const std::string& path, int folder = -1);
     ~CWholeFile();
 
     bool IsOpen() const { return m_file >= 0; }
@@ -40,8 +41,9 @@ private:
     static void Forget(const std::string& draft);
 
     std::string m_target;
+    std::string m_name;  ///< the target's name in its folder
     int m_folder = -1;   ///< the target's, held so that the draft and its renaming stay in the folder first found
-    std::string m_draft; ///< empty when the target is written in place
+    std::string m_draft; ///< the draft's name in the folder; empty when the target is written in place
     std::string m_buffer;
     int m_file = -1;
     bool m_failed = false;
