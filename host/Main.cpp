@@ -91,7 +91,7 @@ void Run(const Options& options, char** argv)
 int main(int argc, char** argv)
 {
     // The site holds personal data: whatever the program makes, the database and its log files among it, is its
-    // owner's alone. A file that exists keeps its mode.
+    // owner's alone.
     umask(077);
     Fondel::TimeUtil::PinZone();
     int status = EXIT_SUCCESS;

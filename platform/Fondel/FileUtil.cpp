@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace Fondel::FileUtil {
 
@@ -29,26 +30,35 @@ std::string LinkRefusal(const std::string& path)
     return path + " " + IsALink;
 }
 
-bool MakeFolderBelow(const std::string& base, const std::string& relative, std::string& reason)
+int OpenFolderBelow(const std::string& base, const std::string& relative, std::string& reason)
 {
-    std::filesystem::path folder = base;
+    std::filesystem::path path = base;
+    int folder = open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto fail = [&](int error) {
+        reason = error == ELOOP ? LinkRefusal(path.string())
+                                : "cannot create " + path.string() + ": " + std::generic_category().message(error);
+        if (folder >= 0)
+            close(folder);
+        return -1;
+    };
+    if (folder < 0)
+        return fail(errno);
     for (const std::filesystem::path& name : std::filesystem::path(relative)) {
-        folder /= name;
-        struct stat entry = {};
-        const bool isThere = lstat(folder.c_str(), &entry) == 0 ||
-                             (errno == ENOENT && (mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) &&
-                              lstat(folder.c_str(), &entry) == 0);
-        if (isThere && S_ISLNK(entry.st_mode)) {
-            reason = LinkRefusal(folder.string());
-            return false;
+        path /= name;
+        if (mkdirat(folder, name.c_str(), 0700) != 0 && errno != EEXIST)
+            return fail(errno);
+        const int next = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            // Linux says that a link is no folder.
+            const int error = errno;
+            struct stat entry = {};
+            const bool isLink =
+                fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
+            return fail(isLink ? ELOOP : error);
         }
-        if (!isThere || !S_ISDIR(entry.st_mode)) {
-            reason =
-                "cannot create " + folder.string() + ": " + std::generic_category().message(isThere ? ENOTDIR : errno);
-            return false;
-        }
+        close(std::exchange(folder, next));
     }
-    return true;
+    return folder;
 }
 
 bool SyncFolder(const std::string& folder)

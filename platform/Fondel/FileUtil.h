@@ -16,10 +16,12 @@ inline constexpr char IsALink[] = "is a link, and no file is written through a l
 /// The refusal of the entry, as a sentence that names it.
 std::string LinkRefusal(const std::string& path);
 
-/// Finds the folder `relative` below `base`, or makes it and the folders on the way, readable by their owner alone.
-/// An entry on the way that is a link, or no folder, is refused; so is a folder that cannot be made. False, with the
-/// reason, which names the entry.
-[[nodiscard]] bool MakeFolderBelow(const std::string& base, const std::string& relative, std::string& reason);
+/// Opens the folder `relative` below `base`, making it and the folders on the way, readable by their owner alone, where
+/// they are missing. Each is opened from the one before it without following a link, so that what is then made,
+/// renamed or deleted relative to the descriptor stays in that folder, even should a link take its place meanwhile.
+/// An entry on the way that is a link, or no folder, is refused; so is a folder that cannot be made. The descriptor,
+/// which the caller closes, or -1 with the reason, which names the entry.
+[[nodiscard]] int OpenFolderBelow(const std::string& base, const std::string& relative, std::string& reason);
 
 /// Makes the latest changes of names in the folder survive a power cut. False, with errno set, when that fails.
 [[nodiscard]] bool SyncFolder(const std::string& folder);

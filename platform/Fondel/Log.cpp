@@ -70,8 +70,9 @@ private:
     static std::string Path() { return FileUtil::GetCurExeDirUtf8() + "rollcall.log"; }
 
     /// Why the log may not be opened, or nothing. A link could send the lines into any file that the user may write,
-    /// and log4cxx would follow it; a folder takes every line without a word, and a FIFO would hold the program until
-    /// somebody reads it.
+    /// and log4cxx would follow it; so could a second name of a file elsewhere. A folder takes every line without a
+    /// word, a FIFO would hold the program until somebody reads it, and whoever owns the file reads every line. A log
+    /// of the program's own that others may read is made its owner's alone.
     static std::string CheckFile()
     {
         const int descriptor = open(Path().c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -85,8 +86,14 @@ private:
             return std::generic_category().message(errno);
         struct stat file = {};
         const bool isRegular = fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode);
+        const std::string refusal =
+            !isRegular                 ? "it is not a regular file"
+            : file.st_uid != geteuid() ? "it is another user's"
+            : file.st_nlink > 1        ? "it has more than one link, and may be a file outside the site"
+            : (file.st_mode & 07777) != 0600 && fchmod(descriptor, 0600) != 0 ? std::generic_category().message(errno)
+                                                                              : std::string();
         close(descriptor);
-        return isRegular ? std::string() : "it is not a regular file";
+        return refusal;
     }
 
     /// log4cxx gives "IO Exception : status code = 28(No space left on device)".

@@ -39,7 +39,9 @@ std::string Escape(std::string_view text, bool controlsToo)
         const auto [character, length] = FirstCharacter(text);
         // A byte that is no UTF-8 is taken as it is.
         const std::size_t taken = std::max<std::size_t>(length, 1);
-        const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
+        // U+2028 and U+2029 end a line as a line break does, in many a viewer of logs.
+        const bool isControl =
+            character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029;
         if (length > 0 && ((controlsToo && isControl) || IsDirectionControl(character))) {
             std::array<char, 8> code{};
             std::snprintf(code.data(), code.size(), character < 0x80 ? "\\x%02x" : "\\u%04x",

@@ -2,6 +2,7 @@
 
 #include "Fondel/FileUtil.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -32,32 +33,23 @@ std::string Reason(int error)
     return std::generic_category().message(error);
 }
 
-/// The draft's name in the target's folder.
-const char* DraftOf(const std::string& draft)
-{
-    const std::size_t slash = draft.rfind('/');
-    return draft.c_str() + (slash == std::string::npos ? 0 : slash + 1);
-}
-
 /// What every draft of the target begins with; the writer's process number and two counters follow.
-std::string DraftPrefix(const std::string& target)
+std::string DraftPrefix(const std::string& name)
 {
-    return fs::path(target).filename().string().substr(0, MostKeptOfName) + ".new-";
+    return name.substr(0, MostKeptOfName) + ".new-";
 }
 
 /// A name beside the target that no other writer of this process or of another one picks at the same time. It is
 /// shorter than the longest file name.
-std::string DraftName(const std::string& target, int attempt)
+std::string DraftName(const std::string& name, int attempt)
 {
     static std::atomic<unsigned> drafts = 0;
-    const fs::path path(target);
-    const std::string name =
-        DraftPrefix(target) + std::to_string(getpid()) + "-" + std::to_string(drafts++) + "-" + std::to_string(attempt);
-    return (path.parent_path() / name).string();
+    return DraftPrefix(name) + std::to_string(getpid()) + "-" + std::to_string(drafts++) + "-" +
+           std::to_string(attempt);
 }
 
 /// The drafts that writers of this process are writing. One of this process's number that is not among them was left
-/// by an earlier process that had the same number.
+/// by an earlier process that had the same number. Each name is this process's alone, whatever its folder.
 std::mutex draftsMutex;
 std::set<std::string> openDrafts;
 
@@ -82,56 +74,63 @@ pid_t WriterOf(std::string_view name, std::string_view prefix)
 }
 
 /// A process that was killed, or lost its power, while it wrote the target left its draft beside it.
-void RemoveLeftDrafts(const std::string& target)
+void RemoveLeftDrafts(int folder, const std::string& name)
 {
-    const fs::path folder = fs::path(target).parent_path();
-    const std::string prefix = DraftPrefix(target);
-    std::error_code failure;
-    const std::lock_guard lock(draftsMutex);
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.empty() ? "." : folder, failure)) {
-        const std::string name = entry.path().filename().string();
-        const pid_t writer = WriterOf(name, prefix);
-        if (writer <= 0 || !entry.is_regular_file(failure))
-            continue;
-        // The path as DraftName made it, which a listing of "." would not give.
-        const bool isLeft = writer == getpid() ? !openDrafts.contains((folder / name).string())
-                                               : kill(writer, 0) != 0 && errno == ESRCH;
-        if (isLeft)
-            fs::remove(entry.path(), failure);
+    // A descriptor of its own, whose place in the listing no other reader moves.
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            close(listed);
+        return;
     }
+    const std::string prefix = DraftPrefix(name);
+    const std::lock_guard lock(draftsMutex);
+    while (const dirent* entry = readdir(entries)) {
+        const std::string found = entry->d_name;
+        const pid_t writer = WriterOf(found, prefix);
+        struct stat file = {};
+        if (writer <= 0 || fstatat(folder, found.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode))
+            continue;
+        const bool isLeft = writer == getpid() ? !openDrafts.contains(found) : kill(writer, 0) != 0 && errno == ESRCH;
+        if (isLeft)
+            unlinkat(folder, found.c_str(), 0);
+    }
+    closedir(entries);
 }
 
 } // namespace
 
-CWholeFile::CWholeFile(const std::string& path) : m_target(path)
+CWholeFile::CWholeFile(const std::string& path, int folder) : m_target(path), m_name(fs::path(path).filename().string())
 {
     const fs::path target(path);
-    const std::string name = target.filename().string();
-    m_folder = open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    m_folder = folder >= 0                ? fcntl(folder, F_DUPFD_CLOEXEC, 0)
+               : target.has_parent_path() ? open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                          : open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
         Fail();
         return;
     }
     struct stat existing = {};
-    const bool exists = fstatat(m_folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool exists = fstatat(m_folder, m_name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && S_ISLNK(existing.st_mode)) {
         Refuse(FileUtil::LinkRefusal(path));
         return;
     }
     if (exists && !S_ISREG(existing.st_mode)) {
         // A FIFO that nobody reads is refused at once rather than waited for.
-        m_file = openat(m_folder, name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        m_file = openat(m_folder, m_name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (m_file < 0 || fcntl(m_file, F_SETFL, 0) != 0)
             Fail();
         return;
     }
 
-    RemoveLeftDrafts(m_target);
+    RemoveLeftDrafts(m_folder, m_name);
     {
         const std::lock_guard lock(draftsMutex);
         for (int attempt = 0; m_file < 0 && attempt < MostDraftNamesTried; ++attempt) {
-            m_draft = DraftName(m_target, attempt);
-            m_file = openat(m_folder, DraftOf(m_draft), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            m_draft = DraftName(m_name, attempt);
+            m_file = openat(m_folder, m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (m_file < 0 && errno != EEXIST)
                 break;
         }
@@ -140,8 +139,6 @@ CWholeFile::CWholeFile(const std::string& path) : m_target(path)
     }
     if (m_file < 0) {
         m_draft.clear();
-        Fail();
-    } else if (exists && fchmod(m_file, existing.st_mode & 07777) != 0) {
         Fail();
     }
 }
@@ -173,11 +170,11 @@ bool CWholeFile::Commit()
         return Fail();
     if (m_draft.empty())
         return true;
-    if (renameat(m_folder, DraftOf(m_draft), m_folder, fs::path(m_target).filename().c_str()) != 0)
+    if (renameat(m_folder, m_draft.c_str(), m_folder, m_name.c_str()) != 0)
         return Fail();
     Forget(std::exchange(m_draft, {}));
     // The file is in place by now; only its new name might not survive a power cut.
-    std::ignore = FileUtil::SyncFolder(fs::path(m_target).parent_path().string());
+    std::ignore = fsync(m_folder);
     return true;
 }
 
@@ -216,7 +213,7 @@ void CWholeFile::Discard()
     if (m_file >= 0)
         close(std::exchange(m_file, -1));
     if (!m_draft.empty()) {
-        unlinkat(m_folder, DraftOf(m_draft), 0);
+        unlinkat(m_folder, m_draft.c_str(), 0);
         Forget(std::exchange(m_draft, {}));
     }
 }

@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
 #include <vector>
 
 namespace Pellucor {
@@ -42,6 +46,39 @@ void SettleCutRestores(const std::string& database)
     }
 }
 
+/// The database and the files that SQLite keeps beside it.
+constexpr const char* OwnFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
+
+/// Why the database's files may not be used, or nothing. SQLite follows a link, and would read, write and delete rows
+/// in a database outside the site, with its log files beside that one; the owner of a file would read every row.
+std::string RefusalOfFiles(const std::string& database)
+{
+    for (const char* suffix : OwnFileSuffixes) {
+        const std::string path = database + suffix;
+        struct stat file = {};
+        if (lstat(path.c_str(), &file) != 0)
+            continue;
+        if (S_ISLNK(file.st_mode))
+            return Fondel::FileUtil::LinkRefusal(path);
+        if (file.st_uid != geteuid())
+            return path + ": it is another user's, and the database is its owner's alone";
+    }
+    return {};
+}
+
+/// The site holds personal data: the database is its owner's alone, whatever mode it was given.
+void KeepFilesPrivate(const std::string& database)
+{
+    for (const char* suffix : OwnFileSuffixes) {
+        const std::string path = database + suffix;
+        struct stat file = {};
+        if (lstat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) && (file.st_mode & 07777) != 0600 &&
+            chmod(path.c_str(), 0600) != 0)
+            Fondel::Log().Error("DBFramework",
+                                path + ": cannot be made its owner's alone: " + std::generic_category().message(errno));
+    }
+}
+
 } // namespace
 
 bool CDBCheckImplHelper::CheckSingleDBExisted(QString& message, const std::string& name)
@@ -49,7 +86,14 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& message, const std::strin
     const std::string path = PathOf(name);
     if (const QFileInfo file(QString::fromStdString(path)); file.exists() || file.isSymLink()) {
         SettleCutRestores(path);
-        return ImportData(message, path, path);
+        if (const std::string refusal = RefusalOfFiles(path); !refusal.empty()) {
+            message = QString::fromStdString(refusal);
+            return false;
+        }
+        if (!ImportData(message, path, path))
+            return false;
+        KeepFilesPrivate(path);
+        return true;
     }
     // An empty database in its place would be taken for the data of the site.
     if (const std::vector<std::string> cut = FoldersOfCutRestores(); !cut.empty()) {

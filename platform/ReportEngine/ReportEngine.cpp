@@ -16,7 +16,7 @@ namespace {
 class CWholeFileDevice : public QIODevice
 {
 public:
-    explicit CWholeFileDevice(const QString& path) : m_file(QFile::encodeName(path).toStdString())
+    CWholeFileDevice(const QString& path, int folder) : m_file(QFile::encodeName(path).toStdString(), folder)
     {
         if (m_file.IsOpen())
             open(WriteOnly | Unbuffered);
@@ -59,13 +59,13 @@ QWidget* CReportEngine::runReportToShowPreview(QWidget* parent)
     return window;
 }
 
-bool CReportEngine::runReportToExcelHtml(const QString& fileName)
+bool CReportEngine::runReportToExcelHtml(const QString& fileName, int folder)
 {
     const std::optional<Report> report = Load();
     if (!report)
         return false;
 
-    CWholeFileDevice file(fileName);
+    CWholeFileDevice file(fileName, folder);
     if (file.isOpen() && WriteSpreadsheet(*report, file) && file.Commit())
         return true;
     m_error = fileName + ": " + file.Reason();

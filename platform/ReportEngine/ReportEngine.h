@@ -20,8 +20,9 @@ public:
 
     /// Shows a window that outlives the engine and deletes itself when closed; null on failure.
     [[nodiscard]] QWidget* runReportToShowPreview(QWidget* parent);
-    /// Writes a workbook that Excel and LibreOffice read: the whole file, or nothing.
-    [[nodiscard]] bool runReportToExcelHtml(const QString& fileName);
+    /// Writes a workbook that Excel and LibreOffice read: the whole file, or nothing. Given the descriptor of a folder
+    /// that is open, it goes there under the file name's last part, and the file name serves only to name it.
+    [[nodiscard]] bool runReportToExcelHtml(const QString& fileName, int folder = -1);
 
     QString lastError() const { return m_error; }
 

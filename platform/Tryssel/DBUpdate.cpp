@@ -106,6 +106,29 @@ std::string IndexName(const Table& table, const Names& columns)
     return table.Name + "_" + boost::join(columns, "_");
 }
 
+/// The statement that makes the table, as the file keeps it when `schema` is empty.
+std::string TableDefinition(const Table& table, const std::string& schema = {})
+{
+    Names definitions;
+    for (const Column& column : table.Columns)
+        definitions.push_back(column.Name + " " + column.Definition);
+    return "CREATE TABLE " + schema + table.Name + " (" + boost::join(definitions, ", ") + ")";
+}
+
+/// The statement that makes the index, as the file keeps it when `schema` is empty.
+std::string IndexDefinition(const Table& table, const Names& columns, const std::string& schema = {})
+{
+    return "CREATE INDEX " + schema + "[" + IndexName(table, columns) + "] ON " + table.Name + " (" +
+           boost::join(columns, ", ") + ")";
+}
+
+/// The statement that made the object, as the file keeps it; empty when there is no such object.
+std::string StoredDefinition(Connection& database, const std::string& name)
+{
+    const Names found = Select(database, "SELECT coalesce(sql, '') FROM main.sqlite_schema WHERE name = ?", {name});
+    return found.empty() ? std::string() : found.front();
+}
+
 /// A column that SQLite computes runs SQL of the file's own on every read.
 void CheckColumnsAreOrdinary(Connection& database, const Table& table)
 {
@@ -159,6 +182,29 @@ void CheckObjectsAreOurs(Connection& database)
         CheckColumnsAreOrdinary(database, table);
 }
 
+/// Text compares as the file's encoding has it, and a check, a default or a collation of the file's own runs at every
+/// write, or fails for want of its code: a database of this version holds exactly what it would make. An older one
+/// has its tables and indexes made again by the upgrade, and only the way it keeps its text must be ours.
+void CheckDefinitionsAreOurs(Connection& database)
+{
+    if (const std::string encoding = Select(database, "PRAGMA main.encoding").at(0); encoding != "UTF-8")
+        throw std::runtime_error("not an attendance database: its text is kept as " + encoding + ", not UTF-8");
+    if (StoredVersion(database) != SchemaVersion)
+        return;
+    for (const Table& table : AttendanceSchema()) {
+        if (const std::string stored = StoredDefinition(database, table.Name);
+            !stored.empty() && stored != TableDefinition(table))
+            throw std::runtime_error("not an attendance database: table " + table.Name +
+                                     " has a definition of its own");
+        for (const Names& index : table.Indexes) {
+            const std::string name = IndexName(table, index);
+            if (const std::string stored = StoredDefinition(database, name);
+                !stored.empty() && stored != IndexDefinition(table, index))
+                throw std::runtime_error("not an attendance database: index " + name + " has a definition of its own");
+        }
+    }
+}
+
 void CheckPages(Connection& database, const std::string& scope)
 {
     if (Select(database, "PRAGMA quick_check(" + scope + ")") != Names{"ok"})
@@ -187,6 +233,7 @@ void CheckContents(Connection& database, const std::string& path, const std::str
         throw std::runtime_error("the database was written by a newer version of this program");
     CheckObjectsAreOurs(database);
     CheckColumnsAreOurs(database);
+    CheckDefinitionsAreOurs(database);
 
     constexpr char UpToFirstError[] = "1";
     const bool isRoutineStart = fs::equivalent(path, target) && StoredVersion(database) == SchemaVersion;
@@ -220,10 +267,7 @@ void CheckSource(const std::string& path, const std::string& target)
 
 void CreateTable(Connection& database, const Table& table)
 {
-    Names definitions;
-    for (const Column& column : table.Columns)
-        definitions.push_back(column.Name + " " + column.Definition);
-    database.Execute("CREATE TABLE main." + table.Name + " (" + boost::join(definitions, ", ") + ")");
+    database.Execute(TableDefinition(table, "main."));
 }
 
 void CopyRows(Connection& database, const std::string& from, const Table& to, const Names& columns)
@@ -232,13 +276,14 @@ void CopyRows(Connection& database, const std::string& from, const Table& to, co
     database.Execute("INSERT INTO main." + to.Name + " (" + list + ") SELECT " + list + " FROM " + from);
 }
 
-/// A table is rebuilt rather than extended, because the order of its columns matters.
+/// A table is rebuilt rather than extended, because the order of its columns matters. So is one of an older version
+/// that has our columns with definitions of its own.
 void UpgradeTable(Connection& database, const Table& table)
 {
     const Names stored = StoredColumns(database, table.Name);
     if (stored.empty()) {
         CreateTable(database, table);
-    } else if (stored != ColumnNames(table)) {
+    } else if (stored != ColumnNames(table) || StoredDefinition(database, table.Name) != TableDefinition(table)) {
         database.Execute("ALTER TABLE " + table.Name + " RENAME TO Outdated");
         CreateTable(database, table);
         CopyRows(database, "Outdated", table, stored);
@@ -257,8 +302,13 @@ void ImportTable(Connection& database, const Table& table)
 void CompleteTable(Connection& database, const Table& table)
 {
     for (const Names& index : table.Indexes) {
-        database.Execute("CREATE INDEX IF NOT EXISTS main.[" + IndexName(table, index) + "] ON " + table.Name + " (" +
-                         boost::join(index, ", ") + ")");
+        const std::string stored = StoredDefinition(database, IndexName(table, index));
+        if (stored == IndexDefinition(table, index))
+            continue;
+        // Only an older version's index can differ from ours.
+        if (!stored.empty())
+            database.Execute("DROP INDEX main.[" + IndexName(table, index) + "]");
+        database.Execute(IndexDefinition(table, index, "main."));
     }
     if (table.Holds == Rows::One && Select(database, "SELECT 1 FROM main." + table.Name).empty())
         database.Execute("INSERT INTO main." + table.Name + " DEFAULT VALUES");
@@ -481,8 +531,8 @@ CDBUpdate::Installed CDBUpdate::Install(const std::string& draft, const std::str
     Installed installed;
     const bool stepsDone = Attempt(target, [&] {
         FoldLogIntoFile(draft);
-        if (fs::is_regular_file(target))
-            fs::permissions(draft, fs::status(target).permissions());
+        // The site holds personal data, whatever mode the replaced database had.
+        fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
         SyncFile(draft);
         Sync(fs::path(draft).parent_path());
 

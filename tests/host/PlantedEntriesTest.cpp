@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 using namespace Testing;
 using testing::HasSubstr;
@@ -80,7 +82,7 @@ TEST_F(PlantedEntries, AFifoAtTheAcceptedRegisterIsRefusedByNameAndGetsNoLine)
     EXPECT_EQ(m_host.Stop().Status, 0);
 }
 
-TEST_F(PlantedEntries, WhatTheHostMakesIsReadableByItsOwnerAloneAndAFileThatExistsKeepsItsMode)
+TEST_F(PlantedEntries, WhatTheHostWritesIsItsOwnersAloneWhateverWasThereBefore)
 {
     const mode_t usual = umask(022);
     QFile::remove(SitePath("Attendance"));
@@ -89,26 +91,86 @@ TEST_F(PlantedEntries, WhatTheHostMakesIsReadableByItsOwnerAloneAndAFileThatExis
         EXPECT_EQ(ModeOf(name), 0600U) << name;
     ASSERT_EQ(m_host.Stop().Status, 0);
 
-    ASSERT_EQ(chmod(qPrintable(SitePath("Attendance")), 0640), 0);
-    ASSERT_EQ(chmod(qPrintable(SitePath("accepted-register.csv")), 0644), 0);
+    // Made readable by all, and the register planted by another user, as the tests run as root.
+    for (const char* name : {"Attendance", "rollcall.log"})
+        ASSERT_EQ(chmod(qPrintable(SitePath(name)), 0644), 0) << name;
+    const QString accepted = SitePath("accepted-register.csv");
+    ASSERT_EQ(chown(qPrintable(accepted), geteuid() + 1, getegid() + 1), 0);
+    ASSERT_EQ(chmod(qPrintable(accepted), 0666), 0);
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
                                        "eve,office,1005,Eve Evans,F,Clerk,2024-05-06\n");
-    EXPECT_TRUE(
-        WaitUntil([] { return ReadFile(SitePath("accepted-register.csv")).find("Eve Evans") != std::string::npos; }));
-    EXPECT_EQ(ModeOf("Attendance"), 0640U);
-    EXPECT_EQ(ModeOf("Attendance-wal"), 0640U) << "as the database that it belongs to";
-    EXPECT_EQ(ModeOf("accepted-register.csv"), 0644U);
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(accepted).find("Eve Evans") != std::string::npos; }));
+    for (const char* name : {"Attendance", "Attendance-wal", "Attendance-shm", "rollcall.log", "accepted-register.csv"})
+        EXPECT_EQ(ModeOf(name), 0600U) << name;
+    struct stat register_ = {};
+    ASSERT_EQ(stat(qPrintable(accepted), &register_), 0);
+    EXPECT_EQ(register_.st_uid, geteuid());
     ASSERT_EQ(m_host.Stop().Status, 0);
 
+    ASSERT_EQ(chmod(qPrintable(SitePath("Attendance")), 0640), 0);
     WriteFile(SitePath("saved/Attendance"), ReadFile(SitePath("Attendance")));
+    ASSERT_EQ(chmod(qPrintable(SitePath("saved/Attendance")), 0644), 0);
     const Outcome restored =
         RunProgram("rollcall-host", {"--site", SitePath(), "--restore", SitePath("saved/Attendance")});
     umask(usual);
     ASSERT_EQ(restored.Status, 0) << restored.Errors;
     EXPECT_EQ(ModeOf("replaced-1"), 0700U);
-    EXPECT_EQ(ModeOf("replaced-1/Attendance"), 0640U);
-    EXPECT_EQ(ModeOf("Attendance"), 0640U) << "as the database that it replaced";
+    EXPECT_EQ(ModeOf("replaced-1/Attendance"), 0640U) << "as it was, for it is only moved";
+    EXPECT_EQ(ModeOf("Attendance"), 0600U);
+}
+
+TEST_F(PlantedEntries, ADatabaseThatIsALinkOrAnotherUsersIsRefusedByNameAndWhatItNamesIsUntouched)
+{
+    const QTemporaryDir outside;
+    const QString database = SitePath("Attendance");
+    WriteFile(outside.filePath("Attendance"), ReadFile(database));
+    WriteFile(outside.filePath("notes"), "notes\n");
+    const struct
+    {
+        const char* Planted;
+        std::function<void()> Plant;
+        QString Refused;
+    } cases[] = {
+        {"a link to a database elsewhere",
+         [&] {
+             ASSERT_TRUE(QFile::remove(database));
+             ASSERT_TRUE(QFile::link(outside.filePath("Attendance"), database));
+         },
+         database + " is a link, and no file is written through a link"},
+        {"a link beside it", [&] { ASSERT_TRUE(QFile::link(outside.filePath("notes"), database + "-wal")); },
+         database + "-wal is a link, and no file is written through a link"},
+        // The tests run as root: any other number is another user.
+        {"another user's", [&] { ASSERT_EQ(chown(qPrintable(database), geteuid() + 1, getegid() + 1), 0); },
+         database + ": it is another user's, and the database is its owner's alone"},
+    };
+    const std::string sound = ReadFile(database);
+    // Every file but the log, whose refusal the start writes there.
+    const auto holds = [](const QString& folder) {
+        std::map<QString, std::string> files;
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            files[name] = QFileInfo(folder + '/' + name).isSymLink() ? "link" : ReadFile(folder + '/' + name);
+        files.erase("rollcall.log");
+        return files;
+    };
+    for (const auto& [planted, plant, refused] : cases) {
+        SCOPED_TRACE(planted);
+        plant();
+        const std::map<QString, std::string> outsideHeld = holds(outside.path());
+        const std::map<QString, std::string> siteHeld = holds(SitePath());
+
+        const Outcome outcome = RunProgram("rollcall-host", {"--site", SitePath()});
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_EQ(outcome.Errors, "rollcall-host: " + refused.toStdString() + "\n");
+        EXPECT_EQ(holds(outside.path()), outsideHeld);
+        EXPECT_EQ(holds(SitePath()), siteHeld);
+
+        for (const QString suffix : {"", "-wal"})
+            QFile::remove(database + suffix);
+        WriteFile(database, sound);
+    }
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
 }
 
 TEST_F(PlantedEntries, ANameLongerThanAnyPageShowsIsRefusedWithItsLineAndTheHostStaysResponsive)

@@ -1,12 +1,45 @@
 #include "Clerk.h"
 
 #include "support/FailingCall.h"
+#include "support/Workbook.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstdarg>
 #include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+/// Done once, as the daily report's template is opened: after the report folder is found, and before its workbook
+/// is written.
+std::function<void()> atTemplate;
+std::atomic<bool> isArmed = false;
+
+} // namespace
+
+// Qt opens the template through the C library, which this takes the place of.
+extern "C" int open64(const char* path, int flags, ...)
+{
+    static auto* const next = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open64"));
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    if (isArmed && std::string_view(path).ends_with("/Report/DailyReport.ncr") && isArmed.exchange(false))
+        atTemplate();
+    return next(path, flags, mode);
+}
 
 namespace Testing {
 namespace {
@@ -75,6 +108,32 @@ TEST_F(ReportFolders, AReportFolderThatIsALinkIsRefusedByNameAndWhatItNamesKeeps
     }
 }
 
+TEST_F(ReportFolders, AReportFolderSwappedForALinkWhileTheReportIsMadeLeadsNoWorkbookOutsideAndDeletesNoneThere)
+{
+    const QTemporaryDir outside;
+    WriteFile(outside.filePath("payroll.xls"), "payroll");
+    ASSERT_THAT(GenerateForm("Daily Report"), Not(IsEmpty()));
+    WriteFile(Daily("Daily Report081500.xls"), "older");
+    TakeNotices();
+    const std::map<QString, std::string> before = Holds(outside.path());
+
+    const QString folder = Daily().chopped(1);
+    const QString moved = SitePath("ExcelReports/Moved");
+    atTemplate = [&] {
+        ASSERT_EQ(rename(qPrintable(folder), qPrintable(moved)), 0);
+        std::filesystem::create_symlink(outside.path().toStdString(), folder.toStdString());
+    };
+    isArmed = true;
+    EXPECT_THAT(GenerateForm("Daily Report"), IsEmpty()) << "no viewer opens what the link names";
+    ASSERT_FALSE(isArmed);
+    EXPECT_EQ(TakeNotices(),
+              Texts{"Generate report failed. " + folder + " is a link, and no file is written through a link"});
+    EXPECT_EQ(Holds(outside.path()), before);
+    // Made in the folder that was opened, whole, and the older one deleted there.
+    EXPECT_EQ(QDir(moved).entryList(QDir::Files | QDir::Hidden), QStringList{"Daily Report.xls"});
+    EXPECT_THAT(ReadWorkbook(moved + "/Daily Report.xls"), Not(IsEmpty()));
+}
+
 TEST_F(ReportFolders, AWorkbookThatCannotTakeItsNameLeavesTheEarlierOneAndNoDraft)
 {
     ASSERT_THAT(GenerateForm("Daily Report"), Not(IsEmpty()));
@@ -91,7 +150,7 @@ TEST_F(ReportFolders, AWorkbookThatCannotTakeItsNameLeavesTheEarlierOneAndNoDraf
     EXPECT_EQ(Holds(Daily()).size(), 1U);
 }
 
-TEST_F(ReportFolders, ExportsAndWorkbooksAreReadableByTheirOwnerAloneUnlessTheyReplaceAFile)
+TEST_F(ReportFolders, ExportsAndWorkbooksAreReadableByTheirOwnerAloneWhateverTheyReplace)
 {
     const mode_t usual = umask(022);
     QWidget& details = Search("Attendance Detail");
@@ -99,7 +158,7 @@ TEST_F(ReportFolders, ExportsAndWorkbooksAreReadableByTheirOwnerAloneUnlessTheyR
     EXPECT_EQ(ModeOf(SitePath("list.csv")), 0600U);
     ASSERT_EQ(chmod(qPrintable(SitePath("list.csv")), 0644), 0);
     ExportAgain(details);
-    EXPECT_EQ(ModeOf(SitePath("list.csv")), 0644U);
+    EXPECT_EQ(ModeOf(SitePath("list.csv")), 0600U);
 
     ASSERT_THAT(GenerateForm("Daily Report"), Not(IsEmpty()));
     umask(usual);

@@ -20,7 +20,7 @@ TEST(PlainText, EscapesControlsAndTurnsOfDirectionAndLeavesTheRestAsItIs)
          "2J"},
         {"\u202Efdp.exe \u2066x\u2069 \u200E\u200F\u061C", "\\u202efdp.exe \\u2066x\\u2069 \\u200e\\u200f\\u061c",
          "\\u202efdp.exe \\u2066x\\u2069 \\u200e\\u200f\\u061c"},
-        {"\u2028 \u202F", "\u2028 \u202F", "\u2028 \u202F"},
+        {"a\u2028b\u2029 \u202F", "a\\u2028b\\u2029 \u202F", "a\u2028b\u2029 \u202F"},
         {"cut \xe2\x80", "cut \xe2\x80", "cut \xe2\x80"},
     };
     for (const auto& [text, escaped, directionOnly] : cases) {

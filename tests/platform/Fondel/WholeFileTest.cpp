@@ -59,11 +59,13 @@ TEST_F(WholeFile, RefusesALinkByNameAndWritesNothingThroughIt)
     }
 }
 
-TEST_F(WholeFile, MakesANewFileReadableByItsOwnerAloneAndKeepsTheModeOfTheFileItReplaces)
+TEST_F(WholeFile, MakesEveryFileReadableByItsOwnerAloneWhateverTheFileItReplaces)
 {
     const mode_t usual = umask(022);
     WriteFile(SitePath("out/kept.csv"), "old");
-    ASSERT_EQ(chmod(qPrintable(SitePath("out/kept.csv")), 0640), 0);
+    // Another user's, readable by all; the tests run as root.
+    ASSERT_EQ(chown(qPrintable(SitePath("out/kept.csv")), geteuid() + 1, getegid() + 1), 0);
+    ASSERT_EQ(chmod(qPrintable(SitePath("out/kept.csv")), 0666), 0);
     for (const char* name : {"kept.csv", "new.csv"}) {
         Fondel::CWholeFile file(SitePath(QString("out/") + name).toStdString());
         ASSERT_TRUE(file.Write("new ") && file.Write(std::string(100'000, 'x')));
@@ -75,12 +77,13 @@ TEST_F(WholeFile, MakesANewFileReadableByItsOwnerAloneAndKeepsTheModeOfTheFileIt
     {
         const char* Name;
         mode_t Mode;
-    } files[] = {{"kept.csv", 0640}, {"new.csv", 0600}};
+    } files[] = {{"kept.csv", 0600}, {"new.csv", 0600}};
     for (const auto& expected : files) {
         SCOPED_TRACE(expected.Name);
         struct stat written = {};
         ASSERT_EQ(stat(qPrintable(SitePath(QString("out/") + expected.Name)), &written), 0);
         EXPECT_EQ(written.st_mode & 07777, expected.Mode);
+        EXPECT_EQ(written.st_uid, geteuid());
         EXPECT_EQ(ReadFile(SitePath(QString("out/") + expected.Name)), "new " + std::string(100'000, 'x'));
     }
     EXPECT_THAT(FolderHolds(), ElementsAre("kept.csv", "new.csv"));

@@ -2,6 +2,7 @@
 
 #include "Fondel/FileUtil.h"
 #include "Fondel/Log.h"
+#include "Fondel/Singleton.h"
 #include "ReportEngine/ReportEngine.h"
 #include "ui/common/Messages.h"
 
@@ -9,6 +10,10 @@
 #include <QDir>
 #include <QTime>
 #include <QUrl>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Rollcall {
 
@@ -66,44 +71,119 @@ void ReportFailure(const QString& reason, QWidget* parent)
     ShowNotice(CProcessReport::tr("Generate report failed.") + ' ' + reason, parent);
 }
 
-/// A workbook that LibreOffice holds open is spared: asked to open a new one of the same name, it would only
-/// raise the window with the old figures.
-bool IsHeldOpen(const QDir& folder, const QString& name)
+/// The report folder, opened once: every workbook is written, renamed and deleted relative to it, so that a link
+/// put in its place meanwhile leads nothing outside the site.
+class CReportFolder : private Fondel::CNoncopyable
 {
-    return folder.exists(".~lock." + name + '#');
-}
-
-void DeleteWorkbooksBut(QDir folder, const QString& kept)
-{
-    for (const QString& name : folder.entryList({"*.xls"}, QDir::Files)) {
-        if (name != kept && !IsHeldOpen(folder, name))
-            folder.remove(name);
+public:
+    CReportFolder(const std::string& site, const std::string& relative)
+        : m_path(QString::fromStdString(site + relative)),
+          m_descriptor(Fondel::FileUtil::OpenFolderBelow(site, relative, m_reason))
+    {
     }
-}
+    ~CReportFolder()
+    {
+        if (m_descriptor >= 0)
+            close(m_descriptor);
+    }
 
-QString FreeWorkbookName(const QDir& folder, const QString& title)
-{
-    const QString plain = title + ".xls";
-    const QFileInfo taken(folder.filePath(plain));
-    const bool isFree = !taken.exists() || (taken.isFile() && !IsHeldOpen(folder, plain));
-    return isFree ? plain : title + QTime::currentTime().toString("hhmmss") + ".xls";
-}
+    int Descriptor() const { return m_descriptor; }
+    const std::string& Reason() const { return m_reason; }
+    QString FilePath(const QString& name) const { return m_path + '/' + name; }
+
+    /// What the entry is, or what the link names; false when there is none.
+    bool Find(const QString& name, struct stat& entry) const
+    {
+        return fstatat(m_descriptor, QFile::encodeName(name).constData(), &entry, 0) == 0;
+    }
+
+    /// A workbook that LibreOffice holds open is spared: asked to open a new one of the same name, it would only
+    /// raise the window with the old figures.
+    bool IsHeldOpen(const QString& name) const
+    {
+        struct stat lock = {};
+        return Find(".~lock." + name + '#', lock);
+    }
+
+    /// The names of the workbooks, as a listing of plain files that are not hidden, links to them among them, has them.
+    QStringList Workbooks() const
+    {
+        QStringList names;
+        // A descriptor of its own, whose place in the listing no other reader moves.
+        const int listed = openat(m_descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
+        if (!entries) {
+            if (listed >= 0)
+                close(listed);
+            return names;
+        }
+        while (const dirent* entry = readdir(entries)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            struct stat file = {};
+            if (!name.startsWith('.') && name.endsWith(".xls", Qt::CaseInsensitive) &&
+                fstatat(m_descriptor, entry->d_name, &file, 0) == 0 && S_ISREG(file.st_mode))
+                names.push_back(name);
+        }
+        closedir(entries);
+        return names;
+    }
+
+    void DeleteWorkbooksBut(const QString& kept) const
+    {
+        for (const QString& name : Workbooks()) {
+            if (name != kept && !IsHeldOpen(name))
+                unlinkat(m_descriptor, QFile::encodeName(name).constData(), 0);
+        }
+    }
+
+    QString FreeWorkbookName(const QString& title) const
+    {
+        const QString plain = title + ".xls";
+        struct stat taken = {};
+        const bool isFree = !Find(plain, taken) || (S_ISREG(taken.st_mode) && !IsHeldOpen(plain));
+        return isFree ? plain : title + QTime::currentTime().toString("hhmmss") + ".xls";
+    }
+
+    /// False when the path no longer leads to the folder, as when a link has taken its place: a viewer given the path
+    /// would open whatever the link names.
+    bool IsStillAtItsPath(const std::string& site, const std::string& relative, std::string& reason) const
+    {
+        const int found = Fondel::FileUtil::OpenFolderBelow(site, relative, reason);
+        if (found < 0)
+            return false;
+        struct stat opened = {};
+        struct stat there = {};
+        const bool isSame = fstat(m_descriptor, &opened) == 0 && fstat(found, &there) == 0 &&
+                            opened.st_dev == there.st_dev && opened.st_ino == there.st_ino;
+        close(found);
+        if (!isSame)
+            reason = "cannot open " + m_path.toStdString() + ": it was moved while the report was made";
+        return isSame;
+    }
+
+private:
+    QString m_path;
+    std::string m_reason;
+    int m_descriptor;
+};
 
 void RunToExcel(CReportEngine& engine, const Template& report, QWidget* parent)
 {
     const std::string site = Fondel::FileUtil::GetCurExeDirUtf8();
     const std::string relative = "ExcelReports/" + QFileInfo(report.FileName).baseName().toStdString();
-    if (std::string reason; !Fondel::FileUtil::MakeFolderBelow(site, relative, reason))
-        return ReportFailure(QString::fromStdString(reason), parent);
-    const QDir folder(QString::fromStdString(site + relative));
+    const CReportFolder folder(site, relative);
+    if (folder.Descriptor() < 0)
+        return ReportFailure(QString::fromStdString(folder.Reason()), parent);
 
     // Takes the place of an earlier workbook of the same name in one step, once it is complete, so that one of them is
     // always there; a failure leaves the earlier workbooks, and nothing else.
-    const QString name = FreeWorkbookName(folder, CProcessReport::tr(report.ExcelTitle));
-    const QString path = folder.filePath(name);
-    if (!engine.runReportToExcelHtml(path))
+    const QString name = folder.FreeWorkbookName(CProcessReport::tr(report.ExcelTitle));
+    const QString path = folder.FilePath(name);
+    if (!engine.runReportToExcelHtml(path, folder.Descriptor()))
         return ReportFailure(engine.lastError(), parent);
-    DeleteWorkbooksBut(folder, name);
+    folder.DeleteWorkbooksBut(name);
+    if (std::string reason; !folder.IsStillAtItsPath(site, relative, reason))
+        return ReportFailure(QString::fromStdString(reason), parent);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         ShowNotice(CProcessReport::tr("Exported. File path:") + path, parent);
 }
