@@ -11,6 +11,8 @@
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 
+#include <algorithm>
+
 namespace Rollcall {
 
 namespace {
@@ -47,16 +49,26 @@ bool LoadSchedules(TimeT day, bool isHoliday, DaySchedules& out)
            LoadShifts(out.Day, out.Shifts);
 }
 
-/// Only a rest day asks what its neighbours may claim, and only where it counts overtime.
+/// Only a rest day asks its neighbours what they take, and only where it counts overtime. A neighbour none of whose
+/// periods reaches into the day takes nothing of it.
 bool LoadNeighbours(const DaySetting& setting, std::vector<NeighbourDay>& out)
 {
     if (!setting.Rules.NonworkdaysCountOvertime)
         return true;
+    const Interval day{setting.Day, EndOfDay(setting.Day)};
+    const auto reachesIn = [&](const auto& entry) {
+        const Interval window = entry.second.Windows.Whole();
+        return window.Start <= day.End && day.Start <= window.End;
+    };
     for (const TimeT near : {AddDays(setting.Day, -1), NextDay(setting.Day)}) {
-        NeighbourDay& neighbour = out.emplace_back();
-        if (!LoadSchedules(near, CHolidayConfigManager::Instance()->IsHoliday(near), neighbour.Schedules) ||
-            !LoadPlacedPeriods(near, neighbour.Periods))
+        NeighbourDay neighbour;
+        if (!LoadSetting(near, neighbour.Setting))
             return false;
+        if (std::ranges::none_of(neighbour.Setting.Periods, reachesIn))
+            continue;
+        if (!LoadSchedules(near, neighbour.Setting.IsHoliday, neighbour.Schedules))
+            return false;
+        out.push_back(std::move(neighbour));
     }
     return true;
 }
@@ -72,15 +84,31 @@ Interval SwipeSpan(const DaySetting& setting)
     return span;
 }
 
-bool LoadSwipes(const DaySetting& setting, RecordsByPerson<Swipe>& out)
+/// The first and the last of the days that are evaluated: the day and the neighbours that were loaded.
+Interval EvaluatedDays(const DayInputs& inputs)
 {
-    const Interval span = SwipeSpan(setting);
+    Interval days{inputs.Setting.Day, inputs.Setting.Day};
+    for (const NeighbourDay& neighbour : inputs.Neighbours) {
+        days.Start = std::min(days.Start, neighbour.Setting.Day);
+        days.End = std::max(days.End, neighbour.Setting.Day);
+    }
+    return days;
+}
+
+bool LoadSwipes(const DayInputs& inputs, RecordsByPerson<Swipe>& out)
+{
+    Interval span = SwipeSpan(inputs.Setting);
+    for (const NeighbourDay& neighbour : inputs.Neighbours) {
+        const Interval reach = SwipeSpan(neighbour.Setting);
+        span = {std::min(span.Start, reach.Start), std::max(span.End, reach.End)};
+    }
     return COriginalRecordManager::GetSwipesOfSpan(span.Start, span.End, out);
 }
 
-bool LoadFillChecks(TimeT day, RecordsByPerson<Swipe>& out)
+/// Of each evaluated day, and of the day before and after it.
+bool LoadFillChecks(Interval days, RecordsByPerson<Swipe>& out)
 {
-    for (const TimeT near : {AddDays(day, -1), day, NextDay(day)}) {
+    for (TimeT near = AddDays(days.Start, -1); near <= NextDay(days.End); near = NextDay(near)) {
         RecordsByPerson<FillCheckRecord> fillChecks;
         if (!CFillCheckManager::GetFillChecksOfDay(near, fillChecks))
             return false;
@@ -95,9 +123,10 @@ bool LoadFillChecks(TimeT day, RecordsByPerson<Swipe>& out)
     return true;
 }
 
-bool LoadLeave(TimeT day, RecordsByPerson<Interval>& out)
+/// Of each evaluated day, and of the day after it.
+bool LoadLeave(Interval days, RecordsByPerson<Interval>& out)
 {
-    for (const TimeT near : {day, NextDay(day)}) {
+    for (TimeT near = days.Start; near <= NextDay(days.End); near = NextDay(near)) {
         RecordsByPerson<VacateInfoRecord> vacates;
         if (!CVacateInfoManager::GetVacatesOfDay(near, vacates))
             return false;
@@ -139,8 +168,8 @@ bool LoadDayInputs(TimeT day, DayInputs& out)
 {
     out = {};
     return LoadSetting(day, out.Setting) && LoadSchedules(day, out.Setting.IsHoliday, out.Schedules) &&
-           LoadNeighbours(out.Setting, out.Neighbours) && LoadSwipes(out.Setting, out.Swipes) &&
-           LoadFillChecks(day, out.FillChecks) && LoadLeave(day, out.Leave);
+           LoadNeighbours(out.Setting, out.Neighbours) && LoadSwipes(out, out.Swipes) &&
+           LoadFillChecks(EvaluatedDays(out), out.FillChecks) && LoadLeave(EvaluatedDays(out), out.Leave);
 }
 
 } // namespace Rollcall

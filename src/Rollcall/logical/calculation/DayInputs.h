@@ -4,11 +4,12 @@
 
 namespace Rollcall {
 
-/// What a day next to the one being calculated may claim of its swipes.
+/// A day next to the one being calculated, some period of which reaches into it: its periods may take some of the
+/// punches of a rest day.
 struct NeighbourDay
 {
+    DaySetting Setting;
     DaySchedules Schedules;
-    std::map<std::string, PlacedPeriod> Periods; ///< those in force on that day, placed on it, by ID
 };
 
 /// All that is stored and bears on one day's results.
@@ -16,7 +17,8 @@ struct DayInputs
 {
     DaySetting Setting;
     DaySchedules Schedules;
-    std::vector<NeighbourDay> Neighbours; ///< the day before and the day after, only where rest days count overtime
+    /// The day before and the day after, only where rest days count overtime. The records below cover theirs too.
+    std::vector<NeighbourDay> Neighbours;
     RecordsByPerson<Swipe> Swipes;
     RecordsByPerson<Swipe> FillChecks;
     RecordsByPerson<Interval> Leave;
