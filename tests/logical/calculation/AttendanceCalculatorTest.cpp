@@ -366,7 +366,23 @@ INSTANTIATE_TEST_SUITE_P(
                         {"2026-03-07 05:30", PunchKind::Both},
                         {"2026-03-07 12:00", PunchKind::Both}},
                        "2026-03-07",
-                       "2026-03-07 05:30:00|2026-03-07 12:00:00|390"}),
+                       "2026-03-07 05:30:00|2026-03-07 12:00:00|390"},
+        RestDayPunches{"ASwipeInAndAFillCheckOut",
+                       {},
+                       {{"2026-03-07 09:00", PunchKind::Gate}, {"2026-03-07 15:00", PunchKind::FillOut}},
+                       "2026-03-07",
+                       "2026-03-07 09:00:00|2026-03-07 15:00:00|360"},
+        RestDayPunches{"FillChecksAlone",
+                       {},
+                       {{"2026-03-07 09:00", PunchKind::FillIn}, {"2026-03-07 15:00", PunchKind::FillOut}},
+                       "2026-03-07",
+                       "2026-03-07 09:00:00|2026-03-07 15:00:00|360"},
+        // The swipe at 01:00 is too late for the night's check-in; the fill check out at 06:00 is its check-out.
+        RestDayPunches{"AFillCheckThatLastNightTakes",
+                       {{"2026-03-06", {"night"}}},
+                       {{"2026-03-07 01:00", PunchKind::Gate}, {"2026-03-07 06:00", PunchKind::FillOut}},
+                       "2026-03-07",
+                       ""}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AttendanceCalculator, KeepsTheOldResultsWhicheverStatementFails)

@@ -28,7 +28,9 @@ PersonResults CalcNoArrangeDay(const DaySetting& setting, const ArrangeContext& 
     if (!rules.NonworkdaysCountOvertime)
         return {};
 
+    // A fill check stands for the swipe that it corrects.
     std::vector<Swipe> own(records.Swipes.begin(), records.Swipes.end());
+    own.insert(own.end(), records.FillChecks.begin(), records.FillChecks.end());
     std::erase_if(own, [&](const Swipe& punch) {
         return std::ranges::any_of(arrange.ClaimedByNeighbours,
                                    [&](const Interval& taken) { return taken.Contains(punch.time); });
