@@ -358,11 +358,12 @@ INSTANTIATE_TEST_SUITE_P(
                         {"2026-03-07 12:00", PunchKind::Both}},
                        "2026-03-07",
                        "2026-03-07 04:00:00|2026-03-07 12:00:00|480"},
-        // Friday's day went well, so its smart night was not tried.
+        // Friday's day went well, so its smart night was not tried, although Cat came back at 21:55.
         RestDayPunches{"ASmartPeriodThatIsNotChosen",
                        {{"2026-03-06", {"day"}, {"night"}}},
                        {{"2026-03-06 09:00", PunchKind::Both},
                         {"2026-03-06 17:00", PunchKind::Both},
+                        {"2026-03-06 21:55", PunchKind::Both},
                         {"2026-03-07 05:30", PunchKind::Both},
                         {"2026-03-07 12:00", PunchKind::Both}},
                        "2026-03-07",

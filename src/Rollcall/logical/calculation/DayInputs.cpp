@@ -49,30 +49,6 @@ bool LoadSchedules(TimeT day, bool isHoliday, DaySchedules& out)
            LoadShifts(out.Day, out.Shifts);
 }
 
-/// Only a rest day asks its neighbours what they take, and only where it counts overtime. A neighbour none of whose
-/// periods reaches into the day takes nothing of it.
-bool LoadNeighbours(const DaySetting& setting, std::vector<NeighbourDay>& out)
-{
-    if (!setting.Rules.NonworkdaysCountOvertime)
-        return true;
-    const Interval day{setting.Day, EndOfDay(setting.Day)};
-    const auto reachesIn = [&](const auto& entry) {
-        const Interval window = entry.second.Windows.Whole();
-        return window.Start <= day.End && day.Start <= window.End;
-    };
-    for (const TimeT near : {AddDays(setting.Day, -1), NextDay(setting.Day)}) {
-        NeighbourDay neighbour;
-        if (!LoadSetting(near, neighbour.Setting))
-            return false;
-        if (std::ranges::none_of(neighbour.Setting.Periods, reachesIn))
-            continue;
-        if (!LoadSchedules(near, neighbour.Setting.IsHoliday, neighbour.Schedules))
-            return false;
-        out.push_back(std::move(neighbour));
-    }
-    return true;
-}
-
 /// The day itself, and as much of its neighbours as some period reaches into.
 Interval SwipeSpan(const DaySetting& setting)
 {
@@ -82,6 +58,42 @@ Interval SwipeSpan(const DaySetting& setting)
         span.End = std::max(span.End, period.Windows.CheckOutCloses);
     }
     return span;
+}
+
+bool HasSmartSchedule(const DaySchedules& schedules)
+{
+    const auto isSmart = [](const auto& entry) { return entry.second.SmartValid; };
+    return std::ranges::any_of(schedules.Temporary, isSmart) || std::ranges::any_of(schedules.OfPersons, isSmart) ||
+           std::ranges::any_of(schedules.OfDepartments, isSmart);
+}
+
+/// Only a rest day asks its neighbours what they take, and only where it counts overtime. A neighbour none of whose
+/// periods reaches into the day takes nothing of it. What one of its periods takes depends on the swipes in its own
+/// windows, unless a smart schedule chooses among the periods by the whole day.
+bool LoadNeighbours(const DaySetting& setting, std::vector<NeighbourDay>& out)
+{
+    if (!setting.Rules.NonworkdaysCountOvertime)
+        return true;
+    const Interval day{setting.Day, EndOfDay(setting.Day)};
+    for (const TimeT near : {AddDays(setting.Day, -1), NextDay(setting.Day)}) {
+        NeighbourDay neighbour;
+        if (!LoadSetting(near, neighbour.Setting))
+            return false;
+        std::optional<Interval> reach;
+        for (const auto& [id, period] : neighbour.Setting.Periods) {
+            const Interval window = period.Windows.Whole();
+            if (window.Start <= day.End && day.Start <= window.End)
+                reach =
+                    reach ? Interval{std::min(reach->Start, window.Start), std::max(reach->End, window.End)} : window;
+        }
+        if (!reach)
+            continue;
+        if (!LoadSchedules(near, neighbour.Setting.IsHoliday, neighbour.Schedules))
+            return false;
+        neighbour.Reach = HasSmartSchedule(neighbour.Schedules) ? SwipeSpan(neighbour.Setting) : *reach;
+        out.push_back(std::move(neighbour));
+    }
+    return true;
 }
 
 /// The first and the last of the days that are evaluated: the day and the neighbours that were loaded.
@@ -98,10 +110,8 @@ Interval EvaluatedDays(const DayInputs& inputs)
 bool LoadSwipes(const DayInputs& inputs, RecordsByPerson<Swipe>& out)
 {
     Interval span = SwipeSpan(inputs.Setting);
-    for (const NeighbourDay& neighbour : inputs.Neighbours) {
-        const Interval reach = SwipeSpan(neighbour.Setting);
-        span = {std::min(span.Start, reach.Start), std::max(span.End, reach.End)};
-    }
+    for (const NeighbourDay& neighbour : inputs.Neighbours)
+        span = {std::min(span.Start, neighbour.Reach.Start), std::max(span.End, neighbour.Reach.End)};
     return COriginalRecordManager::GetSwipesOfSpan(span.Start, span.End, out);
 }
 

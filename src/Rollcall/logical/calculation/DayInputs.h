@@ -10,6 +10,7 @@ struct NeighbourDay
 {
     DaySetting Setting;
     DaySchedules Schedules;
+    Interval Reach; ///< where the swipes lie that its periods need to decide what they take of the day
 };
 
 /// All that is stored and bears on one day's results.
