@@ -87,7 +87,7 @@ bool ReachesInto(const ArrangeContext& arrange, const DaySetting& neighbour, Tim
 bool ClaimedByNeighbours(const DayInputs& inputs, const StaffRowInfo& row, std::vector<Interval>& out)
 {
     out.clear();
-    for (const NeighbourDay& neighbour : inputs.Neighbours) {
+    for (const NeighbourDay& neighbour : *inputs.Neighbours) {
         StaffRowInfo former;
         const StaffRowInfo* person = nullptr;
         std::vector<std::string> movedWithoutResults;
@@ -104,7 +104,7 @@ bool ClaimedByNeighbours(const DayInputs& inputs, const StaffRowInfo& row, std::
     return true;
 }
 
-bool CalcStaff(const DayInputs& inputs, DayResults& results, std::vector<std::string>& moved)
+bool CalcStaff(DayInputs& inputs, DayResults& results, std::vector<std::string>& moved)
 {
     const TimeT day = inputs.Setting.Day;
     const std::vector<StaffRowInfo> staff = CStaffDirectory::Instance()->GetStaffRows();
@@ -119,7 +119,8 @@ bool CalcStaff(const DayInputs& inputs, DayResults& results, std::vector<std::st
         std::optional<ArrangeContext> arrange = ChooseArrange(inputs.Schedules, *person);
         if (!arrange)
             continue;
-        if (arrange->IsRestDay() && !ClaimedByNeighbours(inputs, row, arrange->ClaimedByNeighbours))
+        if (arrange->IsRestDay() && inputs.Setting.Rules.NonworkdaysCountOvertime &&
+            (!LoadNeighbours(inputs) || !ClaimedByNeighbours(inputs, row, arrange->ClaimedByNeighbours)))
             return false;
 
         const PersonRecords records = inputs.RecordsOf(person->PersonGUID);

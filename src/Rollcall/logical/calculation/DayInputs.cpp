@@ -67,52 +67,50 @@ bool HasSmartSchedule(const DaySchedules& schedules)
            std::ranges::any_of(schedules.OfDepartments, isSmart);
 }
 
-/// Only a rest day asks its neighbours what they take, and only where it counts overtime. A neighbour none of whose
-/// periods reaches into the day takes nothing of it. What one of its periods takes depends on the swipes in its own
-/// windows, unless a smart schedule chooses among the periods by the whole day.
-bool LoadNeighbours(const DaySetting& setting, std::vector<NeighbourDay>& out)
+/// A neighbour none of whose periods reaches into the day takes nothing of it. What one of its periods takes depends
+/// on the swipes in its own windows, unless a smart schedule chooses among the periods by the whole day.
+bool LoadNeighbour(TimeT near, const DaySetting& setting, std::vector<NeighbourDay>& out)
 {
-    if (!setting.Rules.NonworkdaysCountOvertime)
-        return true;
     const Interval day{setting.Day, EndOfDay(setting.Day)};
-    for (const TimeT near : {AddDays(setting.Day, -1), NextDay(setting.Day)}) {
-        NeighbourDay neighbour;
-        if (!LoadSetting(near, neighbour.Setting))
-            return false;
-        std::optional<Interval> reach;
-        for (const auto& [id, period] : neighbour.Setting.Periods) {
-            const Interval window = period.Windows.Whole();
-            if (window.Start <= day.End && day.Start <= window.End)
-                reach =
-                    reach ? Interval{std::min(reach->Start, window.Start), std::max(reach->End, window.End)} : window;
-        }
-        if (!reach)
-            continue;
-        if (!LoadSchedules(near, neighbour.Setting.IsHoliday, neighbour.Schedules))
-            return false;
-        neighbour.Reach = HasSmartSchedule(neighbour.Schedules) ? SwipeSpan(neighbour.Setting) : *reach;
-        out.push_back(std::move(neighbour));
+    NeighbourDay neighbour;
+    if (!LoadSetting(near, neighbour.Setting))
+        return false;
+    std::optional<Interval> reach;
+    for (const auto& [id, period] : neighbour.Setting.Periods) {
+        const Interval window = period.Windows.Whole();
+        if (window.Start <= day.End && day.Start <= window.End)
+            reach = reach ? Interval{std::min(reach->Start, window.Start), std::max(reach->End, window.End)} : window;
+    }
+    if (!reach)
+        return true;
+    if (!LoadSchedules(near, neighbour.Setting.IsHoliday, neighbour.Schedules))
+        return false;
+    neighbour.Reach = HasSmartSchedule(neighbour.Schedules) ? SwipeSpan(neighbour.Setting) : *reach;
+    out.push_back(std::move(neighbour));
+    return true;
+}
+
+/// Adds the swipes of the span to those already loaded.
+bool LoadMoreSwipes(TimeT start, TimeT end, RecordsByPerson<Swipe>& out)
+{
+    if (end < start)
+        return true;
+    RecordsByPerson<Swipe> more;
+    if (!COriginalRecordManager::GetSwipesOfSpan(start, end, more))
+        return false;
+    for (auto& [personID, swipes] : more) {
+        std::vector<Swipe>& ofPerson = out[personID];
+        ofPerson.insert(ofPerson.end(), swipes.begin(), swipes.end());
     }
     return true;
 }
 
-/// The first and the last of the days that are evaluated: the day and the neighbours that were loaded.
-Interval EvaluatedDays(const DayInputs& inputs)
+/// The days whose fill checks and leave bear on the day, and on its neighbours where rest days count overtime.
+Interval EvaluatedDays(const DaySetting& setting)
 {
-    Interval days{inputs.Setting.Day, inputs.Setting.Day};
-    for (const NeighbourDay& neighbour : inputs.Neighbours) {
-        days.Start = std::min(days.Start, neighbour.Setting.Day);
-        days.End = std::max(days.End, neighbour.Setting.Day);
-    }
-    return days;
-}
-
-bool LoadSwipes(const DayInputs& inputs, RecordsByPerson<Swipe>& out)
-{
-    Interval span = SwipeSpan(inputs.Setting);
-    for (const NeighbourDay& neighbour : inputs.Neighbours)
-        span = {std::min(span.Start, neighbour.Reach.Start), std::max(span.End, neighbour.Reach.End)};
-    return COriginalRecordManager::GetSwipesOfSpan(span.Start, span.End, out);
+    if (!setting.Rules.NonworkdaysCountOvertime)
+        return {setting.Day, setting.Day};
+    return {AddDays(setting.Day, -1), NextDay(setting.Day)};
 }
 
 /// Of each evaluated day, and of the day before and after it.
@@ -177,9 +175,32 @@ bool LoadPlacedPeriods(TimeT day, std::map<std::string, PlacedPeriod>& out)
 bool LoadDayInputs(TimeT day, DayInputs& out)
 {
     out = {};
-    return LoadSetting(day, out.Setting) && LoadSchedules(day, out.Setting.IsHoliday, out.Schedules) &&
-           LoadNeighbours(out.Setting, out.Neighbours) && LoadSwipes(out, out.Swipes) &&
-           LoadFillChecks(EvaluatedDays(out), out.FillChecks) && LoadLeave(EvaluatedDays(out), out.Leave);
+    if (!LoadSetting(day, out.Setting) || !LoadSchedules(day, out.Setting.IsHoliday, out.Schedules))
+        return false;
+    out.SwipeSpan = SwipeSpan(out.Setting);
+    return COriginalRecordManager::GetSwipesOfSpan(out.SwipeSpan.Start, out.SwipeSpan.End, out.Swipes) &&
+           LoadFillChecks(EvaluatedDays(out.Setting), out.FillChecks) &&
+           LoadLeave(EvaluatedDays(out.Setting), out.Leave);
+}
+
+bool LoadNeighbours(DayInputs& inputs)
+{
+    if (inputs.Neighbours)
+        return true;
+    std::vector<NeighbourDay> neighbours;
+    const TimeT day = inputs.Setting.Day;
+    if (!LoadNeighbour(AddDays(day, -1), inputs.Setting, neighbours) ||
+        !LoadNeighbour(NextDay(day), inputs.Setting, neighbours))
+        return false;
+    Interval span = inputs.SwipeSpan;
+    for (const NeighbourDay& neighbour : neighbours)
+        span = {std::min(span.Start, neighbour.Reach.Start), std::max(span.End, neighbour.Reach.End)};
+    if (!LoadMoreSwipes(span.Start, inputs.SwipeSpan.Start - 1, inputs.Swipes) ||
+        !LoadMoreSwipes(inputs.SwipeSpan.End + 1, span.End, inputs.Swipes))
+        return false;
+    inputs.SwipeSpan = span;
+    inputs.Neighbours = std::move(neighbours);
+    return true;
 }
 
 } // namespace Rollcall

@@ -18,8 +18,9 @@ struct DayInputs
 {
     DaySetting Setting;
     DaySchedules Schedules;
-    /// The day before and the day after, only where rest days count overtime. The records below cover theirs too.
-    std::vector<NeighbourDay> Neighbours;
+    /// The day before and the day after, loaded by LoadNeighbours; the records below then cover theirs too.
+    std::optional<std::vector<NeighbourDay>> Neighbours;
+    Interval SwipeSpan; ///< of the swipes loaded
     RecordsByPerson<Swipe> Swipes;
     RecordsByPerson<Swipe> FillChecks;
     RecordsByPerson<Interval> Leave;
@@ -32,5 +33,9 @@ struct DayInputs
 
 /// Reads the day with a few statements, however many persons there are.
 [[nodiscard]] bool LoadDayInputs(TimeT day, DayInputs& out);
+
+/// Reads the days around, and the swipes that their periods need, once: for the first person at rest on a day on
+/// which rest days count overtime.
+[[nodiscard]] bool LoadNeighbours(DayInputs& inputs);
 
 } // namespace Rollcall
