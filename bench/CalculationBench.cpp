@@ -1,4 +1,5 @@
 #include "logical/calculation/AttendanceCalculator.h"
+#include "logical/config/AttendanceConfigManager.h"
 #include "logical/database/DateHelpers.h"
 #include "support/BareDatabase.h"
 #include "support/Bench.h"
@@ -63,7 +64,29 @@ Figures MeasureDay(const SampleSite::Plan& plan)
     return BestByTurns({{"engine", EngineDay(LastWednesday(plan))}, {"bare", BareDay(LastWednesday(plan))}});
 }
 
+/// The same where rest days count overtime, which reads the days around and evaluates them for the persons at rest;
+/// also a Saturday, on which most are, with and without it.
+Figures MeasureDayCountingRestDays(const SampleSite::Plan& plan)
+{
+    const TimeT saturday = AddDays(LastWednesday(plan), -4);
+    const double uncounted = BestSeconds(EngineDay(saturday));
+    AttendanceRuleConfigParam rules = CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig();
+    rules.NonworkdaysCountOvertime = true;
+    Require(CAttendanceConfigManager::Instance()->SetAttendanceRuleConfig(rules), "the rules could not be saved");
+    Figures figures = MeasureDay(plan);
+    figures["saturday"] = BestSeconds(EngineDay(saturday));
+    figures["saturday uncounted"] = uncounted;
+    return figures;
+}
+
 } // namespace
+
+ROLLCALL_BENCHMARK(CalculateADayCountingRestDays)
+{
+    const Figures whole = MeasureOnSite({}, MeasureDayCountingRestDays);
+    ReportRatio(state, "to_bare", whole.at("engine"), whole.at("bare"), 2);
+    ReportRatio(state, "saturday_to_uncounted", whole.at("saturday"), whole.at("saturday uncounted"), 2);
+}
 
 ROLLCALL_BENCHMARK(CalculateADay)
 {

@@ -2,6 +2,7 @@
 #include "logical/database/DateHelpers.h"
 #include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/TempArrangeManager.h"
+#include "support/PersonPicker.h"
 
 namespace Testing {
 namespace {
@@ -69,6 +70,76 @@ TEST_F(HostCalculation, TheTailOfFridaysNightIsNoWorkOnSaturday)
                 ElementsAre("plant|0|0|2026-03-06 21:55:00|2026-03-07 06:04:14|480|0|0"));
     EXPECT_THAT(Rows(ListOf(Search("Work Overtime Query"))),
                 ElementsAre("3|Dan|Acme/Plant|2026-03-07|150 min|Weekend Overtime"));
+}
+
+// Friday's night takes 06:00 as its check-out, although its window closes at 07:00; Bob's dawn on Monday takes 00:30
+// as its check-in, although its window opens at 23:30 on Sunday. What lies outside is weekend work.
+TEST_F(HostCalculation, WeekendWorkInsideTheWindowsOfTheNightsAroundIsOvertime)
+{
+    StartOnWednesday();
+    AddTimeFrame("Dawn", "00:30", "08:30");
+    AddShift("Dawns", 0); // the strip lists Dawn, the earliest, first
+    SchedulePerson("Bob", "Dawns");
+    QWidget& rules = OpenSettings("Attendance Rules Settings");
+    Click(rules, "checkBox_nonworkdays");
+    Click(rules, "pushButton_save");
+
+    WriteSwipes("2026-03-06", {"21:55:00,dan,gate"});
+    WriteSwipes("2026-03-07", {"06:00:00,dan,exit", "06:30:00,dan,gate", "14:30:00,dan,exit"});
+    WriteSwipes("2026-03-08", {"15:00:00,bob,gate", "23:45:00,bob,exit"});
+    WriteSwipes("2026-03-09", {"00:30:00,bob,gate", "08:30:00,bob,exit"});
+    for (const std::string night :
+         {"2026-03-05", "2026-03-06", "2026-03-07", "2026-03-08", "2026-03-09", "2026-03-10"}) {
+        const std::string dayBefore = Fondel::TimeUtil::TimeT2StrDate(Rollcall::AddDays(At(night), -1));
+        ASSERT_TRUE(PassNight(night, "SELECT 1 FROM AttendanceDetail WHERE AttendenceDate >= '" + dayBefore + "'"));
+    }
+
+    EXPECT_THAT(DetailsOf("dan", "2026-03-06"),
+                ElementsAre("plant|0|0|2026-03-06 21:55:00|2026-03-07 06:00:00|480|0|0"));
+    EXPECT_THAT(DetailsOf("dan", "2026-03-07"),
+                ElementsAre("plant|2|2|2026-03-07 06:30:00|2026-03-07 14:30:00|0|0|480"));
+    EXPECT_THAT(DetailsOf("bob", "2026-03-08"),
+                ElementsAre("office|2|2|2026-03-08 15:00:00|2026-03-08 23:45:00|0|0|525"));
+    EXPECT_THAT(DetailsOf("bob", "2026-03-09"),
+                ElementsAre("office|0|0|2026-03-09 00:30:00|2026-03-09 08:30:00|480|0|0"));
+    EXPECT_THAT(Rows(ListOf(Search("Work Overtime Query"))),
+                testing::UnorderedElementsAre("3|Dan|Acme/Plant|2026-03-07|480 min|Weekend Overtime",
+                                              "2|Bob|Acme/Office|2026-03-08|525 min|Weekend Overtime"));
+}
+
+// Ann swipes in on Saturday and is given a fill check out; Bob is given both, in one entry of the fill-check page.
+TEST_F(HostCalculation, FillChecksOnASaturdayAreWeekendWork)
+{
+    StartOnWednesday();
+    QWidget& rules = OpenSettings("Attendance Rules Settings");
+    Click(rules, "checkBox_nonworkdays");
+    Click(rules, "pushButton_save");
+    WriteSwipes("2026-03-07", {"09:00:00,ann,gate"});
+    for (const std::string night : {"2026-03-05", "2026-03-06", "2026-03-07", "2026-03-08"}) {
+        const std::string dayBefore = Fondel::TimeUtil::TimeT2StrDate(Rollcall::AddDays(At(night), -1));
+        ASSERT_TRUE(PassNight(night, "SELECT 1 FROM OriginalRecord WHERE SwipCardTime >= '" + dayBefore +
+                                         "' UNION "
+                                         "SELECT 1 FROM AttendanceDetail WHERE AttendenceDate >= '" +
+                                         dayBefore + "'"));
+    }
+    ASSERT_THAT(DetailsOf("ann", "2026-03-07"), IsEmpty()) << "one swipe alone is no work";
+
+    AddFillCheckOut("Ann", "2026-03-07 15:00");
+    EnterRecord(OpenFillChecks(), "m_pToolButtonAdd", [&](QDialog& dialog) {
+        Click(dialog, "checkBox_in");
+        SetTime(dialog, "dateTimeEdit_begin", "2026-03-07 09:00");
+        Click(dialog, "checkBox_out");
+        SetTime(dialog, "dateTimeEdit_end", "2026-03-07 15:00");
+        PickPersons(*this, Find(dialog, "lineEdit"), {"Bob"});
+    });
+
+    EXPECT_THAT(DetailsOf("ann", "2026-03-07"),
+                ElementsAre("office|2|2|2026-03-07 09:00:00|2026-03-07 15:00:00|0|0|360"));
+    EXPECT_THAT(DetailsOf("bob", "2026-03-07"),
+                ElementsAre("office|2|2|2026-03-07 09:00:00|2026-03-07 15:00:00|0|0|360"));
+    EXPECT_THAT(Rows(ListOf(Search("Work Overtime Query"))),
+                testing::UnorderedElementsAre("1|Ann|Acme/Office|2026-03-07|360 min|Weekend Overtime",
+                                              "2|Bob|Acme/Office|2026-03-07|360 min|Weekend Overtime"));
 }
 
 TEST_F(HostCalculation, ACorrectionBeforeAMoveIsCalculatedForTheFormerDepartmentAndItsSwipesStayOnTheReports)

@@ -1,5 +1,6 @@
 #include "logical/calculation/AttendanceCalculator.h"
 
+#include "logical/AttendanceStatistics/OriginalRecordManager.h"
 #include "logical/calculation/Recalculation.h"
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/config/HolidayConfigManager.h"
@@ -220,6 +221,170 @@ INSTANTIATE_TEST_SUITE_P(, RestDayAfterANightTest,
                                          RestDayAfterANight{"AMoveOnTheRestDay", {"night"}, false, true},
                                          RestDayAfterANight{"AHolidayAfterANight", {"night"}, false, false, true}),
                          [](const auto& test) { return std::string(test.param.Name); });
+
+namespace {
+
+enum class PunchKind
+{
+    Gate,    ///< a check-in reader
+    Exit,    ///< a check-out reader
+    Both,    ///< a reader for both directions
+    FillIn,  ///< a fill check in
+    FillOut, ///< a fill check out
+};
+
+struct Punch
+{
+    const char* Time;
+    PunchKind Kind;
+};
+
+struct WorkDay
+{
+    const char* Day;
+    std::vector<std::string> Periods;
+    std::vector<std::string> Smart = {};
+};
+
+struct RestDayPunches
+{
+    const char* Name;
+    std::vector<WorkDay> WorkDays; ///< Cat's temporary days; Cat has no other schedule
+    std::vector<Punch> Punches;
+    const char* RestDay;
+    const char* Expected; ///< the rest day's check-in, check-out and weekend overtime, or "" for no row
+};
+
+class RestDayPunchesTest : public AttendanceCalculator, public testing::WithParamInterface<RestDayPunches>
+{
+};
+
+} // namespace
+
+// A punch of a rest day is work on it unless a period of the day before or after takes it as its check-in or
+// check-out, or it lies between the two that such a period takes. The period "dawn" runs from 00:30 to 08:30, so its
+// check-in window opens at 23:30 of the day before; the night's check-out window closes at 07:00 of the day after.
+TEST_P(RestDayPunchesTest, CountsWhatNoPeriodOfTheDaysAroundTakes)
+{
+    AttendanceRuleConfigParam rules = CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig();
+    rules.NonworkdaysCountOvertime = true;
+    ASSERT_TRUE(CAttendanceConfigManager::Instance()->SetAttendanceRuleConfig(rules));
+    TimePeriodParam dawn = MakePeriod("dawn", "00:30", "08:30");
+    dawn.BeginSignInTime = dawn.EndSignInTime = dawn.BeginSignOutTime = dawn.EndSignOutTime = 60;
+    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(dawn));
+    for (const WorkDay& day : GetParam().WorkDays) {
+        ASSERT_TRUE(CTempArrangeManager::Instance()->AddTempArrange({.StaffID = "cat",
+                                                                     .ArrangeDate = At(day.Day),
+                                                                     .SmartValid = !day.Smart.empty(),
+                                                                     .TimePeriodArrange = day.Periods,
+                                                                     .TimePeriodSmart = day.Smart}));
+    }
+    for (const auto& [time, kind] : GetParam().Punches) {
+        if (kind == PunchKind::FillIn || kind == PunchKind::FillOut) {
+            const FillCheckType type = kind == PunchKind::FillIn ? FillCheckType::CheckIn : FillCheckType::CheckOut;
+            ASSERT_TRUE(CFillCheckManager::AddFillCheck({{"cat", "plant", type, At(time), ""}}));
+            continue;
+        }
+        const CheckPointType type = kind == PunchKind::Gate   ? CheckPointType::CheckIn
+                                    : kind == PunchKind::Exit ? CheckPointType::CheckOut
+                                                              : CheckPointType::Both;
+        ASSERT_TRUE(COriginalRecordManager::InsertOriginalRecords(
+            {{"plant", "cat", At(time), "card", 1, static_cast<int>(type)}}));
+    }
+
+    ASSERT_TRUE(Calc(GetParam().RestDay));
+    const std::string restDay = std::string("date(AttendenceDate) = '") + GetParam().RestDay + "'";
+    const std::vector<std::string> rows =
+        Sql("SELECT StartWorkStatus, EndWorkStatus, CheckInTime, CheckOutTime, OvertimeDuration FROM AttendanceDetail"
+            " WHERE PersonGUID = 'cat' AND " +
+            restDay);
+    if (*GetParam().Expected == 0) {
+        EXPECT_THAT(rows, IsEmpty());
+        return;
+    }
+    EXPECT_THAT(rows, ElementsAre(std::string("2|2|") + GetParam().Expected));
+    const std::string expected = GetParam().Expected;
+    const std::string minutes = expected.substr(expected.rfind('|') + 1);
+    EXPECT_THAT(Sql("SELECT Duration || '|' || OvertimeType FROM OvertimeStatistics WHERE PersonGUID = 'cat' AND "
+                    "date(OvertimeDate) = '" +
+                    std::string(GetParam().RestDay) + "'"),
+                ElementsAre(minutes + "|1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RestDayPunchesTest,
+    testing::Values(
+        // Friday's night ends at 06:00 on Saturday; Cat comes in again at 06:30, inside its window.
+        RestDayPunches{"WorkThatBeginsInsideLastNightsWindow",
+                       {{"2026-03-06", {"night"}}},
+                       {{"2026-03-06 21:55", PunchKind::Gate},
+                        {"2026-03-07 06:00", PunchKind::Exit},
+                        {"2026-03-07 06:30", PunchKind::Gate},
+                        {"2026-03-07 14:30", PunchKind::Exit}},
+                       "2026-03-07",
+                       "2026-03-07 06:30:00|2026-03-07 14:30:00|480"},
+        // Sunday's work ends at 23:45, inside the window of Monday's dawn, which begins at 00:30.
+        RestDayPunches{"WorkThatEndsInsideTheNextDaysWindow",
+                       {{"2026-03-09", {"dawn"}}},
+                       {{"2026-03-08 15:00", PunchKind::Gate},
+                        {"2026-03-08 23:45", PunchKind::Exit},
+                        {"2026-03-09 00:30", PunchKind::Gate},
+                        {"2026-03-09 08:30", PunchKind::Exit}},
+                       "2026-03-08",
+                       "2026-03-08 15:00:00|2026-03-08 23:45:00|525"},
+        // Monday's dawn takes the swipe at 23:30, the opening of its window, as its check-in.
+        RestDayPunches{"ACheckInOfTheNextDayOnTheOpeningOfItsWindow",
+                       {{"2026-03-09", {"dawn"}}},
+                       {{"2026-03-08 15:00", PunchKind::Both},
+                        {"2026-03-08 23:00", PunchKind::Both},
+                        {"2026-03-08 23:30", PunchKind::Both},
+                        {"2026-03-09 08:30", PunchKind::Both}},
+                       "2026-03-08",
+                       "2026-03-08 15:00:00|2026-03-08 23:00:00|480"},
+        // Friday's night takes the swipe at 07:00, the closing of its window, as its check-out.
+        RestDayPunches{"ACheckOutOfLastNightOnTheClosingOfItsWindow",
+                       {{"2026-03-06", {"night"}}},
+                       {{"2026-03-06 21:55", PunchKind::Both},
+                        {"2026-03-07 07:00", PunchKind::Both},
+                        {"2026-03-07 10:00", PunchKind::Both},
+                        {"2026-03-07 12:30", PunchKind::Both}},
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        // The swipe at 04:00 comes before the night's check-out window opens at 05:00: the night has no check-out.
+        RestDayPunches{"APunchThatLastNightJudgesMissing",
+                       {{"2026-03-06", {"night"}}},
+                       {{"2026-03-06 21:55", PunchKind::Both},
+                        {"2026-03-07 04:00", PunchKind::Both},
+                        {"2026-03-07 12:00", PunchKind::Both}},
+                       "2026-03-07",
+                       "2026-03-07 04:00:00|2026-03-07 12:00:00|480"},
+        // Friday's day went well, so its smart night was not tried, although Cat came back at 21:55.
+        RestDayPunches{"ASmartPeriodThatIsNotChosen",
+                       {{"2026-03-06", {"day"}, {"night"}}},
+                       {{"2026-03-06 09:00", PunchKind::Both},
+                        {"2026-03-06 17:00", PunchKind::Both},
+                        {"2026-03-06 21:55", PunchKind::Both},
+                        {"2026-03-07 05:30", PunchKind::Both},
+                        {"2026-03-07 12:00", PunchKind::Both}},
+                       "2026-03-07",
+                       "2026-03-07 05:30:00|2026-03-07 12:00:00|390"},
+        RestDayPunches{"ASwipeInAndAFillCheckOut",
+                       {},
+                       {{"2026-03-07 09:00", PunchKind::Gate}, {"2026-03-07 15:00", PunchKind::FillOut}},
+                       "2026-03-07",
+                       "2026-03-07 09:00:00|2026-03-07 15:00:00|360"},
+        RestDayPunches{"FillChecksAlone",
+                       {},
+                       {{"2026-03-07 09:00", PunchKind::FillIn}, {"2026-03-07 15:00", PunchKind::FillOut}},
+                       "2026-03-07",
+                       "2026-03-07 09:00:00|2026-03-07 15:00:00|360"},
+        // The swipe at 01:00 is too late for the night's check-in; the fill check out at 06:00 is its check-out.
+        RestDayPunches{"AFillCheckThatLastNightTakes",
+                       {{"2026-03-06", {"night"}}},
+                       {{"2026-03-07 01:00", PunchKind::Gate}, {"2026-03-07 06:00", PunchKind::FillOut}},
+                       "2026-03-07",
+                       ""}),
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AttendanceCalculator, KeepsTheOldResultsWhicheverStatementFails)
 {

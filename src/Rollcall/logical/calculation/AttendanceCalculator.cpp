@@ -9,6 +9,8 @@
 #include "logical/database/WallClock.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 
+#include <algorithm>
+
 namespace Rollcall {
 
 namespace {
@@ -66,32 +68,43 @@ bool Judged(const StaffRowInfo& row, TimeT day, StaffRowInfo& former, const Staf
     return true;
 }
 
-/// The periods of the day before and after, as that day's schedule gives them to the person as that day is judged,
-/// smart ones included: a move on the day itself leaves last night to the former department.
+/// Whether some period of the schedule may take a punch of the day.
+bool ReachesInto(const ArrangeContext& arrange, const DaySetting& neighbour, TimeT day)
+{
+    const auto reaches = [&](const std::string& id) {
+        const auto period = neighbour.Periods.find(id);
+        if (period == neighbour.Periods.end())
+            return false;
+        const Interval window = period->second.Windows.Whole();
+        return window.Start <= EndOfDay(day) && day <= window.End;
+    };
+    return std::ranges::any_of(arrange.Periods, reaches) || std::ranges::any_of(arrange.SmartPeriods, reaches);
+}
+
+/// What the periods of the day before and after take of the person's punches, as that day is calculated for the
+/// person as that day is judged: a smart period only where it is chosen, and a move on the day itself leaves last
+/// night to the former department.
 bool ClaimedByNeighbours(const DayInputs& inputs, const StaffRowInfo& row, std::vector<Interval>& out)
 {
     out.clear();
-    for (const NeighbourDay& neighbour : inputs.Neighbours) {
+    for (const NeighbourDay& neighbour : *inputs.Neighbours) {
         StaffRowInfo former;
         const StaffRowInfo* person = nullptr;
         std::vector<std::string> movedWithoutResults;
-        if (!Judged(row, neighbour.Schedules.Day, former, person, movedWithoutResults))
+        if (!Judged(row, neighbour.Setting.Day, former, person, movedWithoutResults))
             return false;
         const std::optional<ArrangeContext> arrange =
             person ? ChooseArrange(neighbour.Schedules, *person) : std::nullopt;
-        if (!arrange)
+        if (!arrange || arrange->IsRestDay() || !ReachesInto(*arrange, neighbour.Setting, inputs.Setting.Day))
             continue;
-        for (const std::vector<std::string>* ids : {&arrange->Periods, &arrange->SmartPeriods}) {
-            for (const std::string& id : *ids) {
-                if (const auto period = neighbour.Periods.find(id); period != neighbour.Periods.end())
-                    out.push_back(period->second.Windows.Whole());
-            }
-        }
+        const PersonResults results = CalcPersonDay(neighbour.Setting, *arrange, inputs.RecordsOf(person->PersonGUID));
+        for (const auto& [id, taken] : results.Taken)
+            out.push_back(taken);
     }
     return true;
 }
 
-bool CalcStaff(const DayInputs& inputs, DayResults& results, std::vector<std::string>& moved)
+bool CalcStaff(DayInputs& inputs, DayResults& results, std::vector<std::string>& moved)
 {
     const TimeT day = inputs.Setting.Day;
     const std::vector<StaffRowInfo> staff = CStaffDirectory::Instance()->GetStaffRows();
@@ -106,7 +119,8 @@ bool CalcStaff(const DayInputs& inputs, DayResults& results, std::vector<std::st
         std::optional<ArrangeContext> arrange = ChooseArrange(inputs.Schedules, *person);
         if (!arrange)
             continue;
-        if (arrange->IsRestDay() && !ClaimedByNeighbours(inputs, row, arrange->ClaimedByNeighbours))
+        if (arrange->IsRestDay() && inputs.Setting.Rules.NonworkdaysCountOvertime &&
+            (!LoadNeighbours(inputs) || !ClaimedByNeighbours(inputs, row, arrange->ClaimedByNeighbours)))
             return false;
 
         const PersonRecords records = inputs.RecordsOf(person->PersonGUID);

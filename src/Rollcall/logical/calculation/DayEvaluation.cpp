@@ -28,14 +28,16 @@ PersonResults CalcNoArrangeDay(const DaySetting& setting, const ArrangeContext& 
     if (!rules.NonworkdaysCountOvertime)
         return {};
 
-    std::vector<Swipe> ownSwipes(records.Swipes.begin(), records.Swipes.end());
-    std::erase_if(ownSwipes, [&](const Swipe& swipe) {
+    // A fill check stands for the swipe that it corrects.
+    std::vector<Swipe> own(records.Swipes.begin(), records.Swipes.end());
+    own.insert(own.end(), records.FillChecks.begin(), records.FillChecks.end());
+    std::erase_if(own, [&](const Swipe& punch) {
         return std::ranges::any_of(arrange.ClaimedByNeighbours,
-                                   [&](const Interval& window) { return window.Contains(swipe.time); });
+                                   [&](const Interval& taken) { return taken.Contains(punch.time); });
     });
     const Interval wholeDay{setting.Day, EndOfDay(setting.Day)};
-    const TimeT checkIn = FirstCheckIn(ownSwipes, wholeDay);
-    const TimeT checkOut = LastCheckOut(ownSwipes, wholeDay);
+    const TimeT checkIn = FirstCheckIn(own, wholeDay);
+    const TimeT checkOut = LastCheckOut(own, wholeDay);
     if (checkIn == 0 || checkOut <= checkIn || checkOut - checkIn < Minutes(rules.NonworkdaysOvertime))
         return {};
 
@@ -55,6 +57,9 @@ void AddPeriod(PersonResults& results, PeriodResult period, const std::string& s
 {
     std::erase_if(results.Details, [&](const auto& earlier) { return earlier.Period == period.Detail.Period; });
     period.Detail.Shift = shiftName;
+    results.Taken.erase(period.Detail.Period);
+    if (period.Taken)
+        results.Taken.emplace(period.Detail.Period, *period.Taken);
     results.Details.push_back(std::move(period.Detail));
 
     for (AbnormalStatisticsParam& anomaly : period.Anomalies) {

@@ -21,6 +21,8 @@ struct PersonResults
     std::vector<AttendanceDetailParam> Details;
     std::vector<AbnormalStatisticsParam> Anomalies;
     std::optional<OvertimeStatisticsParam> Overtime;
+    /// By period, what it takes of the punches (as Punches::Taken); not stored.
+    std::map<std::string, Interval> Taken;
 };
 
 /// Evaluates the schedule's periods and, unless they all went well, tries its smart periods in their place.

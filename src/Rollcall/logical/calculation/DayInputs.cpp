@@ -11,6 +11,8 @@
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 
+#include <algorithm>
+
 namespace Rollcall {
 
 namespace {
@@ -47,20 +49,6 @@ bool LoadSchedules(TimeT day, bool isHoliday, DaySchedules& out)
            LoadShifts(out.Day, out.Shifts);
 }
 
-/// Only a rest day asks what its neighbours may claim, and only where it counts overtime.
-bool LoadNeighbours(const DaySetting& setting, std::vector<NeighbourDay>& out)
-{
-    if (!setting.Rules.NonworkdaysCountOvertime)
-        return true;
-    for (const TimeT near : {AddDays(setting.Day, -1), NextDay(setting.Day)}) {
-        NeighbourDay& neighbour = out.emplace_back();
-        if (!LoadSchedules(near, CHolidayConfigManager::Instance()->IsHoliday(near), neighbour.Schedules) ||
-            !LoadPlacedPeriods(near, neighbour.Periods))
-            return false;
-    }
-    return true;
-}
-
 /// The day itself, and as much of its neighbours as some period reaches into.
 Interval SwipeSpan(const DaySetting& setting)
 {
@@ -72,15 +60,63 @@ Interval SwipeSpan(const DaySetting& setting)
     return span;
 }
 
-bool LoadSwipes(const DaySetting& setting, RecordsByPerson<Swipe>& out)
+bool HasSmartSchedule(const DaySchedules& schedules)
 {
-    const Interval span = SwipeSpan(setting);
-    return COriginalRecordManager::GetSwipesOfSpan(span.Start, span.End, out);
+    const auto isSmart = [](const auto& entry) { return entry.second.SmartValid; };
+    return std::ranges::any_of(schedules.Temporary, isSmart) || std::ranges::any_of(schedules.OfPersons, isSmart) ||
+           std::ranges::any_of(schedules.OfDepartments, isSmart);
 }
 
-bool LoadFillChecks(TimeT day, RecordsByPerson<Swipe>& out)
+/// A neighbour none of whose periods reaches into the day takes nothing of it. What one of its periods takes depends
+/// on the swipes in its own windows, unless a smart schedule chooses among the periods by the whole day.
+bool LoadNeighbour(TimeT near, const DaySetting& setting, std::vector<NeighbourDay>& out)
 {
-    for (const TimeT near : {AddDays(day, -1), day, NextDay(day)}) {
+    const Interval day{setting.Day, EndOfDay(setting.Day)};
+    NeighbourDay neighbour;
+    if (!LoadSetting(near, neighbour.Setting))
+        return false;
+    std::optional<Interval> reach;
+    for (const auto& [id, period] : neighbour.Setting.Periods) {
+        const Interval window = period.Windows.Whole();
+        if (window.Start <= day.End && day.Start <= window.End)
+            reach = reach ? Interval{std::min(reach->Start, window.Start), std::max(reach->End, window.End)} : window;
+    }
+    if (!reach)
+        return true;
+    if (!LoadSchedules(near, neighbour.Setting.IsHoliday, neighbour.Schedules))
+        return false;
+    neighbour.Reach = HasSmartSchedule(neighbour.Schedules) ? SwipeSpan(neighbour.Setting) : *reach;
+    out.push_back(std::move(neighbour));
+    return true;
+}
+
+/// Adds the swipes of the span to those already loaded.
+bool LoadMoreSwipes(TimeT start, TimeT end, RecordsByPerson<Swipe>& out)
+{
+    if (end < start)
+        return true;
+    RecordsByPerson<Swipe> more;
+    if (!COriginalRecordManager::GetSwipesOfSpan(start, end, more))
+        return false;
+    for (auto& [personID, swipes] : more) {
+        std::vector<Swipe>& ofPerson = out[personID];
+        ofPerson.insert(ofPerson.end(), swipes.begin(), swipes.end());
+    }
+    return true;
+}
+
+/// The days whose fill checks and leave bear on the day, and on its neighbours where rest days count overtime.
+Interval EvaluatedDays(const DaySetting& setting)
+{
+    if (!setting.Rules.NonworkdaysCountOvertime)
+        return {setting.Day, setting.Day};
+    return {AddDays(setting.Day, -1), NextDay(setting.Day)};
+}
+
+/// Of each evaluated day, and of the day before and after it.
+bool LoadFillChecks(Interval days, RecordsByPerson<Swipe>& out)
+{
+    for (TimeT near = AddDays(days.Start, -1); near <= NextDay(days.End); near = NextDay(near)) {
         RecordsByPerson<FillCheckRecord> fillChecks;
         if (!CFillCheckManager::GetFillChecksOfDay(near, fillChecks))
             return false;
@@ -95,9 +131,10 @@ bool LoadFillChecks(TimeT day, RecordsByPerson<Swipe>& out)
     return true;
 }
 
-bool LoadLeave(TimeT day, RecordsByPerson<Interval>& out)
+/// Of each evaluated day, and of the day after it.
+bool LoadLeave(Interval days, RecordsByPerson<Interval>& out)
 {
-    for (const TimeT near : {day, NextDay(day)}) {
+    for (TimeT near = days.Start; near <= NextDay(days.End); near = NextDay(near)) {
         RecordsByPerson<VacateInfoRecord> vacates;
         if (!CVacateInfoManager::GetVacatesOfDay(near, vacates))
             return false;
@@ -138,9 +175,32 @@ bool LoadPlacedPeriods(TimeT day, std::map<std::string, PlacedPeriod>& out)
 bool LoadDayInputs(TimeT day, DayInputs& out)
 {
     out = {};
-    return LoadSetting(day, out.Setting) && LoadSchedules(day, out.Setting.IsHoliday, out.Schedules) &&
-           LoadNeighbours(out.Setting, out.Neighbours) && LoadSwipes(out.Setting, out.Swipes) &&
-           LoadFillChecks(day, out.FillChecks) && LoadLeave(day, out.Leave);
+    if (!LoadSetting(day, out.Setting) || !LoadSchedules(day, out.Setting.IsHoliday, out.Schedules))
+        return false;
+    out.SwipeSpan = SwipeSpan(out.Setting);
+    return COriginalRecordManager::GetSwipesOfSpan(out.SwipeSpan.Start, out.SwipeSpan.End, out.Swipes) &&
+           LoadFillChecks(EvaluatedDays(out.Setting), out.FillChecks) &&
+           LoadLeave(EvaluatedDays(out.Setting), out.Leave);
+}
+
+bool LoadNeighbours(DayInputs& inputs)
+{
+    if (inputs.Neighbours)
+        return true;
+    std::vector<NeighbourDay> neighbours;
+    const TimeT day = inputs.Setting.Day;
+    if (!LoadNeighbour(AddDays(day, -1), inputs.Setting, neighbours) ||
+        !LoadNeighbour(NextDay(day), inputs.Setting, neighbours))
+        return false;
+    Interval span = inputs.SwipeSpan;
+    for (const NeighbourDay& neighbour : neighbours)
+        span = {std::min(span.Start, neighbour.Reach.Start), std::max(span.End, neighbour.Reach.End)};
+    if (!LoadMoreSwipes(span.Start, inputs.SwipeSpan.Start - 1, inputs.Swipes) ||
+        !LoadMoreSwipes(inputs.SwipeSpan.End + 1, span.End, inputs.Swipes))
+        return false;
+    inputs.SwipeSpan = span;
+    inputs.Neighbours = std::move(neighbours);
+    return true;
 }
 
 } // namespace Rollcall

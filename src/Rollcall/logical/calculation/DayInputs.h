@@ -4,11 +4,13 @@
 
 namespace Rollcall {
 
-/// What a day next to the one being calculated may claim of its swipes.
+/// A day next to the one being calculated, some period of which reaches into it: its periods may take some of the
+/// punches of a rest day.
 struct NeighbourDay
 {
+    DaySetting Setting;
     DaySchedules Schedules;
-    std::map<std::string, PlacedPeriod> Periods; ///< those in force on that day, placed on it, by ID
+    Interval Reach; ///< where the swipes lie that its periods need to decide what they take of the day
 };
 
 /// All that is stored and bears on one day's results.
@@ -16,7 +18,9 @@ struct DayInputs
 {
     DaySetting Setting;
     DaySchedules Schedules;
-    std::vector<NeighbourDay> Neighbours; ///< the day before and the day after, only where rest days count overtime
+    /// The day before and the day after, loaded by LoadNeighbours; the records below then cover theirs too.
+    std::optional<std::vector<NeighbourDay>> Neighbours;
+    Interval SwipeSpan; ///< of the swipes loaded
     RecordsByPerson<Swipe> Swipes;
     RecordsByPerson<Swipe> FillChecks;
     RecordsByPerson<Interval> Leave;
@@ -29,5 +33,9 @@ struct DayInputs
 
 /// Reads the day with a few statements, however many persons there are.
 [[nodiscard]] bool LoadDayInputs(TimeT day, DayInputs& out);
+
+/// Reads the days around, and the swipes that their periods need, once: for the first person at rest on a day on
+/// which rest days count overtime.
+[[nodiscard]] bool LoadNeighbours(DayInputs& inputs);
 
 } // namespace Rollcall

@@ -232,7 +232,9 @@ PeriodResult CalcTimePeriod(const PeriodInput& input)
 {
     const Punches punches = FindPunches(input);
     const Durations durations = CalcDuration(input, punches);
-    return CSettlement(input, punches, durations).Settle();
+    PeriodResult result = CSettlement(input, punches, durations).Settle();
+    result.Taken = punches.Taken();
+    return result;
 }
 
 } // namespace Rollcall

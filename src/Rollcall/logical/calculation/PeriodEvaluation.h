@@ -21,6 +21,7 @@ struct PeriodResult
     std::vector<AbnormalStatisticsParam> Anomalies;
     DayState Fit = DayState::Normal;   ///< by the punches and the leave alone
     DayState State = DayState::Normal; ///< once the rules have turned missing punches into lateness or early leave
+    std::optional<Interval> Taken;     ///< of the punches, as Punches::Taken
 };
 
 PeriodResult CalcTimePeriod(const PeriodInput& input);

@@ -59,6 +59,16 @@ bool Punches::IsCheckOut(TimeT moment, Interval checkOutWindow) const
     return hasBothOrNone ? checkOutWindow.Contains(moment) : Out.Time != 0;
 }
 
+std::optional<Interval> Punches::Taken() const
+{
+    const auto taken = [](const Punch& punch) { return punch.Time != 0 && punch.Status != WorkStatus::NoValidPunch; };
+    const bool in = taken(In);
+    const bool out = taken(Out);
+    if (!in && !out)
+        return std::nullopt;
+    return Interval{in ? In.Time : Out.Time, out ? Out.Time : In.Time};
+}
+
 Punches FindPunches(const PeriodInput& input)
 {
     const Punch checkIn = FindCheckIn(input);

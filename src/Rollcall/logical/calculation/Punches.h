@@ -3,6 +3,8 @@
 #include "logical/AttendanceStatistics/ResultRecords.h"
 #include "logical/calculation/PeriodInput.h"
 
+#include <optional>
+
 namespace Rollcall {
 
 struct Punch
@@ -22,6 +24,10 @@ struct Punches
 
     /// Whether a presence that is a single moment stands for the check-out rather than for the check-in.
     bool IsCheckOut(TimeT moment, Interval checkOutWindow) const;
+
+    /// From the check-in to the check-out that the period takes as valid, or the one of them that it takes; nothing
+    /// when it takes neither. A punch that it judges missing is not taken, though it may show in the row.
+    std::optional<Interval> Taken() const;
 };
 
 /// Picks the earliest check-in and the latest check-out among the swipes and the fill checks, and judges them.

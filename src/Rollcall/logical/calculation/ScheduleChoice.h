@@ -17,8 +17,8 @@ struct ArrangeContext
     bool OvertimeValid = true;
     std::vector<std::string> Periods;
     std::vector<std::string> SmartPeriods; ///< empty unless the smart schedule is switched on
-    /// On a rest day: the windows in which a period of the day before or after may take a swipe. Such a swipe is no
-    /// work on the rest day.
+    /// On a rest day: what the periods of the day before and after take of the punches, each from the check-in to the
+    /// check-out that it takes. A swipe or fill check in there is no work on the rest day.
     std::vector<Interval> ClaimedByNeighbours;
 
     bool IsRestDay() const { return Periods.empty() && SmartPeriods.empty(); }
