@@ -3,6 +3,8 @@
 #include "logical/config/CheckPointManager.h"
 #include "logical/config/HolidayConfigManager.h"
 #include "logical/config/VacateTypeManager.h"
+#include "logical/schedule/PersonArrangeManager.h"
+#include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/ShiftStore.h"
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
@@ -154,9 +156,37 @@ TEST_F(SettingsStore, NoOtherWriterComesBetweenACheckAndItsWrite)
              return SaveHoliday(std::nullopt, {"Bridge", At("2026-04-06"), At("2026-04-07")}).Refusal ==
                     HolidayFault::Overlaps;
          }},
+        {"a main type's new name", "UPDATE VacateTypeConfig SET VacateSubType = 'Exam;' WHERE VacateMainType = 'C'",
+         [] { return Types().LoadAll(); },
+         [] { return RenameMainVacateType("Trip", "Exam").Refusal == VacateTypeFault::NameTaken; }},
+        {"a sub type's name", "UPDATE VacateTypeConfig SET VacateSubType = 'Ward;' WHERE VacateMainType = 'D'",
+         [] { return Types().LoadAll(); },
+         [] { return AddSubVacateType("Trip", "Ward").Refusal == VacateTypeFault::NameTaken; }},
+        {"a sub type's new name", "UPDATE VacateTypeConfig SET VacateMainType = 'Flu' WHERE VacateMainType = 'E'",
+         [] { return Types().LoadAll(); },
+         [] { return RenameSubVacateType("Leave", "Sick Leave", "Flu").Refusal == VacateTypeFault::NameTaken; }},
+        {"a shift's name", "UPDATE ShiftBase SET Name = 'Night' WHERE ID = 'day'",
+         [] { return CShiftManager::Instance()->LoadAll(); },
+         [] {
+             const ShiftParam night{{.ID = "night", .Name = "Night"}, MakeDays("night", {{}})};
+             return SaveShift(night).Refusal == FormRefusal{FormRule::NameTaken, {}, FormField::Name};
+         }},
+        {"a time frame's name", "UPDATE TimePeriod SET Name = 'Late' WHERE ID = 'am'",
+         [] { return CTimePeriodManager::Instance()->LoadAll(); },
+         [] {
+             TimeFrameInput late{MakePeriod("pm")};
+             late.Period.Name = "Late";
+             return SaveTimeFrame(late).Refusal == FormRefusal{FormRule::NameTaken, {}, FormField::Name};
+         }},
+        {"a schedule of the shift",
+         "INSERT INTO PersonArrange (StaffID, ShiftID, StartDate, EndDate, EnableDate, ArrangeType)"
+         " VALUES ('ann', 'day', '2026-03-01', '2026-12-31', '2026-03-01', 2)",
+         [] { return CPersonArrangeManager::Instance()->LoadAll(); },
+         [] { return DeleteUnusedShift("day").Refusal == FormRefusal{FormRule::ShiftInUse}; }},
     };
     ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("am")) &&
-                CTempArrangeManager::Instance()->LoadAll());
+                CTempArrangeManager::Instance()->LoadAll() && CPersonArrangeManager::Instance()->LoadAll());
+    StoreShift("day");
     for (const OtherWriter& writer : writers) {
         SCOPED_TRACE(writer.name);
         Sql(writer.statement);
