@@ -101,6 +101,43 @@ TEST_F(SettingsStore, EverySaveIsRefusedByTheFirstRuleItBreaksAndStoresNothing)
     }
 }
 
+// The pages let a number past its range be typed; the store refuses it whoever writes. Each field of minutes takes 0 to
+// 1440, but for the minutes that a missing check-in or check-out counts as, which take 0 to 480.
+TEST_F(SettingsStore, TheMinutesOfTheRulesLieWithinTheirRange)
+{
+    using Rules = AttendanceRuleConfigParam;
+    const auto outOfRange = [](int Rules::*minutes) { return RulesRefusal{RulesFault::MinutesOutOfRange, minutes}; };
+    const struct
+    {
+        const char* name;
+        Rules rules;
+        std::optional<RulesRefusal> refusal;
+    } cases[] = {
+        {"a late check-in's most", {.LateMinutes = 480, .LeaveEarlyMinutes = 480}, std::nullopt},
+        {"one past it", {.LateMinutes = 481}, outOfRange(&Rules::LateMinutes)},
+        {"an early check-out's", {.LeaveEarlyMinutes = 481}, outOfRange(&Rules::LeaveEarlyMinutes)},
+        {"a whole day", {.BeforeCheckIn = 1440, .OvertimeMaxMinutes = 1440, .NonworkdaysOvertime = 1440}, std::nullopt},
+        {"past a whole day", {.NonworkdaysOvertime = 1441}, outOfRange(&Rules::NonworkdaysOvertime)},
+        {"fewer than none", {.LeastWorkMinutes = -1}, outOfRange(&Rules::LeastWorkMinutes)},
+        {"the first field out of range",
+         {.LateMinutes = 600, .OvertimeMaxMinutes = 1500},
+         outOfRange(&Rules::LateMinutes)},
+        {"a range before the window of late",
+         {.AfterCheckIn = 30, .CountLateMinutes = 31, .CountOvertimeMinutes = 1441},
+         outOfRange(&Rules::CountOvertimeMinutes)},
+    };
+    for (const auto& [name, rules, refusal] : cases) {
+        const std::vector<std::string> before = Sql("SELECT * FROM AttendanceRuleConfig");
+        const RulesOutcome outcome = SaveAttendanceRules(rules);
+        EXPECT_EQ(outcome.Refusal, refusal) << name;
+        EXPECT_EQ(outcome.Stored, !refusal) << name;
+        if (refusal)
+            EXPECT_EQ(Sql("SELECT * FROM AttendanceRuleConfig"), before) << name;
+        else
+            EXPECT_EQ(CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig(), rules) << name;
+    }
+}
+
 TEST_F(SettingsStore, TheLimitsCountWhatIsStored)
 {
     // With the two types of the fixture, these reach both limits.
