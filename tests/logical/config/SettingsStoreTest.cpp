@@ -7,6 +7,7 @@
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/ShiftStore.h"
 #include "logical/schedule/TempArrangeManager.h"
+#include "logical/schedule/TemporaryScheduling.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Clock.h"
 #include "support/Schedules.h"
@@ -220,8 +221,26 @@ TEST_F(SettingsStore, NoOtherWriterComesBetweenACheckAndItsWrite)
          " VALUES ('ann', 'day', '2026-03-01', '2026-12-31', '2026-03-01', 2)",
          [] { return CPersonArrangeManager::Instance()->LoadAll(); },
          [] { return DeleteUnusedShift("day").Refusal == FormRefusal{FormRule::ShiftInUse}; }},
+        {"a temporary day after the night",
+         "INSERT INTO TempArrange (StaffID, TimePeriodArrange, ArrangeDate) VALUES ('ann', 'am', '2026-03-15')",
+         [] { return CTempArrangeManager::Instance()->LoadAll(); },
+         [] {
+             const TemporaryDays night{{"ann"}, {{.ArrangeDate = At("2026-03-14"), .TimePeriodArrange = {"night"}}}};
+             return SaveTemporaryDays(night).Refusal ==
+                    TemporaryRefusal{.StaffID = "ann", .AdjacentDay = At("2026-03-15")};
+         }},
+        {"the last time periods",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
+         " INSERT INTO TimePeriod (ID, Name, EnableDate, OnTime, OffTime)"
+         " SELECT 'p' || i, 'p' || i, '2026-03-01', '09:00:00', '17:00:00' FROM n",
+         [] { return CTimePeriodManager::Instance()->LoadAll(); },
+         [] {
+             ServiceShift shift{"Service", {MakePeriod("service")}};
+             return CreateServiceShift(shift).Refusal == ServiceLimit::TimePeriods;
+         }},
     };
     ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("am")) &&
+                CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("night", "22:00", "10:00")) &&
                 CTempArrangeManager::Instance()->LoadAll() && CPersonArrangeManager::Instance()->LoadAll());
     StoreShift("day");
     for (const OtherWriter& writer : writers) {
