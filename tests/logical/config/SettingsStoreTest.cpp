@@ -3,8 +3,11 @@
 #include "logical/config/CheckPointManager.h"
 #include "logical/config/HolidayConfigManager.h"
 #include "logical/config/VacateTypeManager.h"
+#include "logical/schedule/PersonArrangeManager.h"
+#include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/ShiftStore.h"
 #include "logical/schedule/TempArrangeManager.h"
+#include "logical/schedule/TemporaryScheduling.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Clock.h"
 #include "support/Schedules.h"
@@ -99,6 +102,43 @@ TEST_F(SettingsStore, EverySaveIsRefusedByTheFirstRuleItBreaksAndStoresNothing)
     }
 }
 
+// The pages let a number past its range be typed; the store refuses it whoever writes. Each field of minutes takes 0 to
+// 1440, but for the minutes that a missing check-in or check-out counts as, which take 0 to 480.
+TEST_F(SettingsStore, TheMinutesOfTheRulesLieWithinTheirRange)
+{
+    using Rules = AttendanceRuleConfigParam;
+    const auto outOfRange = [](int Rules::*minutes) { return RulesRefusal{RulesFault::MinutesOutOfRange, minutes}; };
+    const struct
+    {
+        const char* name;
+        Rules rules;
+        std::optional<RulesRefusal> refusal;
+    } cases[] = {
+        {"a late check-in's most", {.LateMinutes = 480, .LeaveEarlyMinutes = 480}, std::nullopt},
+        {"one past it", {.LateMinutes = 481}, outOfRange(&Rules::LateMinutes)},
+        {"an early check-out's", {.LeaveEarlyMinutes = 481}, outOfRange(&Rules::LeaveEarlyMinutes)},
+        {"a whole day", {.BeforeCheckIn = 1440, .OvertimeMaxMinutes = 1440, .NonworkdaysOvertime = 1440}, std::nullopt},
+        {"past a whole day", {.NonworkdaysOvertime = 1441}, outOfRange(&Rules::NonworkdaysOvertime)},
+        {"fewer than none", {.LeastWorkMinutes = -1}, outOfRange(&Rules::LeastWorkMinutes)},
+        {"the first field out of range",
+         {.LateMinutes = 600, .OvertimeMaxMinutes = 1500},
+         outOfRange(&Rules::LateMinutes)},
+        {"a range before the window of late",
+         {.AfterCheckIn = 30, .CountLateMinutes = 31, .CountOvertimeMinutes = 1441},
+         outOfRange(&Rules::CountOvertimeMinutes)},
+    };
+    for (const auto& [name, rules, refusal] : cases) {
+        const std::vector<std::string> before = Sql("SELECT * FROM AttendanceRuleConfig");
+        const RulesOutcome outcome = SaveAttendanceRules(rules);
+        EXPECT_EQ(outcome.Refusal, refusal) << name;
+        EXPECT_EQ(outcome.Stored, !refusal) << name;
+        if (refusal)
+            EXPECT_EQ(Sql("SELECT * FROM AttendanceRuleConfig"), before) << name;
+        else
+            EXPECT_EQ(CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig(), rules) << name;
+    }
+}
+
 TEST_F(SettingsStore, TheLimitsCountWhatIsStored)
 {
     // With the two types of the fixture, these reach both limits.
@@ -154,9 +194,55 @@ TEST_F(SettingsStore, NoOtherWriterComesBetweenACheckAndItsWrite)
              return SaveHoliday(std::nullopt, {"Bridge", At("2026-04-06"), At("2026-04-07")}).Refusal ==
                     HolidayFault::Overlaps;
          }},
+        {"a main type's new name", "UPDATE VacateTypeConfig SET VacateSubType = 'Exam;' WHERE VacateMainType = 'C'",
+         [] { return Types().LoadAll(); },
+         [] { return RenameMainVacateType("Trip", "Exam").Refusal == VacateTypeFault::NameTaken; }},
+        {"a sub type's name", "UPDATE VacateTypeConfig SET VacateSubType = 'Ward;' WHERE VacateMainType = 'D'",
+         [] { return Types().LoadAll(); },
+         [] { return AddSubVacateType("Trip", "Ward").Refusal == VacateTypeFault::NameTaken; }},
+        {"a sub type's new name", "UPDATE VacateTypeConfig SET VacateMainType = 'Flu' WHERE VacateMainType = 'E'",
+         [] { return Types().LoadAll(); },
+         [] { return RenameSubVacateType("Leave", "Sick Leave", "Flu").Refusal == VacateTypeFault::NameTaken; }},
+        {"a shift's name", "UPDATE ShiftBase SET Name = 'Night' WHERE ID = 'day'",
+         [] { return CShiftManager::Instance()->LoadAll(); },
+         [] {
+             const ShiftParam night{{.ID = "night", .Name = "Night"}, MakeDays("night", {{}})};
+             return SaveShift(night).Refusal == FormRefusal{FormRule::NameTaken, {}, FormField::Name};
+         }},
+        {"a time frame's name", "UPDATE TimePeriod SET Name = 'Late' WHERE ID = 'am'",
+         [] { return CTimePeriodManager::Instance()->LoadAll(); },
+         [] {
+             TimeFrameInput late{MakePeriod("pm")};
+             late.Period.Name = "Late";
+             return SaveTimeFrame(late).Refusal == FormRefusal{FormRule::NameTaken, {}, FormField::Name};
+         }},
+        {"a schedule of the shift",
+         "INSERT INTO PersonArrange (StaffID, ShiftID, StartDate, EndDate, EnableDate, ArrangeType)"
+         " VALUES ('ann', 'day', '2026-03-01', '2026-12-31', '2026-03-01', 2)",
+         [] { return CPersonArrangeManager::Instance()->LoadAll(); },
+         [] { return DeleteUnusedShift("day").Refusal == FormRefusal{FormRule::ShiftInUse}; }},
+        {"a temporary day after the night",
+         "INSERT INTO TempArrange (StaffID, TimePeriodArrange, ArrangeDate) VALUES ('ann', 'am', '2026-03-15')",
+         [] { return CTempArrangeManager::Instance()->LoadAll(); },
+         [] {
+             const TemporaryDays night{{"ann"}, {{.ArrangeDate = At("2026-03-14"), .TimePeriodArrange = {"night"}}}};
+             return SaveTemporaryDays(night).Refusal ==
+                    TemporaryRefusal{.StaffID = "ann", .AdjacentDay = At("2026-03-15")};
+         }},
+        {"the last time periods",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
+         " INSERT INTO TimePeriod (ID, Name, EnableDate, OnTime, OffTime)"
+         " SELECT 'p' || i, 'p' || i, '2026-03-01', '09:00:00', '17:00:00' FROM n",
+         [] { return CTimePeriodManager::Instance()->LoadAll(); },
+         [] {
+             ServiceShift shift{"Service", {MakePeriod("service")}};
+             return CreateServiceShift(shift).Refusal == ServiceLimit::TimePeriods;
+         }},
     };
     ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("am")) &&
-                CTempArrangeManager::Instance()->LoadAll());
+                CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("night", "22:00", "10:00")) &&
+                CTempArrangeManager::Instance()->LoadAll() && CPersonArrangeManager::Instance()->LoadAll());
+    StoreShift("day");
     for (const OtherWriter& writer : writers) {
         SCOPED_TRACE(writer.name);
         Sql(writer.statement);

@@ -76,6 +76,7 @@ TEST_F(PeriodOverlapTest, AdjacentTemporarySchedule)
         {"the night comes second", {"early"}, {"night"}, false},
         {"a free first day", {}, {"early"}, false},
         {"a free second day", {"night"}, {}, false},
+        {"a period no longer stored", {"night"}, {"gone"}, false},
     };
     const QDate sunday = m_saturday.addDays(1);
     for (const auto& c : cases) {
@@ -112,6 +113,7 @@ std::vector<ChangeCase> ChangeCases()
         {"the first day does not wrap", {{"am"}, {"night"}}, Period("am", "05:00", "12:00"), false},
         {"narrowing an old overlap", {{"night"}, {"early"}}, Period("night", "23:00", "06:00", 0, 60), false},
         {"not used", {{"pm"}}, Period("am", "08:00", "16:00"), false},
+        {"a period no longer stored", {{"night"}, {"gone", "am"}}, Period("night", "22:00", "06:00", 0, 90), false},
     };
 }
 

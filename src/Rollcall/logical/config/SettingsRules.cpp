@@ -11,6 +11,18 @@ namespace {
 
 constexpr std::size_t MaxListedSubTypes = 40;
 
+constexpr int WholeDayMinutes = 1440;
+constexpr int WorkingDayMinutes = 480;
+
+/// In the order of the record, which is that of the rules page's fields.
+constexpr int AttendanceRuleConfigParam::*RulesMinutes[] = {
+    &AttendanceRuleConfigParam::LeastWorkMinutes,       &AttendanceRuleConfigParam::LateMinutes,
+    &AttendanceRuleConfigParam::LeaveEarlyMinutes,      &AttendanceRuleConfigParam::BeforeCheckIn,
+    &AttendanceRuleConfigParam::AfterCheckIn,           &AttendanceRuleConfigParam::BeforeCheckOut,
+    &AttendanceRuleConfigParam::AfterCheckOut,          &AttendanceRuleConfigParam::CountLateMinutes,
+    &AttendanceRuleConfigParam::CountLeaveEarlyMinutes, &AttendanceRuleConfigParam::CountOvertimeMinutes,
+    &AttendanceRuleConfigParam::OvertimeMaxMinutes,     &AttendanceRuleConfigParam::NonworkdaysOvertime};
+
 bool HaveSameDates(const HolidayConfigParam& first, const HolidayConfigParam& second)
 {
     return first.StartDate == second.StartDate && first.EndDate == second.EndDate;
@@ -128,12 +140,22 @@ std::optional<VacateTypeFault> CheckVacateTypeName(const std::string& name, cons
     return std::nullopt;
 }
 
-std::optional<RulesFault> CheckAttendanceRules(const AttendanceRuleConfigParam& rules)
+int MostMinutes(int AttendanceRuleConfigParam::*minutes)
 {
+    using Rules = AttendanceRuleConfigParam;
+    return minutes == &Rules::LateMinutes || minutes == &Rules::LeaveEarlyMinutes ? WorkingDayMinutes : WholeDayMinutes;
+}
+
+std::optional<RulesRefusal> CheckAttendanceRules(const AttendanceRuleConfigParam& rules)
+{
+    for (int AttendanceRuleConfigParam::*minutes : RulesMinutes) {
+        if (rules.*minutes < 0 || rules.*minutes > MostMinutes(minutes))
+            return RulesRefusal{RulesFault::MinutesOutOfRange, minutes};
+    }
     if (rules.MustCheckIn && rules.CountLateMinutes > rules.AfterCheckIn)
-        return RulesFault::LateBeyondCheckIn;
+        return RulesRefusal{RulesFault::LateBeyondCheckIn};
     if (rules.MustCheckOut && rules.CountLeaveEarlyMinutes > rules.BeforeCheckOut)
-        return RulesFault::EarlyBeyondCheckOut;
+        return RulesRefusal{RulesFault::EarlyBeyondCheckOut};
     return std::nullopt;
 }
 

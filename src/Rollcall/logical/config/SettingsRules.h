@@ -72,12 +72,25 @@ std::optional<VacateTypeFault> CheckVacateTypeName(const std::string& name, cons
 
 enum class RulesFault
 {
+    MinutesOutOfRange, ///< from 0 to the field's MostMinutes
     LateBeyondCheckIn,
     EarlyBeyondCheckOut
 };
 
-/// Late is counted within the minutes after the start in which a check-in counts, and leaving early within those
-/// before the end in which a check-out counts; each only while the check-in or check-out is required.
-std::optional<RulesFault> CheckAttendanceRules(const AttendanceRuleConfigParam& rules);
+struct RulesRefusal
+{
+    RulesFault Rule = RulesFault::MinutesOutOfRange;
+    int AttendanceRuleConfigParam::*Minutes = nullptr; ///< the field out of its range
+
+    bool operator==(const RulesRefusal&) const = default;
+    bool operator==(RulesFault rule) const { return Rule == rule; }
+};
+
+/// The most minutes that a field of the attendance rules takes.
+int MostMinutes(int AttendanceRuleConfigParam::*minutes);
+/// Every field of minutes lies within its range, the first out of it in the order of the fields named. Late is
+/// counted within the minutes after the start in which a check-in counts, and leaving early within those before the
+/// end in which a check-out counts; each only while the check-in or check-out is required.
+std::optional<RulesRefusal> CheckAttendanceRules(const AttendanceRuleConfigParam& rules);
 
 } // namespace Rollcall

@@ -7,7 +7,7 @@
 // transaction, so that no other writer comes between.
 namespace Rollcall {
 
-using RulesOutcome = StoreOutcome<RulesFault>;
+using RulesOutcome = StoreOutcome<RulesRefusal>;
 RulesOutcome SaveAttendanceRules(const AttendanceRuleConfigParam& rules);
 
 using CheckPointOutcome = StoreOutcome<CheckPointFault>;

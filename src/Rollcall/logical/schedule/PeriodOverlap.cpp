@@ -15,6 +15,7 @@ using PeriodIDs = std::vector<std::string>;
 /// Consecutive days have consecutive numbers.
 using PeriodsByDay = std::map<int, PeriodIDs>;
 
+/// A period that is no longer stored takes no place on its day.
 void AddStoredPeriods(PlannedPeriods& plan, int day, const PeriodIDs& ids)
 {
     for (const std::string& id : ids) {
@@ -68,11 +69,15 @@ private:
         return neighbours;
     }
 
+    /// A period that is no longer stored takes no place on its day, as in every plan.
     void Add(PlannedPeriods& plan, int day, const std::string& id)
     {
         auto found = m_views.find(id);
-        if (found == m_views.end())
+        if (found == m_views.end()) {
+            if (!CTimePeriodManager::Instance()->HasTimePeriod(id))
+                return;
             found = m_views.emplace(id, MakeTimePeriodView(id)).first;
+        }
         plan[day].push_back(found->second);
     }
 

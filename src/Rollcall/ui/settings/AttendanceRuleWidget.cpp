@@ -6,6 +6,8 @@
 #include "ui/common/Messages.h"
 #include "ui_AttendanceRuleWidget.h"
 
+#include <algorithm>
+
 namespace Rollcall {
 
 namespace {
@@ -14,20 +16,18 @@ using Form = Ui_AttendanceRuleWidget;
 using Rules = AttendanceRuleConfigParam;
 
 constexpr int NoMinutes = 0;
-constexpr int WholeDay = 1440;
-constexpr int WorkingDay = 480;
 
 struct MinuteField
 {
     HalvexGUIToolkit::CValidateLineEdit* Form::*edit;
     int Rules::*minutes;
-    int most = WholeDay;
 };
 
+/// In the order of the rules that the store checks.
 constexpr MinuteField MinuteFields[] = {
     {&Form::lineEdit_leastWork, &Rules::LeastWorkMinutes},
-    {&Form::lineEdit_lateMin, &Rules::LateMinutes, WorkingDay},
-    {&Form::lineEdit_earlyMin, &Rules::LeaveEarlyMinutes, WorkingDay},
+    {&Form::lineEdit_lateMin, &Rules::LateMinutes},
+    {&Form::lineEdit_earlyMin, &Rules::LeaveEarlyMinutes},
     {&Form::lineEdit_OnBefore, &Rules::BeforeCheckIn},
     {&Form::lineEdit_OnAfter, &Rules::AfterCheckIn},
     {&Form::lineEdit_OffBefore, &Rules::BeforeCheckOut},
@@ -65,7 +65,7 @@ AttendanceRuleWidget::AttendanceRuleWidget(QWidget* parent) : CSettingsForm(pare
     m_ui->setupUi(this);
     m_ui->widget_3->hide();
     for (const MinuteField& field : MinuteFields)
-        LimitToDigits(*m_ui.*field.edit, NoMinutes, field.most);
+        LimitToDigits(*m_ui.*field.edit, NoMinutes, MostMinutes(field.minutes));
     AttendanceRuleWidget::ReloadConfig();
 
     connect(m_ui->pushButton_save, &QPushButton::clicked, this, &AttendanceRuleWidget::SaveConfig);
@@ -124,8 +124,8 @@ bool AttendanceRuleWidget::CheckInput()
 {
     const Form& ui = *m_ui;
     // The store checks the rules again as it saves; here they are told in the order of the page's fields.
-    const std::optional<RulesFault> refusal = CheckAttendanceRules(ShownRules());
-    return CheckRanges() &&
+    const std::optional<RulesRefusal> refusal = CheckAttendanceRules(ShownRules());
+    return CheckRanges(refusal) &&
            CheckFilled({ui.lineEdit_lateMin, ui.lineEdit_earlyMin, ui.lineEdit_OnBefore, ui.lineEdit_OnAfter,
                         ui.lineEdit_countLateMin}) &&
            PassesRule(refusal, RulesFault::LateBeyondCheckIn) &&
@@ -134,37 +134,42 @@ bool AttendanceRuleWidget::CheckInput()
            CheckFilled({ui.lineEdit_countOvertimeMin, ui.lineEdit_overtimeMaxMin, ui.lineEdit_nonworkdaysOvertime});
 }
 
-bool AttendanceRuleWidget::CheckRanges()
+bool AttendanceRuleWidget::CheckRanges(const std::optional<RulesRefusal>& refusal)
 {
     for (const MinuteField& field : MinuteFields) {
-        QLineEdit* edit = *m_ui.*field.edit;
+        const QString text = (*m_ui.*field.edit)->text();
         bool isNumber = false;
-        const int minutes = edit->text().toInt(&isNumber);
-        if (!edit->text().isEmpty() && (!isNumber || minutes > field.most)) {
-            edit->setFocus();
-            edit->selectAll();
-            ShowNotice(tr("Save failed, %1 minutes should be within the range %2 to %3.")
-                           .arg(edit->text())
-                           .arg(NoMinutes)
-                           .arg(field.most),
-                       this);
+        text.toInt(&isNumber);
+        const RulesRefusal outOfRange{RulesFault::MinutesOutOfRange, field.minutes};
+        if (!text.isEmpty() && (!isNumber || refusal == outOfRange)) {
+            ShowRefusal(outOfRange);
             return false;
         }
     }
     return true;
 }
 
-bool AttendanceRuleWidget::PassesRule(const std::optional<RulesFault>& refusal, RulesFault rule)
+bool AttendanceRuleWidget::PassesRule(const std::optional<RulesRefusal>& refusal, RulesFault rule)
 {
     if (refusal != rule)
         return true;
-    ShowRefusal(rule);
+    ShowRefusal(*refusal);
     return false;
 }
 
-void AttendanceRuleWidget::ShowRefusal(RulesFault refusal)
+void AttendanceRuleWidget::ShowRefusal(const RulesRefusal& refusal)
 {
-    switch (refusal) {
+    switch (refusal.Rule) {
+    case RulesFault::MinutesOutOfRange: {
+        QLineEdit* edit = *m_ui.*std::ranges::find(MinuteFields, refusal.Minutes, &MinuteField::minutes)->edit;
+        edit->setFocus();
+        edit->selectAll();
+        return ShowNotice(tr("Save failed, %1 minutes should be within the range %2 to %3.")
+                              .arg(edit->text())
+                              .arg(NoMinutes)
+                              .arg(MostMinutes(refusal.Minutes)),
+                          this);
+    }
     case RulesFault::LateBeyondCheckIn:
         return ShowNotice(tr("Save failed, count late time should within the limits of check in minutes."), this);
     case RulesFault::EarlyBeyondCheckOut:

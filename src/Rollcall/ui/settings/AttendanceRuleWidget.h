@@ -29,11 +29,12 @@ private slots:
 private:
     /// False after telling the user what is wrong.
     bool CheckInput();
-    /// A field keeps a number typed past its most, which is refused here.
-    bool CheckRanges();
+    /// A field keeps a number typed past its range, which is refused here, and so is a text that is no number.
+    bool CheckRanges(const std::optional<RulesRefusal>& refusal);
     /// False after telling the user, when the refusal is by the rule.
-    bool PassesRule(const std::optional<RulesFault>& refusal, RulesFault rule);
-    void ShowRefusal(RulesFault refusal);
+    bool PassesRule(const std::optional<RulesRefusal>& refusal, RulesFault rule);
+    /// Tells the user, at the field out of its range.
+    void ShowRefusal(const RulesRefusal& refusal);
     AttendanceRuleConfigParam ShownRules() const;
 
     std::unique_ptr<Ui_AttendanceRuleWidget> m_ui;
