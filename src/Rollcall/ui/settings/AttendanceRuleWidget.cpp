@@ -130,11 +130,14 @@ bool AttendanceRuleWidget::CheckInput()
 
 bool AttendanceRuleWidget::CheckRanges()
 {
+    // A number stored past its range stays as it is: the hidden least work time could never be put right here.
+    const Rules stored = CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig();
     for (const MinuteField& field : MinuteFields) {
         QLineEdit* edit = *m_ui.*field.edit;
         bool isNumber = false;
         const int minutes = edit->text().toInt(&isNumber);
-        if (!edit->text().isEmpty() && (!isNumber || minutes > field.most)) {
+        const bool isStored = isNumber && minutes == stored.*field.minutes;
+        if (!edit->text().isEmpty() && (!isNumber || minutes > field.most) && !isStored) {
             edit->setFocus();
             edit->selectAll();
             ShowNotice(tr("Save failed, %1 minutes should be within the range %2 to %3.")

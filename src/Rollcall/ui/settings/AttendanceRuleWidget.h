@@ -29,7 +29,7 @@ private slots:
 private:
     /// False after telling the user what is wrong.
     bool CheckInput();
-    /// A field keeps a number typed past its most, which is refused here.
+    /// A field keeps a number typed past its most, which is refused here; a number stored so is not.
     bool CheckRanges();
     bool CheckWithinWindow(bool required, int threshold, int window, const QString& complaint);
     AttendanceRuleConfigParam ShownRules() const;
