@@ -144,6 +144,20 @@ TEST_F(SettingsForms, ANumberPastItsFieldsRangeIsKeptAndRefusedAtSave)
     }
 }
 
+TEST_F(SettingsForms, ANumberStoredPastItsRangeDoesNotStopTheOthersBeingSaved)
+{
+    // The hidden least work time cannot be reached on the page at all.
+    ASSERT_TRUE(CAttendanceConfigManager::Instance()->SetAttendanceRuleConfig(
+        {.LeastWorkMinutes = 2000, .AfterCheckIn = 1500}));
+    AttendanceRuleWidget page;
+    page.show();
+    Type(page, "lineEdit_countOvertimeMin", "45");
+    Click(page, "pushButton_save");
+    EXPECT_THAT(TakeNotices(), ElementsAre(Saved));
+    EXPECT_THAT(Sql("SELECT * FROM AttendanceRuleConfig"),
+                ElementsAre("2000|60|60|1|1|1|1|30|1500|30|30|1|1|45|1440|60|0"));
+}
+
 class SettingsTab : public CGuiTest
 {
 protected:

@@ -146,10 +146,12 @@ int MostMinutes(int AttendanceRuleConfigParam::*minutes)
     return minutes == &Rules::LateMinutes || minutes == &Rules::LeaveEarlyMinutes ? WorkingDayMinutes : WholeDayMinutes;
 }
 
-std::optional<RulesRefusal> CheckAttendanceRules(const AttendanceRuleConfigParam& rules)
+std::optional<RulesRefusal> CheckAttendanceRules(const AttendanceRuleConfigParam& rules,
+                                                 const AttendanceRuleConfigParam& stored)
 {
     for (int AttendanceRuleConfigParam::*minutes : RulesMinutes) {
-        if (rules.*minutes < 0 || rules.*minutes > MostMinutes(minutes))
+        const bool kept = rules.*minutes == stored.*minutes;
+        if (!kept && (rules.*minutes < 0 || rules.*minutes > MostMinutes(minutes)))
             return RulesRefusal{RulesFault::MinutesOutOfRange, minutes};
     }
     if (rules.MustCheckIn && rules.CountLateMinutes > rules.AfterCheckIn)

@@ -88,9 +88,11 @@ struct RulesRefusal
 
 /// The most minutes that a field of the attendance rules takes.
 int MostMinutes(int AttendanceRuleConfigParam::*minutes);
-/// Every field of minutes lies within its range, the first out of it in the order of the fields named. Late is
-/// counted within the minutes after the start in which a check-in counts, and leaving early within those before the
-/// end in which a check-out counts; each only while the check-in or check-out is required.
-std::optional<RulesRefusal> CheckAttendanceRules(const AttendanceRuleConfigParam& rules);
+/// Every field of minutes lies within its range, the first out of it in the order of the fields named; a field that
+/// keeps the number stored, even one past its range, is left as it is. Late is counted within the minutes after the
+/// start in which a check-in counts, and leaving early within those before the end in which a check-out counts; each
+/// only while the check-in or check-out is required.
+std::optional<RulesRefusal> CheckAttendanceRules(const AttendanceRuleConfigParam& rules,
+                                                 const AttendanceRuleConfigParam& stored);
 
 } // namespace Rollcall

@@ -24,7 +24,7 @@ std::optional<VacateTypeFault> CheckNewName(const std::string& name, const std::
 RulesOutcome SaveAttendanceRules(const AttendanceRuleConfigParam& rules)
 {
     return RulesOutcome::CheckedWrite(
-        [&] { return CheckAttendanceRules(rules); },
+        [&] { return CheckAttendanceRules(rules, CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig()); },
         [&] { return CAttendanceConfigManager::Instance()->SetAttendanceRuleConfig(rules); });
 }
 

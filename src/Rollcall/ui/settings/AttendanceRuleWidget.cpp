@@ -124,7 +124,9 @@ bool AttendanceRuleWidget::CheckInput()
 {
     const Form& ui = *m_ui;
     // The store checks the rules again as it saves; here they are told in the order of the page's fields.
-    const std::optional<RulesRefusal> refusal = CheckAttendanceRules(ShownRules());
+    // A number stored past its range stays as it is: the hidden least work time could never be put right here.
+    const std::optional<RulesRefusal> refusal =
+        CheckAttendanceRules(ShownRules(), CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig());
     return CheckRanges(refusal) &&
            CheckFilled({ui.lineEdit_lateMin, ui.lineEdit_earlyMin, ui.lineEdit_OnBefore, ui.lineEdit_OnAfter,
                         ui.lineEdit_countLateMin}) &&
