@@ -199,6 +199,16 @@ TEST_F(HostProgram, RefusesWrongOptionsAndBadRegisterFiles)
     ExpectRefusal({}, "unknown department \" ]0;owned  \"");
     Pellucor::WriteRegisterFiles(SmallCompany());
 
+    // A row is named at the line where it begins, and a NUL byte as what it is.
+    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                       "eve,office,5,\"Eve\nEvans\",W,,2024-05-06\n");
+    ExpectRefusal({}, "persons.csv, line 2: the gender must be M or F");
+    using namespace std::string_literals;
+    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                       "eve,office,5,Eve\0,F,,2024-05-06\n"s);
+    ExpectRefusal({}, "persons.csv, line 2: the text holds a NUL byte");
+    Pellucor::WriteRegisterFiles(SmallCompany());
+
     WriteFile(SitePath("readers.csv"), "id,device,name\ngate,Entrance\n");
     ExpectRefusal({}, "readers.csv, line 2: 2 fields where the header has 3");
     QFile::remove(SitePath("persons.csv"));
@@ -528,7 +538,7 @@ TEST_F(HostProgram, RunsOnASampleSiteWhichNeverOverwritesAFolder)
         EXPECT_EQ(entry.st_mode & 0777, S_ISDIR(entry.st_mode) ? 0700U : 0600U) << name;
     }
     EXPECT_EQ(Pellucor::ReadRegisterFiles({}).Persons.size(), 30U);
-    const auto failOnBadLine = [](const Pellucor::CFileError& error) { ADD_FAILURE() << error.what(); };
+    const auto failOnBadLine = [](const std::string& notice) { ADD_FAILURE() << notice; };
     EXPECT_GT(Pellucor::ReadSwipes({At("2026-03-01"), At("2026-03-10")}, failOnBadLine).size(), 30U * 9 * 2);
 
     // A person deleted before the host's very first start.
