@@ -126,3 +126,43 @@ TEST_F(CarelessFiles, ALineOfNothingButCommasIsRefusedBeforeItCostsGigabytes)
     EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:20:00", "ann|2026-03-10 17:45:00"));
     EXPECT_EQ(StoredStatuses(), ExpectedStatuses());
 }
+
+TEST_F(CarelessFiles, ARegisterThatCouldNotBeReadBackIsRefusedWhenItArrives)
+{
+    // Each person, with every text at its limit, takes 931 bytes in persons.csv and 940 in accepted-register.csv:
+    // 71,800 of them fit into the one file's 64 MB but not into the other's.
+    const std::string texts =
+        "," + std::string(300, '5') + "," + std::string(300, 'N') + ",F," + std::string(300, 'D') + ",2024-05-06\n";
+    std::string persons = PersonsHeader;
+    for (int number = 0; number < 71'800; ++number)
+        persons += QString("p%1,office").arg(number, 6, 10, QChar('0')).toStdString() + texts;
+    ASSERT_LT(persons.size(), 64U << 20);
+
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    const std::string accepted = ReadFile(SitePath("accepted-register.csv"));
+    WriteFile(SitePath("persons.csv"), persons);
+    const std::string refusal =
+        "persons.csv: the register would take more than the 64 MB that accepted-register.csv may have, so it is not "
+        "taken";
+    EXPECT_TRUE(WaitUntil([&] {
+        return m_host.Errors().find(refusal + "; the last accepted register stays in force") != std::string::npos;
+    })) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);
+
+    const Outcome started = RunProgram("rollcall-host", {"--site", SitePath()});
+    EXPECT_EQ(started.Status, 1);
+    EXPECT_THAT(started.Errors, HasSubstr(refusal));
+    EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);
+
+    // With 71,300 persons the register just fits, and the next start reads it back.
+    persons.resize(PersonsHeader.size() + 71'300 * 931);
+    ASSERT_TRUE(persons.ends_with("p071299,office" + texts));
+    WriteFile(SitePath("persons.csv"), persons);
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    ASSERT_TRUE(WaitUntil([] { return QFile(SitePath("accepted-register.csv")).size() > 63 << 20; }));
+    // The file is written whole or not at all, and the plug-in may still be busy with so many newcomers.
+    m_host.Stop(SIGKILL);
+    EXPECT_EQ(Pellucor::ReadAcceptedRegister().value().Persons.size(), 71'304U);
+    EXPECT_TRUE(m_host.Start()) << m_host.Errors();
+}
