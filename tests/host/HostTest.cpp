@@ -593,6 +593,56 @@ TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
     EXPECT_EQ(ReadFile(saved), older);
 }
 
+TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow)
+{
+    // Characters count, not bytes.
+    const auto text = [](int characters) {
+        std::string text = "'";
+        for (int character = 0; character < characters; ++character)
+            text += "\u00E9";
+        return text + "'";
+    };
+    const auto statements = [&](int over) {
+        return std::vector<std::string>{
+            "UPDATE BaseConfig SET CompanyName = " + text(128 + over),
+            "INSERT INTO HolidayConfig VALUES ('New Year', '2026-01-01 00:00:00', '2026-01-01 23:59:59'), (" +
+                text(64 + over) + ", '2026-05-01 00:00:00', '2026-05-01 23:59:59')",
+            "INSERT INTO CheckPoint VALUES ('gate', 'Gate', 3, '', " + text(256 + over) + ")",
+            "INSERT INTO FillCheck VALUES ('ann', 'office', 0, '2026-03-09 08:00:00', zeroblob(" +
+                std::to_string(256 + over) + "))",
+            "INSERT INTO OriginalRecord VALUES ('ann', 'office', '2026-03-09 08:00:00', 1, " + text(300 + over) +
+                ", 3)",
+        };
+    };
+    const char* reasons[] = {
+        "BaseConfig, row 1: the CompanyName has more than 128 characters",
+        "HolidayConfig, row 2: the HolidayName has more than 64 characters",
+        "CheckPoint, row 1: the CheckPointDesc has more than 256 characters",
+        "FillCheck, row 1: the Remark has more than 256 characters",
+        "OriginalRecord, row 1: the CardID has more than 300 characters",
+    };
+    const QString saved = SitePath("saved/Attendance");
+    for (std::size_t at = 0; at < std::size(reasons); ++at) {
+        SCOPED_TRACE(reasons[at]);
+        WriteFile(saved, DatabaseAfter(statements(1)[at]));
+        ExpectRefusal({"--restore", saved}, "saved/Attendance: " + std::string(reasons[at]) +
+                                                ", more than its pages take; nothing was restored");
+    }
+    // A holiday name of 200 MB, which the list of holidays would lay out at every start.
+    WriteFile(saved, DatabaseAfter("INSERT INTO HolidayConfig VALUES (replace(hex(zeroblob(100000000)), '0', 'x'), "
+                                   "'2026-05-01 00:00:00', '2026-05-01 23:59:59')"));
+    ExpectRefusal({"--restore", saved}, "HolidayConfig, row 1: the HolidayName has more than 64 characters");
+
+    std::string all;
+    for (const std::string& statement : statements(0))
+        all += statement + ";";
+    WriteFile(saved, DatabaseAfter(all));
+    const Outcome restored = RunHost({"--restore", saved});
+    ASSERT_EQ(restored.Status, 0) << restored.Errors;
+    EXPECT_THAT(Sql("SELECT length(HolidayName) FROM HolidayConfig"), ElementsAre("8", "64"));
+    EXPECT_TRUE(m_host.Start()) << m_host.Errors();
+}
+
 TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)
 {
     AddFillChecks(1);
