@@ -83,13 +83,9 @@ std::optional<CardLogSearch> CCardLogSearcher::WaitForSearch(const std::stop_tok
 
 CCardLogSearcher::Answer CCardLogSearcher::Search(const CardLogSearch& search) const
 {
-    const auto reportSkipped = [this](const CFileError& error) {
-        m_callbacks.Report(std::string(error.what()) + "; the line is skipped");
-    };
-
     Answer answer{search, {}};
     std::unordered_map<std::string, int> typeOfReader;
-    for (Swipe& swipe : ReadSwipes(search.Param, reportSkipped, &answer.Search.MissingLogs)) {
+    for (Swipe& swipe : ReadSwipes(search.Param, m_callbacks.Report, &answer.Search.MissingLogs)) {
         const auto [type, isNew] = typeOfReader.try_emplace(swipe.ReaderID);
         if (isNew)
             type->second = m_callbacks.CheckPointType(swipe.ReaderID);

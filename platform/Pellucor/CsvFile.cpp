@@ -4,7 +4,6 @@
 #include "Fondel/Singleton.h"
 #include "Fondel/WholeFile.h"
 
-#include <QString>
 #include <csv.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -38,17 +39,39 @@ std::string_view TakeLine(std::string_view& text)
     return line;
 }
 
+/// Checked in place, so that a line of many megabytes costs no copy. Overlong forms, surrogates and code points past
+/// U+10FFFF are no UTF-8.
 bool IsUtf8(std::string_view line)
 {
-    const auto isPlain = [](unsigned char character) { return character > 0 && character < 0x80; };
-    return std::ranges::all_of(line, isPlain) || QString::fromUtf8(std::string(line).c_str()).toStdString() == line;
+    for (std::size_t at = 0; at < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[at]);
+        const int length = lead < 0x80                    ? 1
+                           : lead >= 0xC2 && lead <= 0xDF ? 2
+                           : (lead & 0xF0) == 0xE0        ? 3
+                           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                          : 0;
+        if (length == 0 || at + length > line.size())
+            return false;
+        std::uint32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int next = 1; next < length; ++next) {
+            const auto continuation = static_cast<unsigned char>(line[at + next]);
+            if ((continuation & 0xC0) != 0x80)
+                return false;
+            point = point << 6 | (continuation & 0x3F);
+        }
+        const bool isOverlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+        if (isOverlong || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF)
+            return false;
+        at += length;
+    }
+    return true;
 }
 
 /// A fault that lies on a line of its own, which may come before the line that revealed it.
 class CFaultAtLine : public CBadRow
 {
 public:
-    CFaultAtLine(int line, const char* reason) : CBadRow(reason), m_line(line) {}
+    CFaultAtLine(int line, const std::string& reason) : CBadRow(reason), m_line(line) {}
 
     int Line() const { return m_line; }
 
@@ -56,16 +79,35 @@ private:
     int m_line;
 };
 
-/// Splits lines into fields with libcsv. After a CBadRow it is ready for the next row.
+/// Splits lines into fields with libcsv. After a CBadRow it is ready for the next row. The header is refused when it is
+/// longer than LongestCsvHeader, and a row as soon as it has more fields than the header, so that not even a line of
+/// nothing but commas costs more than a few times its size.
 class CRowParser : private Fondel::CNoncopyable
 {
 public:
     CRowParser() { Open(); }
     ~CRowParser() { csv_free(&m_parser); }
 
+    /// Rows after the header may have no more fields than it has.
+    void LimitFields(std::size_t most) { m_mostFields = most; }
+
+    /// The line on which the row that Parse returned last, or is reading now, began.
+    int RowLine() const { return m_rowLine; }
+
     /// The row that this line completes; nothing for a blank line, and while a quoted field goes on.
     std::optional<Fields> Parse(std::string_view line, int lineNumber, bool endsRow)
     {
+        if (m_parser.pstate == RowNotBegun && m_fields.empty()) {
+            m_rowLine = lineNumber;
+            m_rowBytes = 0;
+        }
+        const bool isHeader = m_mostFields == std::numeric_limits<std::size_t>::max();
+        if (isHeader && line.size() > LongestCsvHeader - m_rowBytes)
+            Fail("the header is longer than the " + std::to_string(LongestCsvHeader) + " bytes that it may have",
+                 m_rowLine);
+        m_rowBytes += line.size();
+        if (line.find('\0') != std::string_view::npos)
+            Fail("the text holds a NUL byte");
         if (!IsUtf8(line))
             Fail("the text is not UTF-8");
         const bool wasQuoted = m_parser.quoted;
@@ -79,15 +121,25 @@ public:
             Fail("a quotation mark is not closed", m_quoteLine);
         if (m_endedRows > 1)
             Fail("a carriage return is out of place");
+        if (m_isTooWide)
+            Fail("more fields than the " + std::to_string(m_mostFields) + " of the header", m_rowLine);
         if (std::exchange(m_endedRows, 0) == 0)
             return std::nullopt;
         return std::exchange(m_fields, {});
     }
 
 private:
+    /// libcsv's state before the first character of a row; blanks and line breaks there begin none.
+    static constexpr int RowNotBegun = 0;
+
     static void OnField(void* text, std::size_t size, void* self)
     {
-        static_cast<CRowParser*>(self)->m_fields.emplace_back(std::string_view(static_cast<char*>(text), size));
+        auto& parser = *static_cast<CRowParser*>(self);
+        // The fields past the limit are counted only, however many the line has.
+        if (parser.m_fields.size() == parser.m_mostFields)
+            parser.m_isTooWide = true;
+        else
+            parser.m_fields.emplace_back(std::string_view(static_cast<char*>(text), size));
     }
 
     static void OnRow(int, void* self) { ++static_cast<CRowParser*>(self)->m_endedRows; }
@@ -95,12 +147,13 @@ private:
     void Open() { csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI); }
 
     /// Throws a CFaultAtLine for the line given, else a CBadRow for the line being read.
-    [[noreturn]] void Fail(const char* reason, std::optional<int> line = std::nullopt)
+    [[noreturn]] void Fail(const std::string& reason, std::optional<int> line = std::nullopt)
     {
         csv_free(&m_parser);
         Open();
         m_fields.clear();
         m_endedRows = 0;
+        m_isTooWide = false;
         if (line)
             throw CFaultAtLine(*line, reason);
         throw CBadRow(reason);
@@ -108,7 +161,11 @@ private:
 
     csv_parser m_parser{};
     Fields m_fields;
+    std::size_t m_mostFields = std::numeric_limits<std::size_t>::max();
+    bool m_isTooWide = false;
+    std::size_t m_rowBytes = 0; ///< of the lines of the row read so far, while it is the header
     int m_endedRows = 0;
+    int m_rowLine = 0;
     int m_quoteLine = 0; ///< where the quoted field that is open began
 };
 
@@ -216,20 +273,24 @@ void ReadCsvText(const std::string& path, std::string_view content, const std::v
     std::optional<CHeader> header;
     for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
         const std::string_view line = TakeLine(rest);
+        // A fault of the row as a whole is named at the line where the row begins, one in its text where it lies.
+        std::optional<int> rowLine;
         try {
             std::optional<Fields> fields = parser.Parse(line, lineNumber, onBadLine || rest.empty());
             if (fields && !header) {
                 header.emplace(*fields, columns);
+                parser.LimitFields(fields->size());
             } else if (fields) {
-                CsvRow row{lineNumber, header->Pick(std::move(*fields))};
+                rowLine = parser.RowLine();
+                CsvRow row{*rowLine, header->Pick(std::move(*fields))};
                 onRow(row);
             }
         } catch (const CBadRow& bad) {
             const auto* placed = dynamic_cast<const CFaultAtLine*>(&bad);
-            const CFileError error(path, placed ? placed->Line() : lineNumber, bad.what());
+            const int faultLine = placed ? placed->Line() : rowLine.value_or(lineNumber);
             if (!header || !onBadLine)
-                throw error;
-            onBadLine(error);
+                throw CFileError(path, faultLine, bad.what());
+            onBadLine(faultLine, bad.what());
         }
     }
     if (!header)

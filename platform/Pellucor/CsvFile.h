@@ -40,14 +40,17 @@ struct CsvRow
 };
 
 using CsvRowHandler = std::function<void(CsvRow&)>;
-using BadLineHandler = std::function<void(const CFileError&)>;
+/// Told the line of a bad row, and why it is bad.
+using BadLineHandler = std::function<void(int line, const std::string& reason)>;
 
 /// The largest file that ReadCsvFile reads: a day's swipes of 10,000 persons take about 10 MB.
 inline constexpr std::int64_t LargestCsvFile = std::int64_t(64) << 20;
+/// The longest header line, in bytes: a row after it is refused as soon as it has more fields than the header.
+inline constexpr std::size_t LongestCsvHeader = std::size_t(64) << 10;
 
 /// Reads a UTF-8 file of comma-separated values under a header line. Throws CFileError when the file cannot be read,
 /// lacks a column or has a bad row. Given `onBadLine`, every line is a row of its own, and bad ones go there instead.
-/// The file is read as ReadSiteFile reads it.
+/// A row is found at the line where it begins. The file is read as ReadSiteFile reads it.
 void ReadCsvFile(const std::string& path, const std::vector<CsvColumn>& columns, const CsvRowHandler& onRow,
                  const BadLineHandler& onBadLine = {});
 

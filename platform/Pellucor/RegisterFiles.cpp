@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -63,7 +65,8 @@ Source Merge(const char* fileName, std::vector<typename Row::Record>& records)
     ReadCsvFile(source.Path, ColumnsToRead<Row>(), [&](const CsvRow& row) {
         if (holdsAllKinds && row.Fields[Row::Columns.size()] != Row::Kind)
             return;
-        const std::string& id = row.Fields.front();
+        // Checked on every row, a deleted one too, before the ID is quoted.
+        const std::string& id = CheckedIDLength(row.Fields.front());
         if (!source.LineOfID.emplace(id, row.Line).second)
             throw CBadRow("the id \"" + id + "\" appears twice");
         const auto [position, isNew] = positions.emplace(id, records.size());
@@ -151,11 +154,35 @@ std::string AcceptedLines(const std::vector<typename Row::Record>& records)
     return lines;
 }
 
+/// The content of accepted-register.csv: its header, then the lines of the departments, persons and readers.
+std::array<std::string, 4> AcceptedParts(const Register& company)
+{
+    return {CsvLine(AcceptedColumns), AcceptedLines<DepartmentRow>(company.Departments),
+            AcceptedLines<PersonRow>(company.Persons), AcceptedLines<ReaderRow>(company.Readers)};
+}
+
+/// A register that the host could not read back at its next start is not taken: the file that holds most of it is
+/// named.
+void CheckCanBeReadBack(const std::array<std::string, 4>& parts)
+{
+    std::size_t size = 0;
+    for (const std::string& part : parts)
+        size += part.size();
+    if (size <= static_cast<std::size_t>(LargestCsvFile))
+        return;
+    const auto largest = std::ranges::max_element(parts.begin() + 1, parts.end(), {}, &std::string::size);
+    throw CFileError(PathOf(RegisterFileNames[largest - parts.begin() - 1]),
+                     "the register would take more than the " + std::to_string(LargestCsvFile >> 20) + " MB that " +
+                         AcceptedFileName + " may have, so it is not taken");
+}
+
 } // namespace
 
 Register ReadRegisterFiles(const Register& accepted)
 {
-    return MergeAll(accepted, RegisterFileNames);
+    Register company = MergeAll(accepted, RegisterFileNames);
+    CheckCanBeReadBack(AcceptedParts(company));
+    return company;
 }
 
 void CheckRegisterFilesAreWhole()
@@ -180,9 +207,8 @@ std::optional<Register> ReadAcceptedRegister()
 
 void WriteAcceptedRegister(const Register& company)
 {
-    WriteWholeFile(PathOf(AcceptedFileName),
-                   CsvLine(AcceptedColumns) + AcceptedLines<DepartmentRow>(company.Departments) +
-                       AcceptedLines<PersonRow>(company.Persons) + AcceptedLines<ReaderRow>(company.Readers));
+    const std::array<std::string, 4> parts = AcceptedParts(company);
+    WriteWholeFile(PathOf(AcceptedFileName), parts[0] + parts[1] + parts[2] + parts[3]);
 }
 
 } // namespace Pellucor

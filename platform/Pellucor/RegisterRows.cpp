@@ -16,11 +16,13 @@ using corvane::PersonGender;
 
 constexpr std::size_t MaxIDLength = 64;
 
+std::size_t CharacterCount(std::string_view utf8);
+
 const std::string& CheckedID(const std::string& id)
 {
-    if (id.empty() || QString::fromStdString(id).toStdU32String().size() > MaxIDLength)
+    if (id.empty())
         throw CBadRow("the id must have 1 to 64 characters");
-    return id;
+    return CheckedIDLength(id);
 }
 
 /// A reference longer than any ID names none, and is refused without being quoted.
@@ -64,6 +66,13 @@ std::size_t CharacterCount(std::string_view utf8)
 }
 
 } // namespace
+
+const std::string& CheckedIDLength(const std::string& id)
+{
+    if (id.size() > MaxIDLength && CharacterCount(id) > MaxIDLength)
+        throw CBadRow("the id must have 1 to 64 characters");
+    return id;
+}
 
 const std::string& CheckedText(const std::string& text, const char* what)
 {

@@ -14,6 +14,9 @@ constexpr std::size_t MaxTextLength = 300;
 /// The text, or CBadRow that names what it is when it is longer than MaxTextLength.
 const std::string& CheckedText(const std::string& text, const char* what);
 
+/// The ID, or CBadRow when it has more than 64 characters, which it says without quoting the ID.
+const std::string& CheckedIDLength(const std::string& id);
+
 struct DepartmentRow
 {
     using Record = corvane::DepartmentInfo;

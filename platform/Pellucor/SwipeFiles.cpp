@@ -99,9 +99,42 @@ QDate DateOf(std::int64_t moment)
     return QDate::fromString(QString::fromStdString(TimeT2StrDate(moment)), Qt::ISODate);
 }
 
+/// 12345 as "12,345".
+std::string Grouped(int number)
+{
+    std::string digits = std::to_string(number);
+    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+/// The bad lines of one file, told as one notice: a file written with the wrong separator has one on every line.
+class CSkippedLines
+{
+public:
+    void Count(int line, const std::string& reason)
+    {
+        if (m_count++ == 0)
+            m_first = {line, reason};
+    }
+
+    void Tell(const std::string& path, const SkippedLinesHandler& onSkipped) const
+    {
+        if (m_count == 1)
+            onSkipped(CFileError(path, m_first.first, m_first.second + "; the line is skipped").what());
+        else if (m_count > 1)
+            onSkipped(path + ": " + Grouped(m_count) + " lines skipped, the first at line " +
+                      std::to_string(m_first.first) + ": " + m_first.second);
+    }
+
+private:
+    int m_count = 0;
+    std::pair<int, std::string> m_first;
+};
+
 } // namespace
 
-std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const BadLineHandler& onBadLine,
+std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const SkippedLinesHandler& onSkipped,
                               std::vector<std::string>* missing)
 {
     CheckSwipeFolder();
@@ -120,8 +153,10 @@ std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const B
             continue;
         }
         // A last line without its line break may be cut short mid-field: a method "1" that was to be "13".
+        CSkippedLines skipped;
         ReadCsvText(path, ReadFinishedSiteFile(path), {{"time"}, {"person_id"}, {"reader_id"}, {"card"}, {"method"}},
-                    keepIfWanted, onBadLine);
+                    keepIfWanted, [&](int line, const std::string& reason) { skipped.Count(line, reason); });
+        skipped.Tell(path, onSkipped);
     }
     return swipes;
 }

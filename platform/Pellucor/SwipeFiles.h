@@ -15,9 +15,12 @@ struct Swipe
     int Method = 1; ///< the verification mode, 0 to 17; 1 is a card
 };
 
-/// The swipes of the span whose method the authentication type selects. A day without a file has none; its file is
-/// added to `missing`. Throws CFileError when the folder is missing or a file cannot be read.
-std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const BadLineHandler& onBadLine,
+/// Told the bad lines of a file in one sentence, which names the file, how many were skipped and the first of them.
+using SkippedLinesHandler = std::function<void(const std::string& notice)>;
+
+/// The swipes of the span whose method the authentication type selects; bad lines are skipped. A day without a file
+/// has none; its file is added to `missing`. Throws CFileError when the folder is missing or a file cannot be read.
+std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const SkippedLinesHandler& onSkipped,
                               std::vector<std::string>* missing = nullptr);
 
 /// Replaces the file of the day "yyyy-MM-dd", or throws.

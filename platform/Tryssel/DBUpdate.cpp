@@ -225,6 +225,36 @@ void CheckAllButHistory(Connection& database)
     }
 }
 
+/// A text longer than its pages take, such as a holiday name of megabytes, would be laid out on every start of a page
+/// that shows it. Numbers and blobs are measured by their text and their bytes.
+void CheckTextLengths(Connection& database)
+{
+    for (const Table& table : AttendanceSchema()) {
+        const Names stored = StoredColumns(database, table.Name);
+        Names tooLong;
+        Names checked;
+        for (const Column& column : table.Columns) {
+            if (column.LongestText == 0 || std::ranges::find(stored, column.Name) == stored.end())
+                continue;
+            tooLong.push_back("length(" + column.Name + ") > " + std::to_string(column.LongestText));
+            checked.push_back(column.Name);
+        }
+        if (tooLong.empty())
+            continue;
+        database.Execute("SELECT rowid, " + boost::join(tooLong, ", ") + " FROM " + table.Name + " WHERE " +
+                             boost::join(tooLong, " OR ") + " LIMIT 1",
+                         {}, [&](const auto& row) {
+                             std::size_t column = 0;
+                             while (column + 1 < checked.size() && row.GetInt(static_cast<int>(column) + 1) == 0)
+                                 ++column;
+                             const Column& found = *std::ranges::find(table.Columns, checked[column], &Column::Name);
+                             throw std::runtime_error(table.Name + ", row " + row.GetString(0) + ": the " + found.Name +
+                                                      " has more than " + std::to_string(found.LongestText) +
+                                                      " characters, more than its pages take");
+                         });
+    }
+}
+
 void CheckContents(Connection& database, const std::string& path, const std::string& target)
 {
     if (!HasTablesOfOurs(database))
@@ -241,6 +271,8 @@ void CheckContents(Connection& database, const std::string& path, const std::str
         CheckAllButHistory(database);
     else
         CheckPages(database, UpToFirstError);
+    if (!fs::equivalent(path, target))
+        CheckTextLengths(database);
 }
 
 /// SQLite names only the kind of a failed read, and its integrity check takes a page that it could not read for

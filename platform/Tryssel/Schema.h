@@ -11,7 +11,8 @@ inline constexpr int SchemaVersion = 1;
 struct Column
 {
     std::string Name;
-    std::string Definition; ///< type and default; rows of an older database get the default
+    std::string Definition;      ///< type and default; rows of an older database get the default
+    std::size_t LongestText = 0; ///< of a text column, in characters: the most that its pages take
 };
 
 enum class Rows

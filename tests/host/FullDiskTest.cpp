@@ -4,6 +4,8 @@
 #include "support/HostProcess.h"
 #include "support/SiteTest.h"
 
+#include <QFile>
+
 #include <filesystem>
 
 using namespace Testing;
@@ -110,7 +112,7 @@ TEST_F(FullDisk, ANightThatCannotStoreItsWorkSaysSoInTheWindowAndKeepsWhatIsStor
                           .arg(person)
                           .toStdString();
     }
-    // Each bad line is logged, which fills what room the log had.
+    // The bad lines make one notice in the log.
     for (int line = 0; line < 100; ++line)
         swipes += "bad line\n";
     WriteFile(SitePath("swipes/2026-03-10.csv"), swipes);
@@ -119,6 +121,11 @@ TEST_F(FullDisk, ANightThatCannotStoreItsWorkSaysSoInTheWindowAndKeepsWhatIsStor
     SetClock("2026-03-11 00:30:00");
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     m_disk.Fill(m_host.ProcessID(), 0);
+    // The log is left no room beyond the end of the page that it ends in, so that the night's first line fails.
+    QFile log(SitePath("rollcall.log"));
+    ASSERT_TRUE(log.open(QIODevice::Append));
+    ASSERT_TRUE(log.write(std::string((Room - log.size() % Room) % Room, '\n').c_str()) >= 0);
+    log.close();
     SetClock("2026-03-11 00:59:58");
     const std::string notice = "The swipes of 2026-03-10 could not be stored. (" + m_disk.DatabaseReason() + ")\n";
     const std::string logFails = "rollcall.log cannot be written (" + m_disk.Reason() + ")";

@@ -200,6 +200,16 @@ TEST_F(HostProgram, RefusesWrongOptionsAndBadRegisterFiles)
     ExpectRefusal({}, "unknown department \" ]0;owned  \"");
     Pellucor::WriteRegisterFiles(SmallCompany());
 
+    // A row is named at the line where it begins, and a NUL byte as what it is.
+    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                       "eve,office,5,\"Eve\nEvans\",W,,2024-05-06\n");
+    ExpectRefusal({}, "persons.csv, line 2: the gender must be M or F");
+    using namespace std::string_literals;
+    WriteFile(SitePath("persons.csv"), "id,department_id,job_number,name,gender,designation,joined\n"
+                                       "eve,office,5,Eve\0,F,,2024-05-06\n"s);
+    ExpectRefusal({}, "persons.csv, line 2: the text holds a NUL byte");
+    Pellucor::WriteRegisterFiles(SmallCompany());
+
     WriteFile(SitePath("readers.csv"), "id,device,name\ngate,Entrance\n");
     ExpectRefusal({}, "readers.csv, line 2: 2 fields where the header has 3");
     QFile::remove(SitePath("persons.csv"));
@@ -570,7 +580,7 @@ TEST_F(HostProgram, RunsOnASampleSiteWhichNeverOverwritesAFolder)
         EXPECT_EQ(entry.st_mode & 0777, S_ISDIR(entry.st_mode) ? 0700U : 0600U) << name;
     }
     EXPECT_EQ(Pellucor::ReadRegisterFiles({}).Persons.size(), 30U);
-    const auto failOnBadLine = [](const Pellucor::CFileError& error) { ADD_FAILURE() << error.what(); };
+    const auto failOnBadLine = [](const std::string& notice) { ADD_FAILURE() << notice; };
     EXPECT_GT(Pellucor::ReadSwipes({At("2026-03-01"), At("2026-03-10")}, failOnBadLine).size(), 30U * 9 * 2);
 
     // A person deleted before the host's very first start.
@@ -635,6 +645,56 @@ TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
     EXPECT_THAT(Sql("SELECT PersonGUID, Remark FROM FillCheck"), testing::UnorderedElementsAre("ann|7", "bob|7"));
     EXPECT_THAT(Sql("SELECT * FROM HolidayConfig"), IsEmpty());
     EXPECT_EQ(ReadFile(saved), older);
+}
+
+TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow)
+{
+    // Characters count, not bytes.
+    const auto text = [](int characters) {
+        std::string text = "'";
+        for (int character = 0; character < characters; ++character)
+            text += "\u00E9";
+        return text + "'";
+    };
+    const auto statements = [&](int over) {
+        return std::vector<std::string>{
+            "UPDATE BaseConfig SET CompanyName = " + text(128 + over),
+            "INSERT INTO HolidayConfig VALUES ('New Year', '2026-01-01 00:00:00', '2026-01-01 23:59:59'), (" +
+                text(64 + over) + ", '2026-05-01 00:00:00', '2026-05-01 23:59:59')",
+            "INSERT INTO CheckPoint VALUES ('gate', 'Gate', 3, '', " + text(256 + over) + ")",
+            "INSERT INTO FillCheck VALUES ('ann', 'office', 0, '2026-03-09 08:00:00', zeroblob(" +
+                std::to_string(256 + over) + "))",
+            "INSERT INTO OriginalRecord VALUES ('ann', 'office', '2026-03-09 08:00:00', 1, " + text(300 + over) +
+                ", 3)",
+        };
+    };
+    const char* reasons[] = {
+        "BaseConfig, row 1: the CompanyName has more than 128 characters",
+        "HolidayConfig, row 2: the HolidayName has more than 64 characters",
+        "CheckPoint, row 1: the CheckPointDesc has more than 256 characters",
+        "FillCheck, row 1: the Remark has more than 256 characters",
+        "OriginalRecord, row 1: the CardID has more than 300 characters",
+    };
+    const QString saved = SitePath("saved/Attendance");
+    for (std::size_t at = 0; at < std::size(reasons); ++at) {
+        SCOPED_TRACE(reasons[at]);
+        WriteFile(saved, DatabaseAfter(statements(1)[at]));
+        ExpectRefusal({"--restore", saved}, "saved/Attendance: " + std::string(reasons[at]) +
+                                                ", more than its pages take; nothing was restored");
+    }
+    // A holiday name of 200 MB, which the list of holidays would lay out at every start.
+    WriteFile(saved, DatabaseAfter("INSERT INTO HolidayConfig VALUES (replace(hex(zeroblob(100000000)), '0', 'x'), "
+                                   "'2026-05-01 00:00:00', '2026-05-01 23:59:59')"));
+    ExpectRefusal({"--restore", saved}, "HolidayConfig, row 1: the HolidayName has more than 64 characters");
+
+    std::string all;
+    for (const std::string& statement : statements(0))
+        all += statement + ";";
+    WriteFile(saved, DatabaseAfter(all));
+    const Outcome restored = RunHost({"--restore", saved});
+    ASSERT_EQ(restored.Status, 0) << restored.Errors;
+    EXPECT_THAT(Sql("SELECT length(HolidayName) FROM HolidayConfig"), ElementsAre("8", "64"));
+    EXPECT_TRUE(m_host.Start()) << m_host.Errors();
 }
 
 TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)

@@ -189,6 +189,11 @@ TEST_F(PlantedEntries, ANameLongerThanAnyPageShowsIsRefusedWithItsLineAndTheHost
         // Refused as a name that is too long, not quoted as a department that is unknown.
         {"persons.csv", "id,department_id,job_number,name,gender,designation,joined\neve," + huge + ",5,Eve,F,,\n",
          "persons.csv, line 2: the department_id has more than 64 characters"},
+        // An ID is checked on every row before it is compared with the others, a deleted one's too.
+        {"departments.csv", "id,parent_id,name,deleted\nacme,,Acme,\n" + huge + ",,,yes\n" + huge + ",,,yes\n",
+         "departments.csv, line 3: the id must have 1 to 64 characters"},
+        {"persons.csv", "id,department_id,job_number,name,gender,designation,joined,deleted\n" + huge + ",,,,,,,yes\n",
+         "persons.csv, line 2: the id must have 1 to 64 characters"},
     };
     for (const auto& [file, content, refusal] : cases) {
         Pellucor::WriteRegisterFiles(SmallCompany());

@@ -5,6 +5,7 @@
 
 using namespace Pellucor;
 using namespace Testing;
+using namespace std::string_literals;
 
 namespace {
 
@@ -62,6 +63,13 @@ TEST_F(RegisterFiles, ABadFileIsRefusedWithItsLineAndReason)
         {"departments.csv", DepartmentsHeader + "a,acme,\"A\nA\",\"B\nc,acme,C,\n",
          "line 3: a quotation mark is not closed"},
         {"departments.csv", DepartmentsHeader + "a,acme,M\xFCller,\n", "line 2: the text is not UTF-8"},
+        {"departments.csv", DepartmentsHeader + "a,acme,\xE0\x80\x80,\n", "line 2: the text is not UTF-8"},
+        {"departments.csv", DepartmentsHeader + "a,acme,\xED\xA0\x80,\n", "line 2: the text is not UTF-8"},
+        {"departments.csv", DepartmentsHeader + "a,acme,\"A\nA\0\",\n"s, "line 3: the text holds a NUL byte"},
+        {"departments.csv", DepartmentsHeader + "a,acme,\"A\nA\"\n", "line 2: 3 fields where the header has 4"},
+        {"departments.csv", DepartmentsHeader + "a,acme,\"A\nA\",,\n", "line 2: more fields than the 4 of the header"},
+        {"departments.csv", DepartmentsHeader + std::string(65, 'x') + ",,,yes\n" + std::string(65, 'x') + ",,,yes\n",
+         "line 2: the id must have"},
         {"departments.csv", DepartmentsHeader + "a,acme,\"A\nA\",\na,acme,B,\n", "line 4: the id \"a\" appears twice"},
         {"departments.csv", DepartmentsHeader + std::string(65, 'a') + ",acme,A,\n", "line 2: the id must have"},
         {"departments.csv", DepartmentsHeader + "a,lost,A,\n", "line 2: unknown department \"lost\""},

@@ -101,8 +101,9 @@ TEST_F(SwipeSearch, SkipsAndReportsBadLines)
                                                  "2026-03-09 08:00:00,ann,gate,1,18\n"
                                                  "2026-03-09 17:00:00,ann,ga\n");
     EXPECT_THAT(Search("2026-03-09", "2026-03-10"), ElementsAre(IsSwipe("office", "bob", "2026-03-09 08:01")));
-    EXPECT_THAT(m_problems, ElementsAre(HasSubstr("2026-03-09.csv, line 2:"), HasSubstr("line 4:"),
-                                        HasSubstr("line 5:"), HasSubstr("line 6:"), HasSubstr("line 7:")));
+    // One notice for the file, however many of its lines are bad.
+    EXPECT_THAT(m_problems, ElementsAre(HasSubstr("2026-03-09.csv: 5 lines skipped, the first at line 2: a quotation "
+                                                  "mark is not closed")));
 }
 
 TEST_F(SwipeSearch, SkipsAndReportsACardOfMoreThanThreeHundredCharacters)

@@ -1,0 +1,168 @@
+#include "Pellucor/RegisterFiles.h"
+#include "support/Attendance.h"
+#include "support/HostProcess.h"
+
+#include <QFile>
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string SwipesHeader = "time,person_id,reader_id,card,method\n";
+const std::string PersonsHeader = "id,department_id,job_number,name,gender,designation,joined\n";
+
+class CarelessFiles : public CAttendanceTest
+{
+protected:
+    CarelessFiles() { Pellucor::WriteRegisterFiles(SmallCompany()); }
+
+    /// Ann's day of 2026-03-10, late in and late out, with the lines given between her two swipes.
+    static void WriteDayWith(const std::string& lines)
+    {
+        WriteFile(SitePath("swipes/2026-03-10.csv"), SwipesHeader + "2026-03-10 09:20:00,ann,gate,card-ann,1\n" +
+                                                         lines + "2026-03-10 17:45:00,ann,exit,card-ann,1\n");
+    }
+
+    /// Starts the host before the night of 2026-03-11 and lets the night run; false when it stored no result.
+    bool RunTheNight()
+    {
+        SetClock("2026-03-11 00:30:00");
+        if (!m_host.Start()) {
+            ADD_FAILURE() << m_host.Errors();
+            return false;
+        }
+        SetClock("2026-03-11 00:59:58");
+        return WaitUntil([] { return !StoredStatuses().empty(); });
+    }
+
+    /// The most memory that the host has held so far, in megabytes.
+    long PeakMegabytes() const
+    {
+        const std::string status = ReadFile(QString("/proc/%1/status").arg(m_host.ProcessID()));
+        return std::stol(status.substr(status.find("VmHWM:") + 6)) >> 10;
+    }
+
+    static std::vector<std::string> ExpectedStatuses()
+    {
+        return {"ann|2026-03-09|5|5", "bob|2026-03-09|5|5", "ann|2026-03-10|3|2", "bob|2026-03-10|5|5"};
+    }
+
+    static int Count(const std::string& text, const std::string& part)
+    {
+        int count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
+
+    CHostProcess m_host;
+};
+
+} // namespace
+
+TEST_F(CarelessFiles, AFileOfBadLinesIsToldInOneNoticeAndTheNightGoesOnAsUsual)
+{
+    StoreSwipe("bob", "2026-03-05 09:00");
+    // A day written with ";" for ",", under a right header: one notice each would hold the night up for minutes.
+    std::string bad;
+    for (int line = 0; line < 100'000; ++line)
+        bad += "2026-03-10 12:00:00;bob;gate;card-bob;1\n";
+    WriteDayWith(bad);
+
+    ASSERT_TRUE(RunTheNight()) << m_host.Errors().substr(0, 1000);
+    const Outcome outcome = m_host.Stop();
+    EXPECT_EQ(outcome.Status, 0);
+    const std::string notice = "swipes/2026-03-10.csv: 100,000 lines skipped, the first at line 3: 1 fields where the "
+                               "header has 5";
+    EXPECT_THAT(outcome.Errors, HasSubstr(notice));
+    EXPECT_EQ(Count(outcome.Errors, "\n"), 1) << outcome.Errors.substr(0, 1000);
+    EXPECT_EQ(Count(ReadFile(SitePath("rollcall.log")), "lines skipped"), 1);
+
+    EXPECT_THAT(StoredSwipes(),
+                ElementsAre("bob|2026-03-05 09:00:00", "ann|2026-03-10 09:20:00", "ann|2026-03-10 17:45:00"));
+    EXPECT_EQ(StoredStatuses(), ExpectedStatuses());
+}
+
+TEST_F(CarelessFiles, ALineOfNothingButCommasIsRefusedBeforeItCostsGigabytes)
+{
+    const std::string commas(60 << 20, ',');
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    const std::string accepted = ReadFile(SitePath("accepted-register.csv"));
+    const struct
+    {
+        const char* File;
+        std::string Content;
+        const char* Refusal;
+    } cases[] = {
+        {"persons.csv", PersonsHeader + "eve,office,5,Eve,F,,\n" + commas + "\n",
+         "persons.csv, line 3: more fields than the 7 of the header"},
+        {"readers.csv", commas + "\ngate,Main,Gate\n",
+         "readers.csv, line 1: the header is longer than the 65536 bytes that it may have"},
+    };
+    for (const auto& [file, content, refusal] : cases) {
+        SCOPED_TRACE(file);
+        Pellucor::WriteRegisterFiles(SmallCompany());
+        WriteFile(SitePath(file), content);
+        EXPECT_TRUE(WaitUntil([&] {
+            return m_host.Errors().find(std::string(refusal) + "; the last accepted register stays in force") !=
+                   std::string::npos;
+        })) << m_host.Errors().substr(0, 1000);
+        EXPECT_LT(PeakMegabytes(), 1024);
+    }
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    ASSERT_EQ(m_host.Stop().Status, 0);
+    EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);
+
+    WriteDayWith(commas + "\n");
+    ASSERT_TRUE(RunTheNight()) << m_host.Errors().substr(0, 1000);
+    EXPECT_LT(PeakMegabytes(), 1024);
+    const Outcome outcome = m_host.Stop();
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_THAT(outcome.Errors, HasSubstr("swipes/2026-03-10.csv, line 3: more fields than the 5 of the header; the "
+                                          "line is skipped\n"));
+    EXPECT_EQ(Count(outcome.Errors, "\n"), 1) << outcome.Errors.substr(0, 1000);
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:20:00", "ann|2026-03-10 17:45:00"));
+    EXPECT_EQ(StoredStatuses(), ExpectedStatuses());
+}
+
+TEST_F(CarelessFiles, ARegisterThatCouldNotBeReadBackIsRefusedWhenItArrives)
+{
+    // Each person, with every text at its limit, takes 931 bytes in persons.csv and 940 in accepted-register.csv:
+    // 71,800 of them fit into the one file's 64 MB but not into the other's.
+    const std::string texts =
+        "," + std::string(300, '5') + "," + std::string(300, 'N') + ",F," + std::string(300, 'D') + ",2024-05-06\n";
+    std::string persons = PersonsHeader;
+    for (int number = 0; number < 71'800; ++number)
+        persons += QString("p%1,office").arg(number, 6, 10, QChar('0')).toStdString() + texts;
+    ASSERT_LT(persons.size(), 64U << 20);
+
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    const std::string accepted = ReadFile(SitePath("accepted-register.csv"));
+    WriteFile(SitePath("persons.csv"), persons);
+    const std::string refusal =
+        "persons.csv: the register would take more than the 64 MB that accepted-register.csv may have, so it is not "
+        "taken";
+    EXPECT_TRUE(WaitUntil([&] {
+        return m_host.Errors().find(refusal + "; the last accepted register stays in force") != std::string::npos;
+    })) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);
+
+    const Outcome started = RunProgram("rollcall-host", {"--site", SitePath()});
+    EXPECT_EQ(started.Status, 1);
+    EXPECT_THAT(started.Errors, HasSubstr(refusal));
+    EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);
+
+    // With 71,300 persons the register just fits, and the next start reads it back.
+    persons.resize(PersonsHeader.size() + 71'300 * 931);
+    ASSERT_TRUE(persons.ends_with("p071299,office" + texts));
+    WriteFile(SitePath("persons.csv"), persons);
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    ASSERT_TRUE(WaitUntil([] { return QFile(SitePath("accepted-register.csv")).size() > 63 << 20; }));
+    // The file is written whole or not at all, and the plug-in may still be busy with so many newcomers.
+    m_host.Stop(SIGKILL);
+    EXPECT_EQ(Pellucor::ReadAcceptedRegister().value().Persons.size(), 71'304U);
+    EXPECT_TRUE(m_host.Start()) << m_host.Errors();
+}
