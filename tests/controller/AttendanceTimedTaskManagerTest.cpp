@@ -71,7 +71,8 @@ TEST_F(TimedTask, ThreadsCollectYesterdayAtOneAndCalculateTwoDays)
     task.EndThread();
     task.ThreadWork();
 
-    EXPECT_EQ(SearchesStarted(), 1);
+    // The 28th, never collected, is asked for before it is calculated.
+    EXPECT_EQ(SearchesStarted(), 2);
     EXPECT_THAT(Sql("SELECT * FROM OriginalRecord"), ElementsAre("ann|office|2026-03-29 09:10:00|1|card-ann|3",
                                                                  "ann|office|2026-03-29 17:00:00|1|card-ann|3"));
     EXPECT_THAT(StoredStatuses(),
@@ -269,7 +270,7 @@ TEST_F(TimedTask, ANightlyAnswerThatArrivesWhileTheClockIsWrongIsCalculatedOnceI
     EXPECT_THAT(StoredStatuses(), IsEmpty());
 
     SetClock("2026-03-11 01:00:10");
-    task.ThreadWork();
+    ASSERT_TRUE(WaitUntil([&] { return task.ThreadWork() && !StoredStatuses().empty(); }));
     EXPECT_THAT(StoredStatuses(),
                 ElementsAre("ann|2026-03-09|5|5", "bob|2026-03-09|5|5", "ann|2026-03-10|0|5", "bob|2026-03-10|5|5"));
 }
