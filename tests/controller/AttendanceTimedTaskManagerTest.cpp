@@ -275,6 +275,27 @@ TEST_F(TimedTask, ANightlyAnswerThatArrivesWhileTheClockIsWrongIsCalculatedOnceI
                 ElementsAre("ann|2026-03-09|5|5", "bob|2026-03-09|5|5", "ann|2026-03-10|0|5", "bob|2026-03-10|5|5"));
 }
 
+// The 9th was never collected, and its file cannot be read: the night calculates the 10th alone, rather than mark
+// everybody absent on the 9th.
+TEST_F(TimedTask, ANightLeavesADayThatCannotBeCollectedAsItWas)
+{
+    m_company.AddSwipe("ann", "2026-03-10 09:00");
+    SpoilSwipeFile("2026-03-09");
+    CAttendanceTimedTaskManager task(200ms);
+    const QSignalSpy notices(CPublicClientController::Instance(), &CPublicClientController::SignalProblem);
+    SetClock("2026-03-11 01:00:00");
+
+    ASSERT_TRUE(WaitUntil([&] { return task.ThreadWork() && !StoredStatuses().empty(); }));
+    EXPECT_EQ(SearchesStarted(), 2);
+    EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-10|0|5", "bob|2026-03-10|5|5"));
+    std::vector<std::string> shown;
+    for (const QList<QVariant>& notice : notices)
+        shown.push_back(notice.at(0).toString().toStdString());
+    EXPECT_THAT(shown, ElementsAre(testing::HasSubstr("2026-03-09.csv, line 1"),
+                                   "The host did not answer the nightly search for swipes of 2026-03-09.",
+                                   "The swipes of 2026-03-09 could not be collected, so that day was not calculated."));
+}
+
 // As for leave and fill checks, from the last day of a month three months go back to the last day of that month.
 TEST(ManualRecalculation, GoesBackAsFarAsLeaveAndFillChecksMayBeSaved)
 {

@@ -280,7 +280,8 @@ void CAttendanceTimedTaskManager::CalcPreviousDays()
         if (m_collectedDays.contains(day) || COriginalRecordManager::HasSwipesOfDay(day))
             days.push_back(day);
         else
-            ShowFailure(tr("The swipes of %1 could not be collected, so it was not calculated.").arg(DayText(day)));
+            ShowFailure(
+                tr("The swipes of %1 could not be collected, so that day was not calculated.").arg(DayText(day)));
     }
     if (days.empty())
         return;
