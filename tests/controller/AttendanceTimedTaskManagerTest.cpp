@@ -275,24 +275,26 @@ TEST_F(TimedTask, ANightlyAnswerThatArrivesWhileTheClockIsWrongIsCalculatedOnceI
                 ElementsAre("ann|2026-03-09|5|5", "bob|2026-03-09|5|5", "ann|2026-03-10|0|5", "bob|2026-03-10|5|5"));
 }
 
-// The 9th was never collected, and its file cannot be read: the night calculates the 10th alone, rather than mark
-// everybody absent on the 9th.
+// The 9th was never collected, and its swipes cannot be stored: the night calculates the 10th alone, rather than mark
+// Ann absent on the 9th.
 TEST_F(TimedTask, ANightLeavesADayThatCannotBeCollectedAsItWas)
 {
+    m_company.AddSwipe("ann", "2026-03-09 09:00");
     m_company.AddSwipe("ann", "2026-03-10 09:00");
-    SpoilSwipeFile("2026-03-09");
-    CAttendanceTimedTaskManager task(200ms);
+    Sql("CREATE TRIGGER Full BEFORE INSERT ON OriginalRecord WHEN NEW.SwipCardTime LIKE '2026-03-09%'"
+        " BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    CAttendanceTimedTaskManager task;
     const QSignalSpy notices(CPublicClientController::Instance(), &CPublicClientController::SignalProblem);
     SetClock("2026-03-11 01:00:00");
 
     ASSERT_TRUE(WaitUntil([&] { return task.ThreadWork() && !StoredStatuses().empty(); }));
     EXPECT_EQ(SearchesStarted(), 2);
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
     EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-10|0|5", "bob|2026-03-10|5|5"));
     std::vector<std::string> shown;
     for (const QList<QVariant>& notice : notices)
         shown.push_back(notice.at(0).toString().toStdString());
-    EXPECT_THAT(shown, ElementsAre(testing::HasSubstr("2026-03-09.csv, line 1"),
-                                   "The host did not answer the nightly search for swipes of 2026-03-09.",
+    EXPECT_THAT(shown, ElementsAre(testing::StartsWith("The swipes of 2026-03-09 could not be stored."),
                                    "The swipes of 2026-03-09 could not be collected, so that day was not calculated."));
 }
 
