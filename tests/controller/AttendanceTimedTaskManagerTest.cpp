@@ -71,7 +71,8 @@ TEST_F(TimedTask, ThreadsCollectYesterdayAtOneAndCalculateTwoDays)
     task.EndThread();
     task.ThreadWork();
 
-    EXPECT_EQ(SearchesStarted(), 1);
+    // The 28th, never collected, is asked for before it is calculated.
+    EXPECT_EQ(SearchesStarted(), 2);
     EXPECT_THAT(Sql("SELECT * FROM OriginalRecord"), ElementsAre("ann|office|2026-03-29 09:10:00|1|card-ann|3",
                                                                  "ann|office|2026-03-29 17:00:00|1|card-ann|3"));
     EXPECT_THAT(StoredStatuses(),
@@ -269,9 +270,32 @@ TEST_F(TimedTask, ANightlyAnswerThatArrivesWhileTheClockIsWrongIsCalculatedOnceI
     EXPECT_THAT(StoredStatuses(), IsEmpty());
 
     SetClock("2026-03-11 01:00:10");
-    task.ThreadWork();
+    ASSERT_TRUE(WaitUntil([&] { return task.ThreadWork() && !StoredStatuses().empty(); }));
     EXPECT_THAT(StoredStatuses(),
                 ElementsAre("ann|2026-03-09|5|5", "bob|2026-03-09|5|5", "ann|2026-03-10|0|5", "bob|2026-03-10|5|5"));
+}
+
+// The 9th was never collected, and its swipes cannot be stored: the night calculates the 10th alone, rather than mark
+// Ann absent on the 9th.
+TEST_F(TimedTask, ANightLeavesADayThatCannotBeCollectedAsItWas)
+{
+    m_company.AddSwipe("ann", "2026-03-09 09:00");
+    m_company.AddSwipe("ann", "2026-03-10 09:00");
+    Sql("CREATE TRIGGER Full BEFORE INSERT ON OriginalRecord WHEN NEW.SwipCardTime LIKE '2026-03-09%'"
+        " BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    CAttendanceTimedTaskManager task;
+    const QSignalSpy notices(CPublicClientController::Instance(), &CPublicClientController::SignalProblem);
+    SetClock("2026-03-11 01:00:00");
+
+    ASSERT_TRUE(WaitUntil([&] { return task.ThreadWork() && !StoredStatuses().empty(); }));
+    EXPECT_EQ(SearchesStarted(), 2);
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
+    EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-10|0|5", "bob|2026-03-10|5|5"));
+    std::vector<std::string> shown;
+    for (const QList<QVariant>& notice : notices)
+        shown.push_back(notice.at(0).toString().toStdString());
+    EXPECT_THAT(shown, ElementsAre(testing::StartsWith("The swipes of 2026-03-09 could not be stored."),
+                                   "The swipes of 2026-03-09 could not be collected, so that day was not calculated."));
 }
 
 // As for leave and fill checks, from the last day of a month three months go back to the last day of that month.

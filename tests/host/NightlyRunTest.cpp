@@ -132,6 +132,57 @@ TEST_F(NightlyRun, AnUnattendedHostPurgesAtMidnightAndCalculatesAtOne)
     EXPECT_THAT(Sql("SELECT * FROM OvertimeStatistics"), ElementsAre("ann|office|2026-03-10 00:00:00|45|0"));
 }
 
+// Ann worked on the 9th and the 10th, but no host collected the 9th: it was off at one on the 10th, or stopped while
+// it searched. The night of the 11th calculates the 9th again, as the day before yesterday, with her swipes.
+TEST_F(NightlyRun, ANightCollectsTheDayBeforeYesterdayFirstWhenNoNightDid)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    m_company.AddSwipe("ann", "2026-03-09 08:55");
+    m_company.AddSwipe("ann", "2026-03-09 17:00", "exit");
+    m_company.AddSwipe("ann", "2026-03-10 09:20");
+    m_company.AddSwipe("ann", "2026-03-10 17:45", "exit");
+    const std::string file = SitePath("swipes/2026-03-09.csv").toStdString();
+    for (const bool wasStopped : {true, false}) {
+        SCOPED_TRACE(wasStopped ? "stopped while it searched" : "off at one");
+        Sql("DELETE FROM OriginalRecord; DELETE FROM AttendanceDetail; DELETE FROM AbnormalStatistics;"
+            "DELETE FROM OvertimeStatistics");
+        if (wasStopped) {
+            // The read of the 9th's file is held until the host is stopped.
+            SetClock("2026-03-10 00:30:00");
+            QProcess traced;
+            const pid_t stopped = StartTamperedHost(traced, {"-P", QString::fromStdString(file), "-e", "trace=openat",
+                                                             "-e", "inject=openat:delay_enter=600000000"});
+            ASSERT_NE(stopped, 0) << traced.readAllStandardError().toStdString();
+            SetClock("2026-03-10 00:59:58");
+            ASSERT_TRUE(WaitUntil([&] { return IsHeldOpening(stopped, file); }));
+            kill(stopped, SIGTERM);
+            ASSERT_TRUE(WaitUntil(
+                [&] { return ReadFile(QString("/proc/%1/stat").arg(stopped)).find(") Z") != std::string::npos; }));
+            traced.kill();
+            ASSERT_TRUE(traced.waitForFinished());
+            ASSERT_THAT(StoredSwipes(), IsEmpty());
+        }
+
+        SetClock("2026-03-11 00:30:00");
+        CHostProcess host;
+        ASSERT_TRUE(host.Start()) << host.Errors();
+        SetClock("2026-03-11 00:59:58");
+        ASSERT_TRUE(WaitUntil([] { return StoredStatuses().size() == 4; }));
+        const Outcome outcome = host.Stop();
+        EXPECT_EQ(outcome.Status, 0);
+        EXPECT_EQ(outcome.Errors, "");
+
+        EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-09 08:55:00", "ann|2026-03-09 17:00:00",
+                                                "ann|2026-03-10 09:20:00", "ann|2026-03-10 17:45:00"));
+        // Not an absence of 480 minutes on the 9th.
+        EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-09|0|0", "bob|2026-03-09|5|5", "ann|2026-03-10|3|2",
+                                                  "bob|2026-03-10|5|5"));
+        EXPECT_THAT(Sql("SELECT PersonGUID, date(AttendenceDate), AttendanceDuration, AbsenceDuration"
+                        " FROM AttendanceDetail WHERE PersonGUID = 'ann' ORDER BY 2"),
+                    ElementsAre("ann|2026-03-09|480|0", "ann|2026-03-10|460|0"));
+    }
+}
+
 TEST_F(NightlyRun, AHostStoppedInTheMiddleOfASearchAndOfStaffChangesEndsCleanly)
 {
     const auto leavers = [] { return Sql("SELECT count(*) FROM FillCheck").at(0); };
@@ -313,9 +364,10 @@ TEST_F(NightlyRun, ADayWhoseFileIsGoneOrCannotBeTakenKeepsItsStoredSwipes)
         EXPECT_EQ(outcome.Status, 0);
 
         if (!problem) {
+            // The 9th, never collected, is collected before it is calculated.
             EXPECT_EQ(outcome.Errors, "");
-            EXPECT_THAT(StoredSwipes(), IsEmpty());
-            EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-09|5|5", "bob|2026-03-09|5|5", "ann|2026-03-10|5|5",
+            EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-09 09:00:00"));
+            EXPECT_THAT(StoredStatuses(), ElementsAre("ann|2026-03-09|0|5", "bob|2026-03-09|5|5", "ann|2026-03-10|5|5",
                                                       "bob|2026-03-10|5|5"));
         } else {
             EXPECT_THAT(outcome.Errors, HasSubstr(problem));

@@ -58,6 +58,13 @@ void ShowLostLogs(TimeT day, const std::string& logs)
                     .arg(DayText(day), QString::fromStdString(logs)));
 }
 
+/// The day before yesterday is calculated again because its night shifts ended yesterday.
+std::vector<TimeT> PreviousDays()
+{
+    const TimeT today = Today();
+    return {AddDays(today, -2), AddDays(today, -1)};
+}
+
 /// Forgets the reasons of failures before a step, which belong to no failure of its own.
 void ForgetEarlierFailures()
 {
@@ -174,7 +181,7 @@ CalcStatus CAttendanceTimedTaskManager::_GetSwipingInner(TimeT day)
     const std::lock_guard lock(m_workMutex);
     if (HasEnded())
         return CalcStatus::Failed;
-    if (m_nightlySearch)
+    if (m_nightlySearch || !m_makeUpSearches.empty())
         return CalcStatus::Busy;
 
     const Clock::time_point start = Clock::now();
@@ -221,31 +228,63 @@ void CAttendanceTimedTaskManager::FinishUnrequestedSearches(bool clockIsRight)
 {
     const std::map<std::uint64_t, SwipeIntake> outcomes = COriginalRecordManager::Instance()->TakeOutcomes();
     m_previousDaysDue |= std::ranges::any_of(outcomes, [](const auto& outcome) { return outcome.second.Stored; });
-    if (m_previousDaysDue && clockIsRight) {
+    if (m_nightlySearch && IsOver(*m_nightlySearch, outcomes))
+        m_nightlySearch.reset();
+    std::erase_if(m_makeUpSearches, [&](const Search& search) { return IsOver(search, outcomes); });
+
+    if (m_previousDaysDue && clockIsRight && m_makeUpSearches.empty() && !StartMakeUpSearches()) {
         m_previousDaysDue = false;
         CalcPreviousDays();
-    }
-
-    if (!m_nightlySearch)
-        return;
-    const QString day = DayText(m_nightlySearch->Day);
-    if (const auto outcome = outcomes.find(m_nightlySearch->Ticket); outcome != outcomes.end()) {
-        if (!outcome->second.LostLogs.empty())
-            ShowLostLogs(m_nightlySearch->Day, outcome->second.LostLogs);
-        else if (!outcome->second.Stored)
-            ShowStoreFailure(tr("The swipes of %1 could not be stored.").arg(day));
-        m_nightlySearch.reset();
-    } else if (Clock::now() >= m_nightlySearch->Deadline) {
-        ShowFailure(tr("The host did not answer the nightly search for swipes of %1.").arg(day));
-        m_nightlySearch.reset();
+        m_madeUpDays.clear();
+        m_collectedDays.clear();
     }
 }
 
-// The day before yesterday is due again because its night shifts ended yesterday.
+bool CAttendanceTimedTaskManager::IsOver(const Search& search, const std::map<std::uint64_t, SwipeIntake>& outcomes)
+{
+    const QString day = DayText(search.Day);
+    if (const auto outcome = outcomes.find(search.Ticket); outcome != outcomes.end()) {
+        if (!outcome->second.LostLogs.empty())
+            ShowLostLogs(search.Day, outcome->second.LostLogs);
+        else if (!outcome->second.Stored)
+            ShowStoreFailure(tr("The swipes of %1 could not be stored.").arg(day));
+        else
+            m_collectedDays.insert(StartOfDay(search.Day));
+        return true;
+    }
+    if (Clock::now() < search.Deadline)
+        return false;
+    ShowFailure(tr("The host did not answer the nightly search for swipes of %1.").arg(day));
+    return true;
+}
+
+// Calculated without its swipes, a day that was never collected would mark everybody absent. A day without a swipe
+// that was collected is asked for once more, which changes nothing.
+bool CAttendanceTimedTaskManager::StartMakeUpSearches()
+{
+    for (const TimeT day : PreviousDays()) {
+        if (m_collectedDays.contains(day) || !m_madeUpDays.insert(day).second ||
+            COriginalRecordManager::HasSwipesOfDay(day))
+            continue;
+        if (std::optional<Search> search = StartSearch(day))
+            m_makeUpSearches.push_back(*search);
+    }
+    return !m_makeUpSearches.empty();
+}
+
+// A day whose swipes could not be collected keeps the results it has.
 void CAttendanceTimedTaskManager::CalcPreviousDays()
 {
-    const TimeT today = Today();
-    const std::vector<TimeT> days{AddDays(today, -2), AddDays(today, -1)};
+    std::vector<TimeT> days;
+    for (const TimeT day : PreviousDays()) {
+        if (m_collectedDays.contains(day) || COriginalRecordManager::HasSwipesOfDay(day))
+            days.push_back(day);
+        else
+            ShowFailure(
+                tr("The swipes of %1 could not be collected, so that day was not calculated.").arg(DayText(day)));
+    }
+    if (days.empty())
+        return;
     ForgetEarlierFailures();
     if (!StoreAndRecalculate([] { return true; }, days).IsStored())
         ShowStoreFailure(FailedDaysText(days));

@@ -3,13 +3,17 @@
 #include "Fondel/SingleBaseThread.h"
 #include "Fondel/Singleton.h"
 #include "controller/DailyTrigger.h"
+#include "logical/AttendanceStatistics/OriginalRecordManager.h"
 #include "logical/database/WallClock.h"
 
 #include <QObject>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace Rollcall {
 
@@ -25,8 +29,9 @@ enum class CalcStatus
 } // namespace TransAndCalc
 
 /// The background thread. At 00:00 it purges overdue data. At 01:00 it asks the host for yesterday's swipes and, once
-/// they are stored, calculates the two previous days. While the clock is set wrongly forward, it does neither. Create
-/// it on the GUI thread, where it hears of the host's answers, when the program starts.
+/// they are stored, calculates the two previous days. A day of the two that has no swipe stored, as when the program
+/// was off or stopped the night before, is collected first. While the clock is set wrongly forward, it does neither.
+/// Create it on the GUI thread, where it hears of the host's answers, when the program starts.
 class CAttendanceTimedTaskManager : public QObject,
                                     public Fondel::CSingleBaseThread,
                                     public Fondel::CSingleton<CAttendanceTimedTaskManager>
@@ -70,8 +75,13 @@ private:
     std::optional<Search> StartSearch(Fondel::TimeT day) const;
     /// Waits until the host announces an answer, at most until the deadline, and stores what it holds ready.
     bool ReceiveAnswers(Clock::time_point deadline);
-    /// Calculates the previous days once some of their swipes have come, and the clock is right.
+    /// Calculates the previous days once some of their swipes have come, those never collected have been, and the
+    /// clock is right.
     void FinishUnrequestedSearches(bool clockIsRight);
+    /// Whether the search has been answered or given up; says what went wrong.
+    bool IsOver(const Search& search, const std::map<std::uint64_t, SwipeIntake>& outcomes);
+    /// Asks for the previous days that have no swipe stored and were not asked for yet; whether it asked for any.
+    bool StartMakeUpSearches();
     TransAndCalc::CalcStatus _GetSwipingInner(Fondel::TimeT day);
     void CalcPreviousDays();
     void PurgeOverdueData();
@@ -84,6 +94,11 @@ private:
     std::optional<Search> m_nightlySearch;
     bool m_clockWasRight = true;
     bool m_previousDaysDue = false;
+    // Until the previous days are calculated: the searches of those never collected, the days asked for, and those
+    // whose swipes have been stored.
+    std::vector<Search> m_makeUpSearches;
+    std::set<Fondel::TimeT> m_madeUpDays;
+    std::set<Fondel::TimeT> m_collectedDays;
 
     mutable std::mutex m_flagsMutex;
     std::condition_variable m_flagsChanged;

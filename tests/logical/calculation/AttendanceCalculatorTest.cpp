@@ -454,3 +454,16 @@ TEST(Recalculation, CoversTheThreeMonthsBeforeToday)
     EXPECT_THAT(RecalculableDaysOfRange(At("2026-03-09 18:00"), At("2030-01-01")), ElementsAre(At("2026-03-09")));
     EXPECT_THAT(RecalculableDaysOfRange(At("2026-03-10"), At("2026-03-11")), IsEmpty());
 }
+
+TEST(Recalculation, NamesTheDaysLeftForAMoveInOneOrSeveral)
+{
+    const std::string reason = "The person has moved to another department since, and has no results of ";
+    EXPECT_EQ(MovedDaysText({At("2026-03-03")}).toStdString(),
+              "Attendance of 2026-03-03 was not recalculated. " + reason + "that day.");
+    EXPECT_EQ(MovedDaysText({At("2026-03-02"), At("2026-03-03")}).toStdString(),
+              "Attendance of 2026-03-02, 2026-03-03 was not recalculated. " + reason + "those days.");
+    EXPECT_EQ(MovedDaysText({At("2026-03-01"), At("2026-03-02"), At("2026-03-03"), At("2026-03-04"), At("2026-03-05")})
+                  .toStdString(),
+              "Attendance of 2026-03-01, 2026-03-02, 2026-03-03 and other 2 days was not recalculated. " + reason +
+                  "those days.");
+}

@@ -311,6 +311,19 @@ TEST(DayEvaluation, CountsLackOfTimeAndHourlyPay)
         {"449.5 minutes without the leave are paid as 420",
          {hourly, Leave("09:00", "09:30:30"), In("08:00"), Out("17:00")},
          "ok 08:00 ok 17:00 worked=630 leave=30"},
+        // Rates as the editor takes them, to the hundredth, multiply exactly.
+        {"480 minutes at 1.05",
+         {hourly, SET(period.TimeRate = 1.05F), Rest("12:00", "13:00"), In("08:00"), Out("17:00")},
+         "ok 08:00 ok 17:00 worked=504"},
+        {"450 minutes at 1.06",
+         {Hours("08:00", "15:30"), hourly, SET(period.TimeRate = 1.06F), In("08:00"), Out("15:30")},
+         "ok 08:00 ok 15:30 worked=477"},
+        {"300 minutes at 1.18",
+         {Hours("08:00", "13:00"), hourly, SET(period.TimeRate = 1.18F), In("08:00"), Out("13:00")},
+         "ok 08:00 ok 13:00 worked=354"},
+        {"300 minutes at 0.21",
+         {Hours("08:00", "13:00"), hourly, SET(period.TimeRate = 0.21F), In("08:00"), Out("13:00")},
+         "ok 08:00 ok 13:00 worked=63"},
     });
 }
 

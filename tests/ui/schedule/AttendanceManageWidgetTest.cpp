@@ -1,5 +1,7 @@
 #include "Pellucor/PublicClientController.h"
 #include "controller/ModelMananger.h"
+#include "logical/schedule/DepartArrangeManager.h"
+#include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Company.h"
 #include "support/GuiTest.h"
@@ -150,6 +152,51 @@ TEST_F(SchedulePage, ATemporaryScheduleReachesOnlyThePersonsWhoseAttendanceCount
     EXPECT_THAT(Sql("SELECT StaffID, date(ArrangeDate), TimePeriodArrange FROM TempArrange"),
                 ElementsAre("ann|2026-03-08|Early"));
     // Ann swiped nowhere; Bob, not tracked, gets no absence.
+    EXPECT_THAT(Sql("SELECT PersonGUID, date(AttendenceDate), StartWorkStatus, EndWorkStatus FROM AttendanceDetail"),
+                ElementsAre("ann|2026-03-08|5|5"));
+}
+
+// Since the 1st Bob follows the Office, whose schedule checks no attendance: a temporary day would not count for him,
+// as for a person whose own schedule checks none. Ann has no schedule of her own, and her day counts.
+TEST_F(SchedulePage, AFollowerOfADepartmentOutOfAttendanceGetsNoTemporaryDay)
+{
+    const TimePeriodParam early = MakePeriod("Early", "06:00", "14:00");
+    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(early));
+    DepartArrangeParam office;
+    office.DepartID = "office";
+    office.AttendanceValid = false;
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange(office, At("2026-03-01")));
+    PersonArrangeParam bob;
+    bob.StaffID = "bob";
+    bob.ArrangeType = ArrangeKind::FollowDepartment;
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->AddPersonArrange(bob, At("2026-03-01")));
+
+    SelectRows(Table(), {1});
+    Click(m_frame, "toolButton_temp");
+    EXPECT_THAT(TakeNotices(), ElementsAre("Attendance invalid person can not join temporary schedule."));
+
+    bool hasTemporaryTab = true;
+    OnNextDialog<ArrangeDetailDlg>([&](ArrangeDetailDlg& dialog) {
+        hasTemporaryTab = Find<QTabWidget>(dialog, "tabWidget").indexOf(&Find(dialog, "tab_temp")) >= 0;
+    });
+    ClickCell(Table(), 1, Staff::DetailsColumn);
+    EXPECT_FALSE(hasTemporaryTab);
+
+    SelectRows(Table(), {0, 1});
+    OnNextDialog<TemporaryArrangeDlg>([](TemporaryArrangeDlg& dialog) {
+        SetTime(dialog, "dateEdit_begin", "2026-03-08");
+        SetTime(dialog, "dateEdit_end", "2026-03-08");
+        Click(dialog, "toolButton_tp0");
+        ClickDay(dialog, 0, "10:00");
+        ClickConfirm(dialog);
+    });
+    Click(m_frame, "toolButton_temp");
+    EXPECT_THAT(TakeNotices(),
+                ElementsAre("There are attendance invalid person in selected person, temporary schedule will not "
+                            "effective.",
+                            "Add temporary shift successful."));
+    EXPECT_THAT(Sql("SELECT StaffID, date(ArrangeDate), TimePeriodArrange FROM TempArrange"),
+                ElementsAre("ann|2026-03-08|Early"));
     EXPECT_THAT(Sql("SELECT PersonGUID, date(AttendenceDate), StartWorkStatus, EndWorkStatus FROM AttendanceDetail"),
                 ElementsAre("ann|2026-03-08|5|5"));
 }

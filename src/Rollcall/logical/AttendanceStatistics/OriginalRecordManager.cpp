@@ -1,5 +1,6 @@
 #include "logical/AttendanceStatistics/OriginalRecordManager.h"
 
+#include "logical/database/DateHelpers.h"
 #include "logical/database/PersonTable.h"
 
 #include <set>
@@ -96,6 +97,15 @@ bool COriginalRecordManager::GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPe
                                 swipes.reserve(UsualSwipesPerSpan);
                                 swipes.push_back({row.GetDateTime(1), static_cast<CheckPointType>(row.GetInt(2))});
                             });
+}
+
+bool COriginalRecordManager::HasSwipesOfDay(TimeT day)
+{
+    bool found = false;
+    const bool read = Database().Query("SELECT 1 FROM OriginalRecord WHERE SwipCardTime BETWEEN ? AND ? LIMIT 1",
+                                       {TimeT2StrDatetime(StartOfDay(day)), TimeT2StrDatetime(NextDay(day) - 1)},
+                                       [&](const Vandro::CSQLite3Recordset&) { found = true; });
+    return found || !read;
 }
 
 } // namespace Rollcall

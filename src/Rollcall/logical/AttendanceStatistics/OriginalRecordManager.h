@@ -66,6 +66,8 @@ public:
                                                TimeT start, TimeT end, const SwipeTimeVisitor& visit);
     /// Everybody's swipes from `start` to `end`, both included; each person's earliest first.
     [[nodiscard]] static bool GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPerson<Swipe>& out);
+    /// Whether a swipe of the day is stored, or the table cannot be read.
+    static bool HasSwipesOfDay(TimeT day);
 
     /// Asks the host for the day's swipes and returns the ticket of the search; nothing without a host.
     static std::optional<std::uint64_t> StartGetSwipCardRecord(TimeT day, AuthType authType);

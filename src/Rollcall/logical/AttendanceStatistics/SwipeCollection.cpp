@@ -52,17 +52,11 @@ Answer TakeAnswer(corvane::IPersonelManager& host)
     return answer;
 }
 
-bool HasStoredSwipes(TimeT day)
-{
-    RecordsByPerson<Swipe> stored;
-    return !COriginalRecordManager::GetSwipesOfSpan(StartOfDay(day), NextDay(day) - 1, stored) || !stored.empty();
-}
-
 /// A log that has gone since its day's swipes were stored is lost, not empty: an answer without it would wipe them.
 std::string LostLogs(const corvane::CardLogSearch& search)
 {
     std::string lost;
-    if (!search.MissingLogs.empty() && HasStoredSwipes(search.Param.Start)) {
+    if (!search.MissingLogs.empty() && COriginalRecordManager::HasSwipesOfDay(search.Param.Start)) {
         for (const std::string& log : search.MissingLogs)
             lost += (lost.empty() ? "" : ", ") + log;
     }

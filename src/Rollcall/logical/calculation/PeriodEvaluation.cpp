@@ -4,6 +4,8 @@
 #include "logical/calculation/Durations.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace Rollcall {
 
@@ -22,12 +24,15 @@ WorkStatus WithLeave(WorkStatus status, bool isOnLeave)
     return isOnLeave && status != WorkStatus::NotRequired ? WorkStatus::OnLeave : status;
 }
 
+// The editor takes rates to the hundredth, which a float holds only nearly: 1.05 is 1.0499999. Multiplied as such,
+// 480 minutes would be paid as 503.
 int PaidMinutes(int attended, const TimePeriodParam& period)
 {
     if (!period.EnableHourlyPay)
         return attended;
     const int unit = std::max<int>(period.RoundingUnit, 1);
-    return static_cast<int>(static_cast<float>(attended - attended % unit) * period.TimeRate);
+    const std::int64_t hundredths = std::llround(static_cast<double>(period.TimeRate) * 100);
+    return static_cast<int>((attended - attended % unit) * hundredths / 100);
 }
 
 /// Turns the punches and durations of a period into its rows.

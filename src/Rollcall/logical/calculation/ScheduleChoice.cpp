@@ -1,6 +1,7 @@
 #include "logical/calculation/ScheduleChoice.h"
 
 #include "logical/database/DateHelpers.h"
+#include "logical/schedule/InAttendance.h"
 
 #include <QCoreApplication>
 
@@ -45,9 +46,6 @@ ArrangeContext FromTemporary(const DaySchedules& schedules, const TempArrangePar
 
 std::optional<ArrangeContext> FromShift(const DaySchedules& schedules, const ArrangeParam& arrange)
 {
-    if (!arrange.AttendanceValid)
-        return std::nullopt;
-
     const ShiftParam* shift = Find(schedules.Shifts, arrange.ShiftID);
     const bool isInForce = arrange.StartDate <= schedules.Day && schedules.Day <= arrange.EndDate;
     if (arrange.ArrangeType == ArrangeKind::None || !shift || !isInForce ||
@@ -64,7 +62,7 @@ std::optional<ArrangeContext> FromShift(const DaySchedules& schedules, const Arr
 std::optional<ArrangeContext> FromDepartment(const DaySchedules& schedules, const std::string& departmentID)
 {
     const DepartArrangeParam* arrange = Find(schedules.OfDepartments, departmentID);
-    if (!arrange || (arrange->AttendanceValid && arrange->ArrangeType != ArrangeKind::Shift))
+    if (!arrange || arrange->ArrangeType != ArrangeKind::Shift)
         return RestDay;
 
     std::optional<ArrangeContext> context = FromShift(schedules, *arrange);
@@ -81,24 +79,14 @@ int DaysSinceMonday(TimeT day)
     return (GetWeekday(day) + DaysPerWeek - 1) % DaysPerWeek;
 }
 
-/// Whether the person's own schedule, or the department's that it follows, checks no attendance.
-bool IsOutOfAttendance(const DaySchedules& schedules, const PersonArrangeParam& own, const std::string& departmentID)
-{
-    if (!own.AttendanceValid)
-        return true;
-    if (own.ArrangeType != ArrangeKind::FollowDepartment)
-        return false;
-    const DepartArrangeParam* department = Find(schedules.OfDepartments, departmentID);
-    return department && !department->AttendanceValid;
-}
-
 } // namespace
 
 std::optional<ArrangeContext> ChooseArrange(const DaySchedules& schedules, const StaffRowInfo& person)
 {
     const PersonArrangeParam* own = Find(schedules.OfPersons, person.PersonGUID);
-    // A temporary day stored before the person was taken out of attendance does not bring them back in.
-    if (own && IsOutOfAttendance(schedules, *own, person.DepartmentGUID))
+    // A temporary day stored before the person was taken out of attendance does not bring them back in. The schedules
+    // below are those of a person in attendance.
+    if (!IsInAttendance(own, Find(schedules.OfDepartments, person.DepartmentGUID)))
         return std::nullopt;
     if (const TempArrangeParam* temporary = Find(schedules.Temporary, person.PersonGUID))
         return FromTemporary(schedules, *temporary);

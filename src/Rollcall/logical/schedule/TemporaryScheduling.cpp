@@ -1,6 +1,9 @@
 #include "logical/schedule/TemporaryScheduling.h"
 
+#include "logical/StaffDirectory.h"
 #include "logical/database/DateHelpers.h"
+#include "logical/schedule/DepartArrangeManager.h"
+#include "logical/schedule/InAttendance.h"
 #include "logical/schedule/PeriodOverlap.h"
 #include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/TempArrangeManager.h"
@@ -50,7 +53,11 @@ std::vector<std::string> PersonsInAttendance(const std::vector<std::string>& per
 {
     std::vector<std::string> tracked;
     std::ranges::copy_if(personIDs, std::back_inserter(tracked), [](const std::string& personID) {
-        return CPersonArrangeManager::Instance()->GetPersonArrange(personID).AttendanceValid;
+        PersonInfo person;
+        CStaffDirectory::Instance()->GetPersonInfo(personID, person);
+        const PersonArrangeParam own = CPersonArrangeManager::Instance()->GetPersonArrange(personID);
+        const DepartArrangeParam department = CDepartArrangeManager::Instance()->GetDepartArrange(person.DepartmentID);
+        return IsInAttendance(&own, &department);
     });
     return tracked;
 }

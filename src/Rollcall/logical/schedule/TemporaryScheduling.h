@@ -5,9 +5,9 @@
 
 #include <optional>
 
-// Giving persons temporary schedules of single days, for every writer. Only persons whose attendance is calculated
-// take one: the calculation would judge the day by it even for a person whose attendance is off. The others are
-// passed over.
+// Giving persons temporary schedules of single days, for every writer. Only persons whose attendance is calculated,
+// as IsInAttendance decides with their schedules as they stand, take one: the calculation would ignore it. The others
+// are passed over.
 namespace Rollcall {
 
 /// The same days for each of the persons.
@@ -34,7 +34,8 @@ struct TemporaryRefusal
 
 using TemporaryOutcome = StoreOutcome<TemporaryRefusal>;
 
-/// The persons among the given ones whose attendance is calculated, in the given order.
+/// The persons among the given ones whose attendance is calculated, by their own schedule and their department's, in
+/// the given order.
 std::vector<std::string> PersonsInAttendance(const std::vector<std::string>& personIDs);
 
 /// Whether two periods of the new days meet; otherwise the first day, person by person and then by date, that the

@@ -2,6 +2,7 @@
 
 #include "HalvexGUIToolkit/GuiUtil.h"
 #include "logical/database/DateHelpers.h"
+#include "logical/schedule/InAttendance.h"
 #include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/Scheduling.h"
 #include "logical/schedule/ShiftManager.h"
@@ -182,10 +183,12 @@ void ArrangeDetailDlg::OnRefreshUI()
                                          m_ui->dateEdit_end, m_ui->toolButton_rule})
         setting->setEnabled(arrange.WorksShift());
 
+    const DepartArrangeParam department = GetDepartArrangeOfPerson(m_staffID);
     const bool followsDepartment = arrange.AttendanceValid && arrange.ArrangeType == ArrangeKind::FollowDepartment;
-    ShowShift(followsDepartment ? ArrangeParam(GetDepartArrangeOfPerson(m_staffID)) : arrange);
+    ShowShift(followsDepartment ? ArrangeParam(department) : arrange);
 
-    if (!arrange.AttendanceValid)
+    // A temporary day of a person out of attendance would not count.
+    if (!IsInAttendance(&arrange, &department))
         m_ui->tabWidget->removeTab(TemporaryTab);
     else if (m_ui->tabWidget->indexOf(m_ui->tab_temp) < 0)
         m_ui->tabWidget->addTab(m_ui->tab_temp, m_tempTabText);
