@@ -8,6 +8,7 @@
 #include <boost/algorithm/string/join.hpp>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -388,14 +389,27 @@ bool LooksLikeADatabase(const fs::path& file)
     return fs::is_regular_file(file) && header == SQLiteHeader;
 }
 
+/// Whether SQLite may write the file, if it is there: no link, which it would follow to a database and log elsewhere,
+/// and no file with a second name elsewhere.
+bool IsOnlyInTheSite(const fs::path& file)
+{
+    struct stat entry = {};
+    return lstat(file.c_str(), &entry) != 0 || (S_ISREG(entry.st_mode) && entry.st_nlink == 1);
+}
+
 /// Leaves a sound database as a file of its own, without a log beside it. A damaged one stays as it is: SQLite
-/// could take its log for garbage and delete it.
+/// could take its log for garbage and delete it. So does one whose files are not the site's alone, as folding would
+/// write where they lead; it is kept with its log.
 void FoldLogIfSound(const fs::path& database)
 {
     const bool hasLog = std::ranges::any_of(SideSuffixes, [&](const char* suffix) {
         return std::string_view(suffix) != "-shm" && Exists(database.string() + suffix);
     });
-    if (!hasLog || !LooksLikeADatabase(database))
+    const bool isOnlyInTheSite =
+        IsOnlyInTheSite(database) && std::ranges::all_of(SideSuffixes, [&](const char* suffix) {
+            return IsOnlyInTheSite(database.string() + suffix);
+        });
+    if (!hasLog || !isOnlyInTheSite || !LooksLikeADatabase(database))
         return;
     try {
         FoldLogIntoFile(database.string());

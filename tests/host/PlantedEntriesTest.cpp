@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,16 @@ protected:
     {
         struct stat entry = {};
         return lstat(qPrintable(SitePath(name)), &entry) == 0 ? entry.st_mode & 07777 : 0;
+    }
+
+    /// Every file of the folder, a link as "link", but the log, where a refusal is written.
+    static std::map<QString, std::string> Holds(const QString& folder)
+    {
+        std::map<QString, std::string> files;
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            files[name] = QFileInfo(folder + '/' + name).isSymLink() ? "link" : ReadFile(folder + '/' + name);
+        files.erase("rollcall.log");
+        return files;
     }
 
     CHostProcess m_host;
@@ -145,14 +156,7 @@ TEST_F(PlantedEntries, ADatabaseThatIsALinkOrAnotherUsersIsRefusedByNameAndWhatI
          database + ": it is another user's, and the database is its owner's alone"},
     };
     const std::string sound = ReadFile(database);
-    // Every file but the log, whose refusal the start writes there.
-    const auto holds = [](const QString& folder) {
-        std::map<QString, std::string> files;
-        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-            files[name] = QFileInfo(folder + '/' + name).isSymLink() ? "link" : ReadFile(folder + '/' + name);
-        files.erase("rollcall.log");
-        return files;
-    };
+    const auto holds = Holds;
     for (const auto& [planted, plant, refused] : cases) {
         SCOPED_TRACE(planted);
         plant();
@@ -171,6 +175,63 @@ TEST_F(PlantedEntries, ADatabaseThatIsALinkOrAnotherUsersIsRefusedByNameAndWhatI
     }
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     EXPECT_EQ(m_host.Stop().Status, 0);
+}
+
+TEST_F(PlantedEntries, ARestoreOverADatabaseThatLeadsOutOfTheSiteChangesNothingWhereItLeads)
+{
+    const QTemporaryDir outside;
+    const QString elsewhere = outside.filePath("Attendance");
+    // A database elsewhere whose latest rows are still in its log, as a program killed there leaves it.
+    std::string elsewhereFile;
+    std::string elsewhereLog;
+    {
+        const QTemporaryDir copy;
+        const QString draft = copy.filePath("Attendance");
+        WriteFile(draft, ReadFile(SitePath("Attendance")));
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(qUtf8Printable(draft), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA wal_autocheckpoint = 0; INSERT INTO FillCheck (PersonGUID) VALUES ('ann')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        elsewhereFile = ReadFile(draft);
+        elsewhereLog = ReadFile(draft + "-wal");
+        sqlite3_close(connection);
+    }
+    ASSERT_FALSE(elsewhereLog.empty());
+    WriteFile(SitePath("saved/Attendance"), ReadFile(SitePath("Attendance")));
+
+    const QString database = SitePath("Attendance");
+    const struct
+    {
+        const char* Planted;
+        bool IsSymbolic;
+    } cases[] = {
+        {"links", true},
+        {"hard links", false},
+    };
+    for (const auto& [planted, isSymbolic] : cases) {
+        SCOPED_TRACE(planted);
+        WriteFile(elsewhere, elsewhereFile);
+        WriteFile(elsewhere + "-wal", elsewhereLog);
+        for (const QString suffix : {"", "-wal"}) {
+            QFile::remove(database + suffix);
+            const QByteArray target = QFile::encodeName(elsewhere + suffix);
+            const QByteArray name = QFile::encodeName(database + suffix);
+            ASSERT_EQ(isSymbolic ? symlink(target, name) : link(target, name), 0);
+        }
+        const std::map<QString, std::string> outsideHeld = Holds(outside.path());
+
+        const Outcome restored =
+            RunProgram("rollcall-host", {"--site", SitePath(), "--restore", SitePath("saved/Attendance")});
+        EXPECT_EQ(restored.Status, 0) << restored.Errors;
+        EXPECT_EQ(Holds(outside.path()), outsideHeld);
+        // The planted names are kept as they were, and the site is whole again.
+        EXPECT_EQ(QFileInfo(SitePath("replaced-1/Attendance-wal")).isSymLink(), isSymbolic);
+        ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+        EXPECT_EQ(m_host.Stop().Status, 0);
+        QDir(SitePath("replaced-1")).removeRecursively();
+    }
 }
 
 TEST_F(PlantedEntries, ANameLongerThanAnyPageShowsIsRefusedWithItsLineAndTheHostStaysResponsive)
