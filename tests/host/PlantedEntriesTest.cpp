@@ -154,6 +154,16 @@ TEST_F(PlantedEntries, ADatabaseThatIsALinkOrAnotherUsersIsRefusedByNameAndWhatI
         // The tests run as root: any other number is another user.
         {"another user's", [&] { ASSERT_EQ(chown(qPrintable(database), geteuid() + 1, getegid() + 1), 0); },
          database + ": it is another user's, and the database is its owner's alone"},
+        // A second name elsewhere would be given every row, and the other name's log every change.
+        {"a hard link to a database elsewhere",
+         [&] {
+             ASSERT_TRUE(QFile::remove(database));
+             ASSERT_EQ(link(qPrintable(outside.filePath("Attendance")), qPrintable(database)), 0);
+         },
+         database + ": it has more than one link, and may be a file outside the site"},
+        {"a hard link beside it",
+         [&] { ASSERT_EQ(link(qPrintable(outside.filePath("notes")), qPrintable(database + "-wal")), 0); },
+         database + "-wal: it has more than one link, and may be a file outside the site"},
     };
     const std::string sound = ReadFile(database);
     const auto holds = Holds;
