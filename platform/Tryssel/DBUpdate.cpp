@@ -190,8 +190,22 @@ void CheckDefinitionsAreOurs(Connection& database)
 {
     if (const std::string encoding = Select(database, "PRAGMA main.encoding").at(0); encoding != "UTF-8")
         throw std::runtime_error("not an attendance database: its text is kept as " + encoding + ", not UTF-8");
-    if (StoredVersion(database) != SchemaVersion)
+    if (StoredVersion(database) != SchemaVersion) {
+        // An index in a collation that SQLite does not know can be neither checked nor made anew.
+        for (const Table& table : AttendanceSchema()) {
+            for (const Names& index : table.Indexes) {
+                const std::string name = IndexName(table, index);
+                if (!Select(database,
+                            "SELECT 1 FROM pragma_index_xinfo(?) WHERE key AND upper(coll) NOT IN ('BINARY', 'NOCASE', "
+                            "'RTRIM')",
+                            {name})
+                         .empty())
+                    throw std::runtime_error("not an attendance database: index " + name +
+                                             " has a collation of its own");
+            }
+        }
         return;
+    }
     for (const Table& table : AttendanceSchema()) {
         if (const std::string stored = StoredDefinition(database, table.Name);
             !stored.empty() && stored != TableDefinition(table))
