@@ -212,24 +212,34 @@ TEST_F(PlantedEntries, ARestoreOverADatabaseThatLeadsOutOfTheSiteChangesNothingW
     WriteFile(SitePath("saved/Attendance"), ReadFile(SitePath("Attendance")));
 
     const QString database = SitePath("Attendance");
+    const auto plantLinks = [&](const std::function<int(const char*, const char*)>& makeLink) {
+        for (const QString suffix : {"", "-wal"}) {
+            QFile::remove(database + suffix);
+            ASSERT_EQ(makeLink(qPrintable(elsewhere + suffix), qPrintable(database + suffix)), 0);
+        }
+    };
     const struct
     {
         const char* Planted;
+        std::function<void()> Plant;
         bool IsSymbolic;
     } cases[] = {
-        {"links", true},
-        {"hard links", false},
+        {"links", [&] { plantLinks(symlink); }, true},
+        {"hard links", [&] { plantLinks(link); }, false},
+        // Nobody writes to it, and reading it would wait for ever.
+        {"a FIFO with a log beside it",
+         [&] {
+             ASSERT_TRUE(QFile::remove(database));
+             ASSERT_EQ(mkfifo(qPrintable(database), 0600), 0);
+             WriteFile(database + "-wal", "log");
+         },
+         false},
     };
-    for (const auto& [planted, isSymbolic] : cases) {
+    for (const auto& [planted, plant, isSymbolic] : cases) {
         SCOPED_TRACE(planted);
         WriteFile(elsewhere, elsewhereFile);
         WriteFile(elsewhere + "-wal", elsewhereLog);
-        for (const QString suffix : {"", "-wal"}) {
-            QFile::remove(database + suffix);
-            const QByteArray target = QFile::encodeName(elsewhere + suffix);
-            const QByteArray name = QFile::encodeName(database + suffix);
-            ASSERT_EQ(isSymbolic ? symlink(target, name) : link(target, name), 0);
-        }
+        plant();
         const std::map<QString, std::string> outsideHeld = Holds(outside.path());
 
         const Outcome restored =
@@ -237,6 +247,7 @@ TEST_F(PlantedEntries, ARestoreOverADatabaseThatLeadsOutOfTheSiteChangesNothingW
         EXPECT_EQ(restored.Status, 0) << restored.Errors;
         EXPECT_EQ(Holds(outside.path()), outsideHeld);
         // The planted names are kept as they were, and the site is whole again.
+        EXPECT_TRUE(QFileInfo::exists(SitePath("replaced-1/Attendance-wal")));
         EXPECT_EQ(QFileInfo(SitePath("replaced-1/Attendance-wal")).isSymLink(), isSymbolic);
         ASSERT_TRUE(m_host.Start()) << m_host.Errors();
         EXPECT_EQ(m_host.Stop().Status, 0);
