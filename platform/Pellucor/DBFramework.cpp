@@ -50,7 +50,9 @@ void SettleCutRestores(const std::string& database)
 constexpr const char* OwnFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
 /// Why the database's files may not be used, or nothing. SQLite follows a link, and would read, write and delete rows
-/// in a database outside the site, with its log files beside that one; the owner of a file would read every row.
+/// in a database outside the site, with its log files beside that one; the owner of a file would read every row, and
+/// so would whoever may read a second name of it elsewhere. A restore that was cut short has given its second names
+/// back by now.
 std::string RefusalOfFiles(const std::string& database)
 {
     for (const char* suffix : OwnFileSuffixes) {
@@ -62,6 +64,8 @@ std::string RefusalOfFiles(const std::string& database)
             return Fondel::FileUtil::LinkRefusal(path);
         if (file.st_uid != geteuid())
             return path + ": it is another user's, and the database is its owner's alone";
+        if (file.st_nlink > 1)
+            return path + ": it has more than one link, and may be a file outside the site";
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include <boost/algorithm/string/join.hpp>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -189,8 +190,22 @@ void CheckDefinitionsAreOurs(Connection& database)
 {
     if (const std::string encoding = Select(database, "PRAGMA main.encoding").at(0); encoding != "UTF-8")
         throw std::runtime_error("not an attendance database: its text is kept as " + encoding + ", not UTF-8");
-    if (StoredVersion(database) != SchemaVersion)
+    if (StoredVersion(database) != SchemaVersion) {
+        // An index in a collation that SQLite does not know can be neither checked nor made anew.
+        for (const Table& table : AttendanceSchema()) {
+            for (const Names& index : table.Indexes) {
+                const std::string name = IndexName(table, index);
+                if (!Select(database,
+                            "SELECT 1 FROM pragma_index_xinfo(?) WHERE key AND upper(coll) NOT IN ('BINARY', 'NOCASE', "
+                            "'RTRIM')",
+                            {name})
+                         .empty())
+                    throw std::runtime_error("not an attendance database: index " + name +
+                                             " has a collation of its own");
+            }
+        }
         return;
+    }
     for (const Table& table : AttendanceSchema()) {
         if (const std::string stored = StoredDefinition(database, table.Name);
             !stored.empty() && stored != TableDefinition(table))
@@ -420,14 +435,27 @@ bool LooksLikeADatabase(const fs::path& file)
     return fs::is_regular_file(file) && header == SQLiteHeader;
 }
 
+/// Whether SQLite may write the file, if it is there: no link, which it would follow to a database and log elsewhere,
+/// and no file with a second name elsewhere.
+bool IsOnlyInTheSite(const fs::path& file)
+{
+    struct stat entry = {};
+    return lstat(file.c_str(), &entry) != 0 || (S_ISREG(entry.st_mode) && entry.st_nlink == 1);
+}
+
 /// Leaves a sound database as a file of its own, without a log beside it. A damaged one stays as it is: SQLite
-/// could take its log for garbage and delete it.
+/// could take its log for garbage and delete it. So does one whose files are not the site's alone, as folding would
+/// write where they lead; it is kept with its log.
 void FoldLogIfSound(const fs::path& database)
 {
     const bool hasLog = std::ranges::any_of(SideSuffixes, [&](const char* suffix) {
         return std::string_view(suffix) != "-shm" && Exists(database.string() + suffix);
     });
-    if (!hasLog || !LooksLikeADatabase(database))
+    const bool isOnlyInTheSite =
+        IsOnlyInTheSite(database) && std::ranges::all_of(SideSuffixes, [&](const char* suffix) {
+            return IsOnlyInTheSite(database.string() + suffix);
+        });
+    if (!hasLog || !isOnlyInTheSite || !LooksLikeADatabase(database))
         return;
     try {
         FoldLogIntoFile(database.string());

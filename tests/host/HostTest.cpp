@@ -380,6 +380,10 @@ TEST_F(HostProgram, RefusesADatabaseWithSqlOfItsOwnAtStartAndRestoresASoundOneOv
         {"DROP INDEX FillCheck_FillCheckDateTime; CREATE INDEX FillCheck_FillCheckDateTime ON FillCheck "
          "(FillCheckDateTime COLLATE NOCASE)",
          "index FillCheck_FillCheckDateTime has a definition of its own"},
+        // In an older version, whose indexes the upgrade makes anew, but which cannot be checked first.
+        {"PRAGMA user_version = 0; PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, "
+         "'(FillCheckDateTime)', '(FillCheckDateTime COLLATE Shouting)') WHERE name = 'FillCheck_FillCheckDateTime'",
+         "index FillCheck_FillCheckDateTime has a collation of its own"},
     };
     const QString saved = SitePath("saved/Attendance");
     const auto expectRefused = [&](const std::string& hostile, const std::string& named) {

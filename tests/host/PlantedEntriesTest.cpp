@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,16 @@ protected:
     {
         struct stat entry = {};
         return lstat(qPrintable(SitePath(name)), &entry) == 0 ? entry.st_mode & 07777 : 0;
+    }
+
+    /// Every file of the folder, a link as "link", but the log, where a refusal is written.
+    static std::map<QString, std::string> Holds(const QString& folder)
+    {
+        std::map<QString, std::string> files;
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            files[name] = QFileInfo(folder + '/' + name).isSymLink() ? "link" : ReadFile(folder + '/' + name);
+        files.erase("rollcall.log");
+        return files;
     }
 
     CHostProcess m_host;
@@ -143,16 +154,19 @@ TEST_F(PlantedEntries, ADatabaseThatIsALinkOrAnotherUsersIsRefusedByNameAndWhatI
         // The tests run as root: any other number is another user.
         {"another user's", [&] { ASSERT_EQ(chown(qPrintable(database), geteuid() + 1, getegid() + 1), 0); },
          database + ": it is another user's, and the database is its owner's alone"},
+        // A second name elsewhere would be given every row, and the other name's log every change.
+        {"a hard link to a database elsewhere",
+         [&] {
+             ASSERT_TRUE(QFile::remove(database));
+             ASSERT_EQ(link(qPrintable(outside.filePath("Attendance")), qPrintable(database)), 0);
+         },
+         database + ": it has more than one link, and may be a file outside the site"},
+        {"a hard link beside it",
+         [&] { ASSERT_EQ(link(qPrintable(outside.filePath("notes")), qPrintable(database + "-wal")), 0); },
+         database + "-wal: it has more than one link, and may be a file outside the site"},
     };
     const std::string sound = ReadFile(database);
-    // Every file but the log, whose refusal the start writes there.
-    const auto holds = [](const QString& folder) {
-        std::map<QString, std::string> files;
-        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-            files[name] = QFileInfo(folder + '/' + name).isSymLink() ? "link" : ReadFile(folder + '/' + name);
-        files.erase("rollcall.log");
-        return files;
-    };
+    const auto holds = Holds;
     for (const auto& [planted, plant, refused] : cases) {
         SCOPED_TRACE(planted);
         plant();
@@ -171,6 +185,74 @@ TEST_F(PlantedEntries, ADatabaseThatIsALinkOrAnotherUsersIsRefusedByNameAndWhatI
     }
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     EXPECT_EQ(m_host.Stop().Status, 0);
+}
+
+TEST_F(PlantedEntries, ARestoreOverADatabaseThatLeadsOutOfTheSiteChangesNothingWhereItLeads)
+{
+    const QTemporaryDir outside;
+    const QString elsewhere = outside.filePath("Attendance");
+    // A database elsewhere whose latest rows are still in its log, as a program killed there leaves it.
+    std::string elsewhereFile;
+    std::string elsewhereLog;
+    {
+        const QTemporaryDir copy;
+        const QString draft = copy.filePath("Attendance");
+        WriteFile(draft, ReadFile(SitePath("Attendance")));
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(qUtf8Printable(draft), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA wal_autocheckpoint = 0; INSERT INTO FillCheck (PersonGUID) VALUES ('ann')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        elsewhereFile = ReadFile(draft);
+        elsewhereLog = ReadFile(draft + "-wal");
+        sqlite3_close(connection);
+    }
+    ASSERT_FALSE(elsewhereLog.empty());
+    WriteFile(SitePath("saved/Attendance"), ReadFile(SitePath("Attendance")));
+
+    const QString database = SitePath("Attendance");
+    const auto plantLinks = [&](const std::function<int(const char*, const char*)>& makeLink) {
+        for (const QString suffix : {"", "-wal"}) {
+            QFile::remove(database + suffix);
+            ASSERT_EQ(makeLink(qPrintable(elsewhere + suffix), qPrintable(database + suffix)), 0);
+        }
+    };
+    const struct
+    {
+        const char* Planted;
+        std::function<void()> Plant;
+        bool IsSymbolic;
+    } cases[] = {
+        {"links", [&] { plantLinks(symlink); }, true},
+        {"hard links", [&] { plantLinks(link); }, false},
+        // Nobody writes to it, and reading it would wait for ever.
+        {"a FIFO with a log beside it",
+         [&] {
+             ASSERT_TRUE(QFile::remove(database));
+             ASSERT_EQ(mkfifo(qPrintable(database), 0600), 0);
+             WriteFile(database + "-wal", "log");
+         },
+         false},
+    };
+    for (const auto& [planted, plant, isSymbolic] : cases) {
+        SCOPED_TRACE(planted);
+        WriteFile(elsewhere, elsewhereFile);
+        WriteFile(elsewhere + "-wal", elsewhereLog);
+        plant();
+        const std::map<QString, std::string> outsideHeld = Holds(outside.path());
+
+        const Outcome restored =
+            RunProgram("rollcall-host", {"--site", SitePath(), "--restore", SitePath("saved/Attendance")});
+        EXPECT_EQ(restored.Status, 0) << restored.Errors;
+        EXPECT_EQ(Holds(outside.path()), outsideHeld);
+        // The planted names are kept as they were, and the site is whole again.
+        EXPECT_TRUE(QFileInfo::exists(SitePath("replaced-1/Attendance-wal")));
+        EXPECT_EQ(QFileInfo(SitePath("replaced-1/Attendance-wal")).isSymLink(), isSymbolic);
+        ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+        EXPECT_EQ(m_host.Stop().Status, 0);
+        QDir(SitePath("replaced-1")).removeRecursively();
+    }
 }
 
 TEST_F(PlantedEntries, ANameLongerThanAnyPageShowsIsRefusedWithItsLineAndTheHostStaysResponsive)
