@@ -3,7 +3,7 @@
 #include "Fondel/FileUtil.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,8 +11,6 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <mutex>
-#include <set>
 #include <system_error>
 #include <tuple>
 #include <utility>
@@ -56,29 +54,40 @@ std::string DraftName(const std::string& target, int attempt)
     return (path.parent_path() / name).string();
 }
 
-/// The drafts that writers of this process are writing. One of this process's number that is not among them was left
-/// by an earlier process that had the same number.
-std::mutex draftsMutex;
-std::set<std::string> openDrafts;
-
-/// The number of the process that wrote a draft of that name, or 0 for a name that no writer gives.
-pid_t WriterOf(std::string_view name, std::string_view prefix)
+/// Whether a name is one that DraftName gives for the target.
+bool IsDraftName(std::string_view name, std::string_view prefix)
 {
     if (!name.starts_with(prefix))
-        return 0;
+        return false;
     const char* at = name.data() + prefix.size();
     const char* const end = name.data() + name.size();
-    pid_t writer = 0;
-    unsigned counter = 0;
     for (int part = 0; part < 3; ++part) {
         if (part > 0 && (at == end || *at++ != '-'))
-            return 0;
-        const auto read = part == 0 ? std::from_chars(at, end, writer) : std::from_chars(at, end, counter);
+            return false;
+        unsigned number = 0;
+        const auto read = std::from_chars(at, end, number);
         if (read.ec != std::errc())
-            return 0;
+            return false;
         at = read.ptr;
     }
-    return at == end ? writer : 0;
+    return at == end;
+}
+
+/// A writer holds a lock on its draft until it is done, and the system lets go of it when the writer ends, however it
+/// ends, and at a power cut. The number of the process in the draft's name tells nothing: once that process has ended,
+/// the number goes to the next process or thread, and after a restart to any. A draft that is free is taken for this
+/// moment, and removed while it is held, so that a writer that is just making it sees it gone and makes another one.
+void RemoveIfLeft(const fs::path& draft)
+{
+    const int file = open(draft.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return;
+    struct stat opened = {};
+    struct stat named = {};
+    if (flock(file, LOCK_EX | LOCK_NB) == 0 && fstat(file, &opened) == 0 && lstat(draft.c_str(), &named) == 0 &&
+        opened.st_ino == named.st_ino && opened.st_dev == named.st_dev)
+        unlink(draft.c_str());
+    close(file);
 }
 
 /// A process that was killed, or lost its power, while it wrote the target left its draft beside it.
@@ -87,18 +96,21 @@ void RemoveLeftDrafts(const std::string& target)
     const fs::path folder = fs::path(target).parent_path();
     const std::string prefix = DraftPrefix(target);
     std::error_code failure;
-    const std::lock_guard lock(draftsMutex);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.empty() ? "." : folder, failure)) {
-        const std::string name = entry.path().filename().string();
-        const pid_t writer = WriterOf(name, prefix);
-        if (writer <= 0 || !entry.is_regular_file(failure))
-            continue;
-        // The path as DraftName made it, which a listing of "." would not give.
-        const bool isLeft = writer == getpid() ? !openDrafts.contains((folder / name).string())
-                                               : kill(writer, 0) != 0 && errno == ESRCH;
-        if (isLeft)
-            fs::remove(entry.path(), failure);
+        if (IsDraftName(entry.path().filename().string(), prefix) && entry.is_regular_file(failure))
+            RemoveIfLeft(entry.path());
     }
+}
+
+/// Takes the lock that tells others that the draft is at work. False when somebody took the draft for a left one
+/// before that.
+bool HoldDraft(int file)
+{
+    struct stat draft = {};
+    // Where the file system has no locks, no draft is taken for a left one either.
+    if (flock(file, LOCK_EX) != 0)
+        return true;
+    return fstat(file, &draft) == 0 && draft.st_nlink > 0;
 }
 
 } // namespace
@@ -127,16 +139,13 @@ CWholeFile::CWholeFile(const std::string& path) : m_target(path)
     }
 
     RemoveLeftDrafts(m_target);
-    {
-        const std::lock_guard lock(draftsMutex);
-        for (int attempt = 0; m_file < 0 && attempt < MostDraftNamesTried; ++attempt) {
-            m_draft = DraftName(m_target, attempt);
-            m_file = openat(m_folder, DraftOf(m_draft), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (m_file < 0 && errno != EEXIST)
-                break;
-        }
-        if (m_file >= 0)
-            openDrafts.insert(m_draft);
+    for (int attempt = 0; m_file < 0 && attempt < MostDraftNamesTried; ++attempt) {
+        m_draft = DraftName(m_target, attempt);
+        m_file = openat(m_folder, DraftOf(m_draft), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_file < 0 && errno != EEXIST)
+            break;
+        if (m_file >= 0 && !HoldDraft(m_file))
+            close(std::exchange(m_file, -1));
     }
     if (m_file < 0) {
         m_draft.clear();
@@ -168,14 +177,15 @@ bool CWholeFile::Commit()
     // A device has nothing to sync.
     if (fsync(m_file) != 0 && !(m_draft.empty() && (errno == EINVAL || errno == EROFS)))
         return Fail();
-    const int file = std::exchange(m_file, -1);
-    if (close(file) != 0)
-        return Fail();
-    if (m_draft.empty())
-        return true;
+    if (m_draft.empty()) {
+        const int file = std::exchange(m_file, -1);
+        return close(file) == 0 || Fail();
+    }
+    // Renamed while it is held, lest another writer take it for a left draft. Every byte has reached the disk.
     if (renameat(m_folder, DraftOf(m_draft), m_folder, fs::path(m_target).filename().c_str()) != 0)
         return Fail();
-    Forget(std::exchange(m_draft, {}));
+    m_draft.clear();
+    close(std::exchange(m_file, -1));
     // The file is in place by now; only its new name might not survive a power cut.
     std::ignore = FileUtil::SyncFolder(fs::path(m_target).parent_path().string());
     return true;
@@ -213,18 +223,12 @@ bool CWholeFile::Refuse(const std::string& reason)
 
 void CWholeFile::Discard()
 {
-    if (m_file >= 0)
-        close(std::exchange(m_file, -1));
     if (!m_draft.empty()) {
         unlinkat(m_folder, DraftOf(m_draft), 0);
-        Forget(std::exchange(m_draft, {}));
+        m_draft.clear();
     }
-}
-
-void CWholeFile::Forget(const std::string& draft)
-{
-    const std::lock_guard lock(draftsMutex);
-    openDrafts.erase(draft);
+    if (m_file >= 0)
+        close(std::exchange(m_file, -1));
 }
 
 } // namespace Fondel

@@ -37,7 +37,6 @@ private:
     bool Fail();
     bool Refuse(const std::string& reason);
     void Discard();
-    static void Forget(const std::string& draft);
 
     std::string m_target;
     int m_folder = -1;   ///< the target's, held so that the draft and its renaming stay in the folder first found
