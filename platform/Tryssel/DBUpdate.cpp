@@ -282,6 +282,7 @@ void CreateDatabase(const std::string& path)
     Connection database;
     database.Open(path, Connection::OpenMode::Create);
     WriteTables(database, UpgradeTable);
+    database.Close();
 }
 
 void ImportDatabase(const std::string& source, const std::string& target)
@@ -292,6 +293,9 @@ void ImportDatabase(const std::string& source, const std::string& target)
     if (!inPlace)
         database.Execute("ATTACH ? AS saved", {ReadOnlyUri(source)});
     WriteTables(database, inPlace ? UpgradeTable : ImportTable);
+    // A restore puts the file in the place of the site's own only once it is on the disk.
+    if (!inPlace)
+        database.Close();
 }
 
 /// Closing does the same, but only for the last connection.
@@ -301,6 +305,7 @@ void FoldLogIntoFile(const std::string& path)
     database.Open(path, Connection::OpenMode::ReadWrite);
     if (Select(database, "PRAGMA wal_checkpoint(TRUNCATE)") != Names{"0"})
         throw std::runtime_error("the database is in use");
+    database.Close();
 }
 
 /// SQLite's files beside a database, which belong to it and would otherwise be applied to its successor.
@@ -312,6 +317,14 @@ constexpr std::string_view SQLiteHeader("SQLite format 3", 16);
 bool Exists(const fs::path& file)
 {
     return fs::exists(fs::symlink_status(file));
+}
+
+/// A log left beside a new database would be taken for its own.
+void RemoveWithSideFiles(const std::string& database)
+{
+    fs::remove(database);
+    for (const char* suffix : SideSuffixes)
+        fs::remove(database + suffix);
 }
 
 void Sync(const fs::path& folder)
@@ -451,10 +464,17 @@ bool CDBUpdate::Create(const std::string& path)
     return Attempt(path, [&] {
         if (fs::exists(path + "-wal"))
             throw std::runtime_error("the database is missing, but " + path + "-wal is left; move that away too");
-        // The file gets its name only once it is whole.
+        // The file gets its name only once it is whole and on the disk.
         const std::string draft = path + ".new";
-        fs::remove(draft);
-        CreateDatabase(draft);
+        RemoveWithSideFiles(draft);
+        try {
+            CreateDatabase(draft);
+        } catch (const std::runtime_error&) {
+            std::error_code ignored;
+            for (const std::string suffix : {"", "-wal", "-shm", "-journal"})
+                fs::remove(draft + suffix, ignored);
+            throw;
+        }
         fs::rename(draft, path);
         Sync(fs::path(path).parent_path());
     });

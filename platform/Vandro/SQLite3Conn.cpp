@@ -112,12 +112,12 @@ private:
 
 CSQLite3Conn::~CSQLite3Conn()
 {
-    Close();
+    Release();
 }
 
 void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
 {
-    Close();
+    Release();
     try {
         Check(sqlite3_open_v2(path.c_str(), &m_database, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                               nullptr));
@@ -133,7 +133,7 @@ void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
             Execute("PRAGMA synchronous = FULL");
         }
     } catch (const CSQlite3Error&) {
-        Close();
+        Release();
         throw;
     }
 }
@@ -222,6 +222,20 @@ int CSQLite3Conn::LastFileError() const
 }
 
 void CSQLite3Conn::Close()
+{
+    std::optional<CSQlite3Error> failure;
+    // Another connection that reads the log keeps it; what it holds is synced already.
+    if (m_database && sqlite3_db_readonly(m_database, "main") == 0) {
+        const int folded = sqlite3_wal_checkpoint_v2(m_database, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if ((folded & 0xff) != SQLITE_BUSY)
+            failure = FailureOf(folded);
+    }
+    Release();
+    if (failure)
+        throw *failure;
+}
+
+void CSQLite3Conn::Release()
 {
     for (const auto& [text, statement] : m_idleStatements)
         sqlite3_finalize(statement);

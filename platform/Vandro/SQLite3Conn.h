@@ -98,10 +98,15 @@ public:
     /// The system's error number of the latest read or write of the database file that failed, or 0.
     int LastFileError() const;
 
+    /// Ends the connection. The last connection of a database folds the log into the file as it closes, and SQLite
+    /// says nothing when that fails; this one folds it first, and throws when the file could not be written or synced.
+    /// The connection is closed either way.
+    void Close();
+
 private:
     class CStatement;
 
-    void Close();
+    void Release();
     std::optional<CSQlite3Error> FailureOf(int result) const;
     void Check(int result) const;
     void ForgetFailedCommit();

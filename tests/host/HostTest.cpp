@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <regex>
 #include <set>
 
 using namespace Testing;
@@ -669,7 +670,8 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
 
             std::optional<CFailingCall> failing(std::in_place, systemCall, n, QStringList(), error);
             const Outcome outcome = RunHost({"--restore", saved});
-            const bool struck = failing->HasStruck();
+            const std::string struckCall = failing->StruckCall();
+            const bool struck = !struckCall.empty();
             failing.reset();
             if (!struck) {
                 EXPECT_EQ(outcome.Status, 0) << outcome.Errors;
@@ -677,6 +679,12 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
                 break;
             }
             ASSERT_NE(outcome.Status, -1) << outcome.Errors;
+            // The new database may not have reached the disk: before it is in place nothing is restored, and after
+            // that the output warns.
+            static const std::regex newDatabase(R"(sync\(\d+<[^>]*/restoring-[^/>]*/Attendance(\.new)?>\))");
+            if (std::regex_search(struckCall, newDatabase)) {
+                EXPECT_TRUE(outcome.Status == 1 || !outcome.Errors.empty()) << struckCall << outcome.Output;
+            }
             // In a clerk's words: what could not be done to which file, and why.
             EXPECT_THAT(outcome.Errors, testing::Not(HasSubstr("filesystem error"))) << outcome.Errors;
             const std::string log = ReadFile(SitePath("rollcall.log"));
