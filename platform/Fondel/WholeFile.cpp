@@ -187,7 +187,10 @@ bool CWholeFile::Commit()
     m_draft.clear();
     close(std::exchange(m_file, -1));
     // The file is in place by now; only its new name might not survive a power cut.
-    std::ignore = FileUtil::SyncFolder(fs::path(m_target).parent_path().string());
+    const fs::path folder = fs::path(m_target).parent_path();
+    const std::string folderName = folder.empty() ? "." : folder.string();
+    if (!FileUtil::SyncFolder(folderName))
+        m_laterFailure = "cannot sync " + folderName + ": " + Reason(errno);
     return true;
 }
 

@@ -104,7 +104,14 @@ void RunToExcel(CReportEngine& engine, const Template& report, QWidget* parent)
     if (!engine.runReportToExcelHtml(path))
         return ReportFailure(engine.lastError(), parent);
     DeleteWorkbooksBut(folder, name);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    const QString laterFailure = engine.laterFailure();
+    if (!laterFailure.isEmpty()) {
+        Fondel::Log().Error("ProcessReport", path.toStdString() + ": " + laterFailure.toStdString());
+        ShowNotice(CProcessReport::tr("Exported. File path:") + path +
+                       CProcessReport::tr(", but a later step failed: ") + laterFailure,
+                   parent);
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)) && laterFailure.isEmpty())
         ShowNotice(CProcessReport::tr("Exported. File path:") + path, parent);
 }
 
