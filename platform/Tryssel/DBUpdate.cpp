@@ -72,7 +72,8 @@ std::string ReadOnlyUri(const std::string& path)
             uri += character;
         }
     }
-    // An immutable file is read without its write-ahead log, which after a crash holds the latest rows.
+    // An immutable file is read without its write-ahead log, which after a crash holds the latest rows, and without
+    // the journal of a change that was not finished. A saved file with either is read from a private copy.
     return uri + (fs::exists(path + "-wal") ? "?mode=ro" : "?immutable=1");
 }
 
@@ -423,8 +424,17 @@ void Settle(const fs::path& stage, const fs::path& draft, const fs::path& target
     }
 }
 
+/// The logs that may lie beside a saved database: the write-ahead log, and the journal of a change that its writer did
+/// not finish.
+constexpr std::array LogSuffixes = {"-wal", "-journal"};
+
+bool HasLogBeside(const std::string& database)
+{
+    return std::ranges::any_of(LogSuffixes, [&](const char* suffix) { return Exists(database + suffix); });
+}
+
 /// A database with its log, copied so that reading it leaves nothing in its own folder: SQLite keeps an index of a
-/// log beside it.
+/// write-ahead log beside it, and rolls a journal back into the file. The copy holds what was last committed.
 class CPrivateCopy : private Fondel::CNoncopyable
 {
 public:
@@ -432,7 +442,22 @@ public:
     {
         Remove();
         fs::copy_file(database, m_path);
-        fs::copy_file(database + "-wal", m_path + "-wal");
+        for (const char* suffix : LogSuffixes) {
+            if (Exists(database + suffix))
+                fs::copy_file(database + suffix, m_path + suffix);
+        }
+        // A saved file may well be read-only.
+        for (const std::string suffix : {"", "-journal"}) {
+            if (Exists(m_path + suffix))
+                fs::permissions(m_path + suffix, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        // Opened for writing, SQLite takes back what the journal says was not committed. Read as it is, the file
+        // could hold half a change, or seem damaged.
+        if (Exists(m_path + "-journal")) {
+            Connection rolledBack;
+            rolledBack.Open(m_path, Connection::OpenMode::ReadWrite);
+            rolledBack.Close();
+        }
     }
     ~CPrivateCopy() { Remove(); }
 
@@ -442,7 +467,7 @@ private:
     void Remove() const
     {
         std::error_code ignored;
-        for (const std::string suffix : {"", "-wal", "-shm"})
+        for (const std::string suffix : {"", "-wal", "-shm", "-journal"})
             fs::remove(m_path + suffix, ignored);
     }
 
@@ -484,7 +509,7 @@ bool CDBUpdate::ImportData(const std::string& source, const std::string& target)
 {
     std::optional<CPrivateCopy> copy;
     if (!Attempt(source, [&] {
-            if (fs::is_regular_file(source) && Exists(source + "-wal") && !fs::equivalent(source, target))
+            if (fs::is_regular_file(source) && HasLogBeside(source) && !fs::equivalent(source, target))
                 copy.emplace(source, target + "-saved");
             CheckSource(copy ? copy->Path() : source, target);
         }))

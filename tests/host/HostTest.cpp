@@ -7,8 +7,12 @@
 
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <regex>
 #include <set>
@@ -737,6 +741,44 @@ TEST_F(HostProgram, RestoresTheLatestRowsOfASavedDatabaseFromItsLogAndLeavesNoth
     EXPECT_THAT(Sql("SELECT PerosonGUID FROM AdjustDepartRecode"), ElementsAre("ann"));
     EXPECT_EQ(saved.entryList(QDir::Files), savedFiles);
     EXPECT_TRUE(ReadFile(SitePath("saved/Attendance-wal")) == log) << "the saved log changed";
+}
+
+TEST_F(HostProgram, RestoresASavedDatabaseAsItWasLastCommittedWhenAWriterCrashedInTheMiddleOfAChange)
+{
+    AddFillChecks(1);
+    const QString saved = SitePath("saved/Attendance");
+    WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck WHERE PersonGUID = 'bob'"));
+    // A writer in rollback-journal mode whose change is too large for its cache writes part of it into the file
+    // before it commits, and keeps the former pages in the journal; then it crashes.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(qUtf8Printable(saved), &database);
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; DELETE FROM FillCheck;"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) INSERT INTO"
+                     " FillCheck SELECT 'eve', 'office', 0, '2026-03-09 08:00:00', printf('%0200d', i) FROM n",
+                     nullptr, nullptr, nullptr);
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GT(QFileInfo(saved + "-journal").size(), 0) << "the writer left no journal";
+    const Files savedFiles = [&] {
+        Files files;
+        for (const QString& name : QDir(SitePath("saved")).entryList(QDir::Files))
+            files[name] = ReadFile(SitePath("saved/" + name));
+        return files;
+    }();
+
+    const Outcome outcome = RunHost({"--restore", saved});
+    ASSERT_EQ(outcome.Status, 0) << outcome.Errors;
+    EXPECT_THAT(Sql("SELECT PersonGUID FROM FillCheck"), ElementsAre("ann"));
+    Files after;
+    for (const QString& name : QDir(SitePath("saved")).entryList(QDir::Files))
+        after[name] = ReadFile(SitePath("saved/" + name));
+    EXPECT_TRUE(after == savedFiles) << "the saved file or its journal changed";
 }
 
 TEST_F(HostProgram, RestoresOntoASiteWhoseDatabaseIsMissingOrDamagedAndKeepsWhatWasThere)
