@@ -472,7 +472,8 @@ bool LooksLikeADatabase(const fs::path& file)
 }
 
 /// Leaves a sound database as a file of its own, without a log beside it. A damaged one stays as it is: SQLite
-/// could take its log for garbage and delete it.
+/// could take its log for garbage and delete it. A fold that could not be written or synced is a failure: the log
+/// stays, but what was written into the file may not be on the disk.
 void FoldLogIfSound(const fs::path& database)
 {
     const bool hasLog = std::ranges::any_of(SideSuffixes, [&](const char* suffix) {
@@ -482,6 +483,9 @@ void FoldLogIfSound(const fs::path& database)
         return;
     try {
         FoldLogIntoFile(database.string());
+    } catch (const Vandro::CSQlite3Error& error) {
+        if (error.IsFailedWrite())
+            throw;
     } catch (const std::runtime_error&) {
     }
 }

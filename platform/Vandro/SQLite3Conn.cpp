@@ -39,6 +39,12 @@ int Bind(sqlite3_stmt* statement, int position, const SqlValue& bound)
 
 } // namespace
 
+bool CSQlite3Error::IsFailedWrite() const
+{
+    return (m_code & 0xff) == SQLITE_FULL || m_code == SQLITE_IOERR_WRITE || m_code == SQLITE_IOERR_FSYNC ||
+           m_code == SQLITE_IOERR_DIR_FSYNC || m_code == SQLITE_IOERR_TRUNCATE;
+}
+
 std::string UnreadableText(int systemError)
 {
     return "the database could not be read (" + std::generic_category().message(systemError) + ")";
@@ -255,8 +261,8 @@ std::optional<CSQlite3Error> CSQLite3Conn::FailureOf(int result) const
     const int code = sqlite3_extended_errcode(m_database);
     if (const int error = sqlite3_system_errno(m_database);
         (code == SQLITE_IOERR_READ || code == SQLITE_IOERR_CORRUPTFS) && error != 0)
-        return CSQlite3Error(UnreadableText(error));
-    return CSQlite3Error(sqlite3_errmsg(m_database));
+        return CSQlite3Error(UnreadableText(error), code);
+    return CSQlite3Error(sqlite3_errmsg(m_database), code);
 }
 
 void CSQLite3Conn::Check(int result) const

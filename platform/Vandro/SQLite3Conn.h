@@ -21,7 +21,13 @@ namespace Vandro {
 class CSQlite3Error : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CSQlite3Error(const std::string& text, int code = 0) : std::runtime_error(text), m_code(code) {}
+
+    /// A write or sync of the database's files failed: what was written may not be on the disk.
+    bool IsFailedWrite() const;
+
+private:
+    int m_code; ///< SQLite's extended result code, or 0
 };
 
 /// The value of one "?" of a statement. Flags and enumerators are bound as their numbers.
