@@ -14,6 +14,7 @@
 
 #include <csignal>
 
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -178,6 +179,31 @@ TEST_F(HostProgram, CreatesTheDatabaseOfANewSiteAndEndsCleanlyOnEitherSignal)
     EXPECT_THAT(Sql("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), ElementsAre("18"));
     EXPECT_THAT(Sql("SELECT IsSatWeekEnd, AllCardReaderValid, AuthType FROM BaseConfig"), ElementsAre("1|1|1"));
     EXPECT_THAT(Sql("SELECT * FROM AttendanceRuleConfig"), ElementsAre("0|60|60|1|1|1|1|30|30|30|30|1|1|30|1440|60|0"));
+}
+
+TEST_F(HostProgram, GivesANewSiteNoDatabaseThatCouldNotBeSynced)
+{
+    for (const char* systemCall : {"fdatasync", "fsync"}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(systemCall) + " " + std::to_string(n) + " fails");
+            for (const QString suffix : {"", "-wal", "-shm"})
+                QFile::remove(SitePath("Attendance" + suffix));
+            std::optional<CFailingCall> failing(std::in_place, systemCall, n);
+            const bool started = m_host.Start();
+            const Outcome outcome = m_host.Stop();
+            const std::string struckCall = failing->StruckCall();
+            failing.reset();
+            if (struckCall.empty()) {
+                EXPECT_TRUE(started) << outcome.Errors;
+                break;
+            }
+            if (struckCall.find("/Attendance.new") == std::string::npos)
+                continue;
+            EXPECT_FALSE(started) << struckCall;
+            EXPECT_THAT(outcome.Errors, HasSubstr("Attendance: disk I/O error")) << struckCall;
+            EXPECT_EQ(QDir(SitePath()).entryList({"Attendance*"}, QDir::Files), QStringList()) << struckCall;
+        }
+    }
 }
 
 TEST_F(HostProgram, RefusesASecondHostUntilTheFirstIsGone)
