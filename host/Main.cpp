@@ -83,7 +83,7 @@ void Run(const Options& options, char** argv)
     if (!options.Restore)
         ShowPage(site.Watcher());
     else
-        Report(Restore(*options.Restore));
+        Report(Restore(site.Folder(), *options.Restore));
 }
 
 } // namespace

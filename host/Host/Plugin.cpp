@@ -1,5 +1,6 @@
 #include "Host/Plugin.h"
 
+#include "Fondel/FileUtil.h"
 #include "Pellucor/DBFramework.h"
 #include "Pellucor/PublicClientController.h"
 
@@ -28,7 +29,21 @@ corvane::IClientAppPluginAPI* Load()
 
 } // namespace
 
-CPlugin::CPlugin(Purpose purpose) : m_api(Load())
+CPlugin::CFolderInUse::CFolderInUse(const std::string& folder)
+{
+    if (folder.empty())
+        return;
+    m_site = Fondel::FileUtil::GetCurExeDirUtf8();
+    Fondel::FileUtil::SetCurExeDirUtf8(folder);
+}
+
+CPlugin::CFolderInUse::~CFolderInUse()
+{
+    if (!m_site.empty())
+        Fondel::FileUtil::SetCurExeDirUtf8(m_site);
+}
+
+CPlugin::CPlugin(Purpose purpose, const std::string& folder) : m_folder(folder), m_api(Load())
 {
     if (!m_api->Init()) {
         Fail(m_api->GetPluginID() +

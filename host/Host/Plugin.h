@@ -4,6 +4,8 @@
 #include "corvane/AppUI.h"
 #include "corvane/ClientAppPluginAPI.h"
 
+#include <string>
+
 namespace Host {
 
 /// The plug-in, from its start-up to its shut-down. Failures are thrown as std::runtime_error.
@@ -17,7 +19,9 @@ public:
         Restore
     };
 
-    explicit CPlugin(Purpose purpose = Purpose::ShowPage);
+    /// The plug-in finds its database in the program folder. A restore names the folder of its own, where the plug-in
+    /// makes the new database, and the program folder is the site's again once the plug-in has ended.
+    explicit CPlugin(Purpose purpose = Purpose::ShowPage, const std::string& folder = {});
     ~CPlugin();
 
     /// Null when the plug-in has no page to show.
@@ -26,6 +30,18 @@ public:
     std::string Import(const QString& savedDatabase);
 
 private:
+    /// Names the program folder while it lives, unless it is given none.
+    class CFolderInUse : private Fondel::CNoncopyable
+    {
+    public:
+        explicit CFolderInUse(const std::string& folder);
+        ~CFolderInUse();
+
+    private:
+        std::string m_site; ///< the program folder before; empty when it stays
+    };
+
+    const CFolderInUse m_folder;
     corvane::IClientAppPluginAPI* m_api;
 };
 

@@ -1,6 +1,5 @@
 #include "Host/Restore.h"
 
-#include "Fondel/FileUtil.h"
 #include "Fondel/Log.h"
 #include "Host/Plugin.h"
 #include "Pellucor/DBFramework.h"
@@ -29,17 +28,15 @@ Restored SayWhatWasDone(const Tryssel::CDBUpdate& update, const Tryssel::CDBUpda
 
 Restored RestoreInto(const std::string& site, const QString& savedDatabase)
 {
-    using namespace Fondel::FileUtil;
-
     // Inside the site, so that the result can be moved into place without being copied.
     QTemporaryDir draft(QString::fromStdString(site + Pellucor::RestoringFolderPrefix + "XXXXXX"));
     if (!draft.isValid())
         throw std::runtime_error(site + ": " + draft.errorString().toStdString() + NothingRestored);
-    SetCurExeDirUtf8(draft.path().toStdString());
+    const std::string folder = draft.path().toStdString() + "/";
 
     std::string name;
     try {
-        name = CPlugin(CPlugin::Purpose::Restore).Import(savedDatabase);
+        name = CPlugin(CPlugin::Purpose::Restore, folder).Import(savedDatabase);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(error.what() + std::string(NothingRestored));
     }
@@ -48,7 +45,7 @@ Restored RestoreInto(const std::string& site, const QString& savedDatabase)
     // The folder may come to hold the only copy of the former database's files.
     draft.setAutoRemove(false);
     const Tryssel::CDBUpdate::Installed installed =
-        update.Install(GetCurExeDirUtf8() + name, site + name, Tryssel::UnusedReplacedFolder(site));
+        update.Install(folder + name, site + name, Tryssel::UnusedReplacedFolder(site));
     draft.setAutoRemove(installed.Settled);
     if (installed.Replaced)
         return SayWhatWasDone(update, installed);
@@ -62,9 +59,8 @@ Restored RestoreInto(const std::string& site, const QString& savedDatabase)
 
 } // namespace
 
-Restored Restore(const QString& savedDatabase)
+Restored Restore(const std::string& site, const QString& savedDatabase)
 {
-    const std::string site = Fondel::FileUtil::GetCurExeDirUtf8();
     // The log's file is that of the program folder at its first line: the site's, and not the restore's own folder,
     // which is removed.
     Fondel::Log().Info("Host", "Restoring " + savedDatabase.toStdString());

@@ -16,7 +16,7 @@ struct Restored
 /// Replaces the site's data by a saved database. The plug-in imports it in an empty folder, and only the finished
 /// result enters the site: a failure leaves no trace, and the state of the site's own database does not matter.
 /// That one is kept, and nothing deletes it on the way. Throws std::runtime_error when the site's data stays as it
-/// was. Either way the site's log gives the reason of a failure.
-Restored Restore(const QString& savedDatabase);
+/// was. Either way the site's log gives the reason of a failure. The site is the program folder, with a trailing slash.
+Restored Restore(const std::string& site, const QString& savedDatabase);
 
 } // namespace Host

@@ -8,6 +8,7 @@ namespace Host {
 CSite::CSite(const std::string& folder) : m_lock(folder)
 {
     Fondel::FileUtil::SetCurExeDirUtf8(folder);
+    m_folder = Fondel::FileUtil::GetCurExeDirUtf8();
     m_watcher.emplace();
 }
 

@@ -19,9 +19,12 @@ public:
     void Open(const std::set<int>& rights);
 
     CRegisterWatcher& Watcher() { return *m_watcher; }
+    /// The folder as the program folder names it, with a trailing slash.
+    const std::string& Folder() const { return m_folder; }
 
 private:
     CSiteLock m_lock;
+    std::string m_folder;
     std::optional<CRegisterWatcher> m_watcher;
 };
 

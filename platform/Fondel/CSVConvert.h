@@ -20,6 +20,8 @@ public:
     [[nodiscard]] bool Close();
     /// Why opening, writing or closing failed.
     const std::string& GetLastError() const { return m_file.GetLastError(); }
+    /// After a Close that put the file in place: the step after that which failed, with its reason, or nothing.
+    const std::string& GetLaterFailure() const { return m_file.GetLaterFailure(); }
 
 private:
     CWholeFile m_file;

@@ -7,7 +7,8 @@ namespace Fondel::FileUtil {
 /// The program folder, with a trailing slash: the site folder, which holds the database and the log.
 std::string GetCurExeDirUtf8();
 
-/// Names the program folder. The host calls it once, before it starts a thread or loads a plug-in.
+/// Names the program folder. The host calls it before it starts a thread or loads a plug-in, and a restore names the
+/// folder in which the plug-in makes the new database for as long as the plug-in runs.
 void SetCurExeDirUtf8(const std::string& folder);
 
 /// Why an entry that is a link is refused, after the words that name it: nothing is written through a link, lest a

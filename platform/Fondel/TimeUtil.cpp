@@ -113,11 +113,11 @@ TimeT Now()
     return std::time(nullptr);
 }
 
-std::int64_t SecondsSinceBoot()
+std::chrono::nanoseconds TimeSinceBoot()
 {
     timespec since{};
     clock_gettime(CLOCK_BOOTTIME, &since);
-    return since.tv_sec;
+    return std::chrono::seconds(since.tv_sec) + std::chrono::nanoseconds(since.tv_nsec);
 }
 
 WallTime ToWallTime(TimeT moment)

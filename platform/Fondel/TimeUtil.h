@@ -22,8 +22,8 @@ void PinZone();
 
 TimeT Now();
 
-/// Seconds on a clock that nobody sets and that also runs while the machine is suspended.
-std::int64_t SecondsSinceBoot();
+/// The time on a clock that nobody sets and that also runs while the machine is suspended.
+std::chrono::nanoseconds TimeSinceBoot();
 
 WallTime ToWallTime(TimeT moment);
 

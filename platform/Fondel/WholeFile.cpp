@@ -4,7 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,10 +12,7 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <mutex>
-#include <set>
 #include <system_error>
-#include <tuple>
 #include <utility>
 
 namespace Fondel {
@@ -48,29 +45,41 @@ std::string DraftName(const std::string& name, int attempt)
            std::to_string(attempt);
 }
 
-/// The drafts that writers of this process are writing. One of this process's number that is not among them was left
-/// by an earlier process that had the same number. Each name is this process's alone, whatever its folder.
-std::mutex draftsMutex;
-std::set<std::string> openDrafts;
-
-/// The number of the process that wrote a draft of that name, or 0 for a name that no writer gives.
-pid_t WriterOf(std::string_view name, std::string_view prefix)
+/// Whether a name is one that DraftName gives for the target.
+bool IsDraftName(std::string_view name, std::string_view prefix)
 {
     if (!name.starts_with(prefix))
-        return 0;
+        return false;
     const char* at = name.data() + prefix.size();
     const char* const end = name.data() + name.size();
-    pid_t writer = 0;
-    unsigned counter = 0;
     for (int part = 0; part < 3; ++part) {
         if (part > 0 && (at == end || *at++ != '-'))
-            return 0;
-        const auto read = part == 0 ? std::from_chars(at, end, writer) : std::from_chars(at, end, counter);
+            return false;
+        unsigned number = 0;
+        const auto read = std::from_chars(at, end, number);
         if (read.ec != std::errc())
-            return 0;
+            return false;
         at = read.ptr;
     }
-    return at == end ? writer : 0;
+    return at == end;
+}
+
+/// A writer holds a lock on its draft until it is done, and the system lets go of it when the writer ends, however it
+/// ends, and at a power cut. The number of the process in the draft's name tells nothing: once that process has ended,
+/// the number goes to the next process or thread, and after a restart to any. A draft that is free is taken for this
+/// moment, and removed while it is held, so that a writer that is just making it sees it gone and makes another one.
+void RemoveIfLeft(int folder, const std::string& draft)
+{
+    const int file = openat(folder, draft.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return;
+    struct stat opened = {};
+    struct stat named = {};
+    if (flock(file, LOCK_EX | LOCK_NB) == 0 && fstat(file, &opened) == 0 &&
+        fstatat(folder, draft.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && opened.st_ino == named.st_ino &&
+        opened.st_dev == named.st_dev)
+        unlinkat(folder, draft.c_str(), 0);
+    close(file);
 }
 
 /// A process that was killed, or lost its power, while it wrote the target left its draft beside it.
@@ -85,18 +94,25 @@ void RemoveLeftDrafts(int folder, const std::string& name)
         return;
     }
     const std::string prefix = DraftPrefix(name);
-    const std::lock_guard lock(draftsMutex);
     while (const dirent* entry = readdir(entries)) {
         const std::string found = entry->d_name;
-        const pid_t writer = WriterOf(found, prefix);
         struct stat file = {};
-        if (writer <= 0 || fstatat(folder, found.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode))
-            continue;
-        const bool isLeft = writer == getpid() ? !openDrafts.contains(found) : kill(writer, 0) != 0 && errno == ESRCH;
-        if (isLeft)
-            unlinkat(folder, found.c_str(), 0);
+        if (IsDraftName(found, prefix) && fstatat(folder, found.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(file.st_mode))
+            RemoveIfLeft(folder, found);
     }
     closedir(entries);
+}
+
+/// Takes the lock that tells others that the draft is at work. False when somebody took the draft for a left one
+/// before that.
+bool HoldDraft(int file)
+{
+    struct stat draft = {};
+    // Where the file system has no locks, no draft is taken for a left one either.
+    if (flock(file, LOCK_EX) != 0)
+        return true;
+    return fstat(file, &draft) == 0 && draft.st_nlink > 0;
 }
 
 } // namespace
@@ -126,16 +142,13 @@ CWholeFile::CWholeFile(const std::string& path, int folder) : m_target(path), m_
     }
 
     RemoveLeftDrafts(m_folder, m_name);
-    {
-        const std::lock_guard lock(draftsMutex);
-        for (int attempt = 0; m_file < 0 && attempt < MostDraftNamesTried; ++attempt) {
-            m_draft = DraftName(m_name, attempt);
-            m_file = openat(m_folder, m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (m_file < 0 && errno != EEXIST)
-                break;
-        }
-        if (m_file >= 0)
-            openDrafts.insert(m_draft);
+    for (int attempt = 0; m_file < 0 && attempt < MostDraftNamesTried; ++attempt) {
+        m_draft = DraftName(m_name, attempt);
+        m_file = openat(m_folder, m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_file < 0 && errno != EEXIST)
+            break;
+        if (m_file >= 0 && !HoldDraft(m_file))
+            close(std::exchange(m_file, -1));
     }
     if (m_file < 0) {
         m_draft.clear();
@@ -165,16 +178,20 @@ bool CWholeFile::Commit()
     // A device has nothing to sync.
     if (fsync(m_file) != 0 && !(m_draft.empty() && (errno == EINVAL || errno == EROFS)))
         return Fail();
-    const int file = std::exchange(m_file, -1);
-    if (close(file) != 0)
-        return Fail();
-    if (m_draft.empty())
-        return true;
+    if (m_draft.empty()) {
+        const int file = std::exchange(m_file, -1);
+        return close(file) == 0 || Fail();
+    }
+    // Renamed while it is held, lest another writer take it for a left draft. Every byte has reached the disk.
     if (renameat(m_folder, m_draft.c_str(), m_folder, m_name.c_str()) != 0)
         return Fail();
-    Forget(std::exchange(m_draft, {}));
+    m_draft.clear();
+    close(std::exchange(m_file, -1));
     // The file is in place by now; only its new name might not survive a power cut.
-    std::ignore = fsync(m_folder);
+    if (fsync(m_folder) != 0) {
+        const fs::path folder = fs::path(m_target).parent_path();
+        m_laterFailure = "cannot sync " + (folder.empty() ? std::string(".") : folder.string()) + ": " + Reason(errno);
+    }
     return true;
 }
 
@@ -210,18 +227,12 @@ bool CWholeFile::Refuse(const std::string& reason)
 
 void CWholeFile::Discard()
 {
-    if (m_file >= 0)
-        close(std::exchange(m_file, -1));
     if (!m_draft.empty()) {
         unlinkat(m_folder, m_draft.c_str(), 0);
-        Forget(std::exchange(m_draft, {}));
+        m_draft.clear();
     }
-}
-
-void CWholeFile::Forget(const std::string& draft)
-{
-    const std::lock_guard lock(draftsMutex);
-    openDrafts.erase(draft);
+    if (m_file >= 0)
+        close(std::exchange(m_file, -1));
 }
 
 } // namespace Fondel

@@ -32,13 +32,15 @@ public:
 
     /// Why the latest operation failed, for instance "No space left on device", or that the target is a link.
     const std::string& GetLastError() const { return m_error; }
+    /// After a Commit that put the file in place: the step after that which failed, the sync of the folder that makes
+    /// the new name survive a power cut, with its reason; empty when it went through.
+    const std::string& GetLaterFailure() const { return m_laterFailure; }
 
 private:
     bool Flush();
     bool Fail();
     bool Refuse(const std::string& reason);
     void Discard();
-    static void Forget(const std::string& draft);
 
     std::string m_target;
     std::string m_name;  ///< the target's name in its folder
@@ -48,6 +50,7 @@ private:
     int m_file = -1;
     bool m_failed = false;
     std::string m_error;
+    std::string m_laterFailure;
 };
 
 } // namespace Fondel

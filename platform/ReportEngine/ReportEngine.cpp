@@ -24,6 +24,7 @@ public:
 
     bool Commit() { return m_file.Commit(); }
     QString Reason() const { return QString::fromStdString(m_file.GetLastError()); }
+    QString LaterFailure() const { return QString::fromStdString(m_file.GetLaterFailure()); }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -66,8 +67,10 @@ bool CReportEngine::runReportToExcelHtml(const QString& fileName, int folder)
         return false;
 
     CWholeFileDevice file(fileName, folder);
-    if (file.isOpen() && WriteSpreadsheet(*report, file) && file.Commit())
+    if (file.isOpen() && WriteSpreadsheet(*report, file) && file.Commit()) {
+        m_laterFailure = file.LaterFailure();
         return true;
+    }
     m_error = fileName + ": " + file.Reason();
     return false;
 }

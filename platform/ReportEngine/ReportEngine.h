@@ -25,6 +25,8 @@ public:
     [[nodiscard]] bool runReportToExcelHtml(const QString& fileName, int folder = -1);
 
     QString lastError() const { return m_error; }
+    /// After a workbook was put in place: the step after that which failed, with its reason, or nothing.
+    QString laterFailure() const { return m_laterFailure; }
 
 private:
     std::optional<ReportEngine::Report> Load();
@@ -32,4 +34,5 @@ private:
     QHash<QString, QStringList> m_dataSources;
     QString m_templatePath;
     QString m_error;
+    QString m_laterFailure;
 };

@@ -28,6 +28,125 @@ using Names = std::vector<std::string>;
 
 constexpr std::uintmax_t LargestFileReadWholeAtStartUp = 32 << 20;
 
+/// What could not be done to which files, and why, in a clerk's words: "cannot rename a to b: reason".
+[[noreturn]] void FailedStep(std::string_view doing, const fs::path& path, const fs::path& other, std::error_code error)
+{
+    std::string worded(doing);
+    if (!path.empty())
+        worded += " " + path.string();
+    if (!other.empty())
+        worded += " to " + other.string();
+    throw std::runtime_error(worded + ": " + error.message());
+}
+
+/// The file operations of the standard library, each through its form that gives the error's code.
+namespace File {
+
+template <class Operation>
+auto Checked(std::string_view doing, const fs::path& path, const fs::path& other, Operation operation)
+{
+    std::error_code error;
+    auto result = operation(error);
+    if (error)
+        FailedStep(doing, path, other, error);
+    return result;
+}
+
+void Rename(const fs::path& from, const fs::path& to)
+{
+    Checked("cannot rename", from, to, [&](std::error_code& error) { return fs::rename(from, to, error), 0; });
+}
+
+bool Remove(const fs::path& path)
+{
+    return Checked("cannot remove", path, {}, [&](std::error_code& error) { return fs::remove(path, error); });
+}
+
+void RemoveAll(const fs::path& path)
+{
+    Checked("cannot remove all", path, {}, [&](std::error_code& error) { return fs::remove_all(path, error); });
+}
+
+void CreateFolder(const fs::path& path)
+{
+    Checked("cannot create directory", path, {},
+            [&](std::error_code& error) { return fs::create_directory(path, error); });
+}
+
+void CreateHardLink(const fs::path& to, const fs::path& link)
+{
+    Checked("cannot create hard link", to, link,
+            [&](std::error_code& error) { return fs::create_hard_link(to, link, error), 0; });
+}
+
+void CopyFile(const fs::path& from, const fs::path& to)
+{
+    Checked("cannot copy file", from, to, [&](std::error_code& error) { return fs::copy_file(from, to, error); });
+}
+
+void SetPermissions(const fs::path& path, fs::perms permissions)
+{
+    Checked("cannot set permissions", path, {},
+            [&](std::error_code& error) { return fs::permissions(path, permissions, error), 0; });
+}
+
+fs::file_status Status(const fs::path& path)
+{
+    return Checked("status", path, {}, [&](std::error_code& error) {
+        fs::file_status status = fs::status(path, error);
+        // A missing file has a status too.
+        if (error && status.type() == fs::file_type::not_found)
+            error.clear();
+        return status;
+    });
+}
+
+fs::file_status SymlinkStatus(const fs::path& path)
+{
+    return Checked("symlink_status", path, {}, [&](std::error_code& error) {
+        fs::file_status status = fs::symlink_status(path, error);
+        if (error && status.type() == fs::file_type::not_found)
+            error.clear();
+        return status;
+    });
+}
+
+fs::path Absolute(const fs::path& path)
+{
+    return Checked("cannot make absolute path", path, {},
+                   [&](std::error_code& error) { return fs::absolute(path, error); });
+}
+
+bool Exists(const fs::path& path)
+{
+    return fs::exists(Status(path));
+}
+
+bool IsRegularFile(const fs::path& path)
+{
+    return fs::is_regular_file(Status(path));
+}
+
+bool IsEmpty(const fs::path& path)
+{
+    return Checked("cannot check if file is empty", path, {},
+                   [&](std::error_code& error) { return fs::is_empty(path, error); });
+}
+
+bool Equivalent(const fs::path& one, const fs::path& other)
+{
+    return Checked("cannot check file equivalence", one, other,
+                   [&](std::error_code& error) { return fs::equivalent(one, other, error); });
+}
+
+std::uintmax_t FileSize(const fs::path& path)
+{
+    return Checked("cannot get file size", path, {},
+                   [&](std::error_code& error) { return fs::file_size(path, error); });
+}
+
+} // namespace File
+
 Names Select(Connection& database, const std::string& statement, const Vandro::SqlValues& values = {})
 {
     Names result;
@@ -58,7 +177,7 @@ int StoredVersion(Connection& database)
 std::string ReadOnlyUri(const std::string& path)
 {
     std::string uri = "file://";
-    for (const char character : fs::absolute(path).string()) {
+    for (const char character : File::Absolute(path).string()) {
         switch (character) {
         case '%':
             uri += "%25";
@@ -73,8 +192,9 @@ std::string ReadOnlyUri(const std::string& path)
             uri += character;
         }
     }
-    // An immutable file is read without its write-ahead log, which after a crash holds the latest rows.
-    return uri + (fs::exists(path + "-wal") ? "?mode=ro" : "?immutable=1");
+    // An immutable file is read without its write-ahead log, which after a crash holds the latest rows, and without
+    // the journal of a change that was not finished. A saved file with either is read from a private copy.
+    return uri + (File::Exists(path + "-wal") ? "?mode=ro" : "?immutable=1");
 }
 
 bool HasTablesOfOurs(Connection& database)
@@ -281,12 +401,12 @@ void CheckContents(Connection& database, const std::string& path, const std::str
     CheckDefinitionsAreOurs(database);
 
     constexpr char UpToFirstError[] = "1";
-    const bool isRoutineStart = fs::equivalent(path, target) && StoredVersion(database) == SchemaVersion;
-    if (isRoutineStart && fs::file_size(path) > LargestFileReadWholeAtStartUp)
+    const bool isRoutineStart = File::Equivalent(path, target) && StoredVersion(database) == SchemaVersion;
+    if (isRoutineStart && File::FileSize(path) > LargestFileReadWholeAtStartUp)
         CheckAllButHistory(database);
     else
         CheckPages(database, UpToFirstError);
-    if (!fs::equivalent(path, target))
+    if (!File::Equivalent(path, target))
         CheckTextLengths(database);
 }
 
@@ -305,8 +425,8 @@ void Reading(Connection& database, const std::function<void()>& work)
 
 void CheckSource(const std::string& path, const std::string& target)
 {
-    if (!fs::is_regular_file(path))
-        throw std::runtime_error(fs::exists(path) ? "not a file" : "no such file");
+    if (!File::IsRegularFile(path))
+        throw std::runtime_error(File::Exists(path) ? "not a file" : "no such file");
     Connection database;
     database.Open(ReadOnlyUri(path), Connection::OpenMode::ReadOnly);
     Reading(database, [&] { CheckContents(database, path, target); });
@@ -379,16 +499,20 @@ void CreateDatabase(const std::string& path)
     Connection database;
     database.Open(path, Connection::OpenMode::Create);
     WriteTables(database, UpgradeTable);
+    database.Close();
 }
 
 void ImportDatabase(const std::string& source, const std::string& target)
 {
-    const bool inPlace = fs::equivalent(source, target);
+    const bool inPlace = File::Equivalent(source, target);
     Connection database;
     database.Open(target, Connection::OpenMode::ReadWrite);
     if (!inPlace)
         database.Execute("ATTACH ? AS saved", {ReadOnlyUri(source)});
     WriteTables(database, inPlace ? UpgradeTable : ImportTable);
+    // A restore puts the file in the place of the site's own only once it is on the disk.
+    if (!inPlace)
+        database.Close();
 }
 
 /// Closing does the same, but only for the last connection.
@@ -398,6 +522,7 @@ void FoldLogIntoFile(const std::string& path)
     database.Open(path, Connection::OpenMode::ReadWrite);
     if (Select(database, "PRAGMA wal_checkpoint(TRUNCATE)") != Names{"0"})
         throw std::runtime_error("the database is in use");
+    database.Close();
 }
 
 /// SQLite's files beside a database, which belong to it and would otherwise be applied to its successor.
@@ -408,13 +533,21 @@ constexpr std::string_view SQLiteHeader("SQLite format 3", 16);
 
 bool Exists(const fs::path& file)
 {
-    return fs::exists(fs::symlink_status(file));
+    return fs::exists(File::SymlinkStatus(file));
+}
+
+/// A log left beside a new database would be taken for its own.
+void RemoveWithSideFiles(const std::string& database)
+{
+    File::Remove(database);
+    for (const char* suffix : SideSuffixes)
+        File::Remove(database + suffix);
 }
 
 void Sync(const fs::path& folder)
 {
     if (!Fondel::FileUtil::SyncFolder(folder.string()))
-        throw fs::filesystem_error("cannot sync", folder, std::error_code(errno, std::generic_category()));
+        FailedStep("cannot sync", folder, {}, std::error_code(errno, std::generic_category()));
 }
 
 void SyncFile(const fs::path& file)
@@ -425,14 +558,14 @@ void SyncFile(const fs::path& file)
     if (descriptor >= 0)
         close(descriptor);
     if (!synced)
-        throw fs::filesystem_error("cannot sync", file, error);
+        FailedStep("cannot sync", file, {}, error);
 }
 
 bool LooksLikeADatabase(const fs::path& file)
 {
     std::string header(SQLiteHeader.size(), '\0');
     std::ifstream(file, std::ios::binary).read(header.data(), std::ssize(header));
-    return fs::is_regular_file(file) && header == SQLiteHeader;
+    return File::IsRegularFile(file) && header == SQLiteHeader;
 }
 
 /// Whether SQLite may write the file, if it is there: no link, which it would follow to a database and log elsewhere,
@@ -445,7 +578,8 @@ bool IsOnlyInTheSite(const fs::path& file)
 
 /// Leaves a sound database as a file of its own, without a log beside it. A damaged one stays as it is: SQLite
 /// could take its log for garbage and delete it. So does one whose files are not the site's alone, as folding would
-/// write where they lead; it is kept with its log.
+/// write where they lead; it is kept with its log. A fold that could not be written or synced is a failure: the log
+/// stays, but what was written into the file may not be on the disk.
 void FoldLogIfSound(const fs::path& database)
 {
     const bool hasLog = std::ranges::any_of(SideSuffixes, [&](const char* suffix) {
@@ -459,6 +593,9 @@ void FoldLogIfSound(const fs::path& database)
         return;
     try {
         FoldLogIntoFile(database.string());
+    } catch (const Vandro::CSQlite3Error& error) {
+        if (error.IsFailedWrite())
+            throw;
     } catch (const std::runtime_error&) {
     }
 }
@@ -467,19 +604,19 @@ void FoldLogIfSound(const fs::path& database)
 /// files away from the site. Until the draft is in place, the stage holds the same files as the site.
 void StageReplaced(const fs::path& target, const fs::path& stage)
 {
-    fs::create_directory(stage);
+    File::CreateFolder(stage);
     std::vector<fs::path> sideFiles;
     for (const std::string suffix : {"", "-wal", "-shm", "-journal"}) {
         const fs::path file = target.string() + suffix;
         if (!Exists(file))
             continue;
-        fs::create_hard_link(file, stage / file.filename());
+        File::CreateHardLink(file, stage / file.filename());
         if (!suffix.empty())
             sideFiles.push_back(file);
     }
     Sync(stage);
     for (const fs::path& file : sideFiles)
-        fs::remove(file);
+        File::Remove(file);
     Sync(target.parent_path());
 }
 
@@ -489,7 +626,7 @@ void Unstage(const fs::path& stage, const fs::path& target)
     for (const char* suffix : SideSuffixes) {
         const fs::path staged = stage / (target.filename().string() + suffix);
         if (const fs::path file = target.string() + suffix; Exists(staged) && !Exists(file))
-            fs::create_hard_link(staged, file);
+            File::CreateHardLink(staged, file);
     }
     Sync(target.parent_path());
 }
@@ -497,11 +634,11 @@ void Unstage(const fs::path& stage, const fs::path& target)
 /// Gives the replaced files their folder in the site, or drops an empty stage.
 void NameReplaced(const fs::path& stage, const fs::path& replacedFolder)
 {
-    if (fs::is_empty(stage)) {
-        fs::remove(stage);
+    if (File::IsEmpty(stage)) {
+        File::Remove(stage);
         return;
     }
-    fs::rename(stage, replacedFolder);
+    File::Rename(stage, replacedFolder);
     Sync(replacedFolder.parent_path());
 }
 
@@ -512,24 +649,48 @@ void Settle(const fs::path& stage, const fs::path& draft, const fs::path& target
     if (!Exists(stage))
         return;
     const fs::path staged = stage / target.filename();
-    if (Exists(draft) && Exists(staged) && Exists(target) && fs::equivalent(staged, target)) {
+    if (Exists(draft) && Exists(staged) && Exists(target) && File::Equivalent(staged, target)) {
         Unstage(stage, target);
-        fs::remove_all(stage);
+        File::RemoveAll(stage);
     } else {
         NameReplaced(stage, replacedFolder);
     }
 }
 
+/// The logs that may lie beside a saved database: the write-ahead log, and the journal of a change that its writer did
+/// not finish.
+constexpr std::array LogSuffixes = {"-wal", "-journal"};
+
+bool HasLogBeside(const std::string& database)
+{
+    return std::ranges::any_of(LogSuffixes, [&](const char* suffix) { return Exists(database + suffix); });
+}
+
 /// A database with its log, copied so that reading it leaves nothing in its own folder: SQLite keeps an index of a
-/// log beside it.
+/// write-ahead log beside it, and rolls a journal back into the file. The copy holds what was last committed.
 class CPrivateCopy : private Fondel::CNoncopyable
 {
 public:
     CPrivateCopy(const std::string& database, std::string copy) : m_path(std::move(copy))
     {
         Remove();
-        fs::copy_file(database, m_path);
-        fs::copy_file(database + "-wal", m_path + "-wal");
+        File::CopyFile(database, m_path);
+        for (const char* suffix : LogSuffixes) {
+            if (Exists(database + suffix))
+                File::CopyFile(database + suffix, m_path + suffix);
+        }
+        // A saved file may well be read-only.
+        for (const std::string suffix : {"", "-journal"}) {
+            if (Exists(m_path + suffix))
+                File::SetPermissions(m_path + suffix, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        // Opened for writing, SQLite takes back what the journal says was not committed. Read as it is, the file
+        // could hold half a change, or seem damaged.
+        if (Exists(m_path + "-journal")) {
+            Connection rolledBack;
+            rolledBack.Open(m_path, Connection::OpenMode::ReadWrite);
+            rolledBack.Close();
+        }
     }
     ~CPrivateCopy() { Remove(); }
 
@@ -539,7 +700,7 @@ private:
     void Remove() const
     {
         std::error_code ignored;
-        for (const std::string suffix : {"", "-wal", "-shm"})
+        for (const std::string suffix : {"", "-wal", "-shm", "-journal"})
             fs::remove(m_path + suffix, ignored);
     }
 
@@ -559,13 +720,20 @@ std::string UnusedReplacedFolder(const std::string& folder)
 bool CDBUpdate::Create(const std::string& path)
 {
     return Attempt(path, [&] {
-        if (fs::exists(path + "-wal"))
+        if (File::Exists(path + "-wal"))
             throw std::runtime_error("the database is missing, but " + path + "-wal is left; move that away too");
-        // The file gets its name only once it is whole.
+        // The file gets its name only once it is whole and on the disk.
         const std::string draft = path + ".new";
-        fs::remove(draft);
-        CreateDatabase(draft);
-        fs::rename(draft, path);
+        RemoveWithSideFiles(draft);
+        try {
+            CreateDatabase(draft);
+        } catch (const std::runtime_error&) {
+            std::error_code ignored;
+            for (const std::string suffix : {"", "-wal", "-shm", "-journal"})
+                fs::remove(draft + suffix, ignored);
+            throw;
+        }
+        File::Rename(draft, path);
         Sync(fs::path(path).parent_path());
     });
 }
@@ -574,7 +742,7 @@ bool CDBUpdate::ImportData(const std::string& source, const std::string& target)
 {
     std::optional<CPrivateCopy> copy;
     if (!Attempt(source, [&] {
-            if (fs::is_regular_file(source) && Exists(source + "-wal") && !fs::equivalent(source, target))
+            if (File::IsRegularFile(source) && HasLogBeside(source) && !File::Equivalent(source, target))
                 copy.emplace(source, target + "-saved");
             CheckSource(copy ? copy->Path() : source, target);
         }))
@@ -592,13 +760,13 @@ CDBUpdate::Installed CDBUpdate::Install(const std::string& draft, const std::str
     const bool stepsDone = Attempt(target, [&] {
         FoldLogIntoFile(draft);
         // The site holds personal data, whatever mode the replaced database had.
-        fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+        File::SetPermissions(draft, fs::perms::owner_read | fs::perms::owner_write);
         SyncFile(draft);
         Sync(fs::path(draft).parent_path());
 
         FoldLogIfSound(target);
         StageReplaced(target, stage);
-        fs::rename(draft, target);
+        File::Rename(draft, target);
         installed.Replaced = true;
         Sync(fs::path(target).parent_path());
     });
@@ -624,33 +792,9 @@ bool CDBUpdate::SettleInstall(const std::string& draftFolder, const std::string&
     const fs::path draft = fs::path(draftFolder) / fs::path(target).filename();
     return Attempt(draftFolder, [&] {
         Settle(stage, draft, target, replacedFolder);
-        fs::remove_all(draftFolder);
+        File::RemoveAll(draftFolder);
     });
 }
-
-namespace {
-
-/// The standard library words a failed file operation as "filesystem error: cannot rename: <reason> [a] [b]"; a
-/// clerk reads "cannot rename a to b: <reason>".
-std::string Worded(const std::runtime_error& error)
-{
-    const auto* failed = dynamic_cast<const fs::filesystem_error*>(&error);
-    if (!failed)
-        return error.what();
-    constexpr std::string_view Prefix = "filesystem error: ";
-    std::string_view operation = failed->what();
-    if (operation.starts_with(Prefix))
-        operation.remove_prefix(Prefix.size());
-    operation = operation.substr(0, operation.find(": "));
-    std::string worded(operation);
-    if (!failed->path1().empty())
-        worded += " " + failed->path1().string();
-    if (!failed->path2().empty())
-        worded += " to " + failed->path2().string();
-    return worded + ": " + failed->code().message();
-}
-
-} // namespace
 
 bool CDBUpdate::Attempt(const std::string& path, const std::function<void()>& work)
 {
@@ -658,7 +802,7 @@ bool CDBUpdate::Attempt(const std::string& path, const std::function<void()>& wo
         work();
         return true;
     } catch (const std::runtime_error& error) {
-        m_lastError = path + ": " + Worded(error);
+        m_lastError = path + ": " + error.what();
         return false;
     }
 }

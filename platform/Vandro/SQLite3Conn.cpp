@@ -47,6 +47,12 @@ bool EmptyLog(sqlite3* database)
 
 } // namespace
 
+bool CSQlite3Error::IsFailedWrite() const
+{
+    return (m_code & 0xff) == SQLITE_FULL || m_code == SQLITE_IOERR_WRITE || m_code == SQLITE_IOERR_FSYNC ||
+           m_code == SQLITE_IOERR_DIR_FSYNC || m_code == SQLITE_IOERR_TRUNCATE;
+}
+
 std::string UnreadableText(int systemError)
 {
     return "the database could not be read (" + std::generic_category().message(systemError) + ")";
@@ -120,12 +126,12 @@ private:
 
 CSQLite3Conn::~CSQLite3Conn()
 {
-    Close();
+    Release();
 }
 
 void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
 {
-    Close();
+    Release();
     try {
         Check(sqlite3_open_v2(path.c_str(), &m_database, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                               nullptr));
@@ -141,7 +147,7 @@ void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
             Execute("PRAGMA synchronous = FULL");
         }
     } catch (const CSQlite3Error&) {
-        Close();
+        Release();
         throw;
     }
 }
@@ -229,6 +235,20 @@ int CSQLite3Conn::LastFileError() const
 
 void CSQLite3Conn::Close()
 {
+    std::optional<CSQlite3Error> failure;
+    // Another connection that reads the log keeps it; what it holds is synced already.
+    if (m_database && sqlite3_db_readonly(m_database, "main") == 0) {
+        const int folded = sqlite3_wal_checkpoint_v2(m_database, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if ((folded & 0xff) != SQLITE_BUSY)
+            failure = FailureOf(folded);
+    }
+    Release();
+    if (failure)
+        throw *failure;
+}
+
+void CSQLite3Conn::Release()
+{
     for (const auto& [text, statement] : m_idleStatements)
         sqlite3_finalize(statement);
     m_idleStatements.clear();
@@ -247,8 +267,8 @@ std::optional<CSQlite3Error> CSQLite3Conn::FailureOf(int result) const
     const int code = sqlite3_extended_errcode(m_database);
     if (const int error = sqlite3_system_errno(m_database);
         (code == SQLITE_IOERR_READ || code == SQLITE_IOERR_CORRUPTFS) && error != 0)
-        return CSQlite3Error(UnreadableText(error));
-    return CSQlite3Error(sqlite3_errmsg(m_database));
+        return CSQlite3Error(UnreadableText(error), code);
+    return CSQlite3Error(sqlite3_errmsg(m_database), code);
 }
 
 void CSQLite3Conn::Check(int result) const

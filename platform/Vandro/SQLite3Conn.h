@@ -21,7 +21,13 @@ namespace Vandro {
 class CSQlite3Error : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CSQlite3Error(const std::string& text, int code = 0) : std::runtime_error(text), m_code(code) {}
+
+    /// A write or sync of the database's files failed: what was written may not be on the disk.
+    bool IsFailedWrite() const;
+
+private:
+    int m_code; ///< SQLite's extended result code, or 0
 };
 
 /// The value of one "?" of a statement. Flags and enumerators are bound as their numbers.
@@ -98,10 +104,15 @@ public:
     /// The system's error number of the latest read or write of the database file that failed, or 0.
     int LastFileError() const;
 
+    /// Ends the connection. The last connection of a database folds the log into the file as it closes, and SQLite
+    /// says nothing when that fails; this one folds it first, and throws when the file could not be written or synced.
+    /// The connection is closed either way.
+    void Close();
+
 private:
     class CStatement;
 
-    void Close();
+    void Release();
     std::optional<CSQlite3Error> FailureOf(int result) const;
     void Check(int result) const;
     void ForgetFailedCommit();

@@ -9,8 +9,13 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
+#include <optional>
+#include <regex>
 #include <set>
 
 using namespace Testing;
@@ -174,6 +179,31 @@ TEST_F(HostProgram, CreatesTheDatabaseOfANewSiteAndEndsCleanlyOnEitherSignal)
     EXPECT_THAT(Sql("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), ElementsAre("18"));
     EXPECT_THAT(Sql("SELECT IsSatWeekEnd, AllCardReaderValid, AuthType FROM BaseConfig"), ElementsAre("1|1|1"));
     EXPECT_THAT(Sql("SELECT * FROM AttendanceRuleConfig"), ElementsAre("0|60|60|1|1|1|1|30|30|30|30|1|1|30|1440|60|0"));
+}
+
+TEST_F(HostProgram, GivesANewSiteNoDatabaseThatCouldNotBeSynced)
+{
+    for (const char* systemCall : {"fdatasync", "fsync"}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(systemCall) + " " + std::to_string(n) + " fails");
+            for (const QString suffix : {"", "-wal", "-shm"})
+                QFile::remove(SitePath("Attendance" + suffix));
+            std::optional<CFailingCall> failing(std::in_place, systemCall, n);
+            const bool started = m_host.Start();
+            const Outcome outcome = m_host.Stop();
+            const std::string struckCall = failing->StruckCall();
+            failing.reset();
+            if (struckCall.empty()) {
+                EXPECT_TRUE(started) << outcome.Errors;
+                break;
+            }
+            if (struckCall.find("/Attendance.new") == std::string::npos)
+                continue;
+            EXPECT_FALSE(started) << struckCall;
+            EXPECT_THAT(outcome.Errors, HasSubstr("Attendance: disk I/O error")) << struckCall;
+            EXPECT_EQ(QDir(SitePath()).entryList({"Attendance*"}, QDir::Files), QStringList()) << struckCall;
+        }
+    }
 }
 
 TEST_F(HostProgram, RefusesASecondHostUntilTheFirstIsGone)
@@ -787,7 +817,8 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
 
             std::optional<CFailingCall> failing(std::in_place, systemCall, n, QStringList(), error);
             const Outcome outcome = RunHost({"--restore", saved});
-            const bool struck = failing->HasStruck();
+            const std::string struckCall = failing->StruckCall();
+            const bool struck = !struckCall.empty();
             failing.reset();
             if (!struck) {
                 EXPECT_EQ(outcome.Status, 0) << outcome.Errors;
@@ -795,6 +826,13 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
                 break;
             }
             ASSERT_NE(outcome.Status, -1) << outcome.Errors;
+            // The new database, or what the former one's log held, may not have reached the disk: before the new
+            // one is in place nothing is restored, and after that the output warns.
+            static const std::regex databaseFile(R"(sync\(\d+<[^>]*/restoring-[^/>]*/Attendance(\.new)?>\))");
+            const std::string former = "sync\\(\\d+<" + SitePath("Attendance").toStdString() + "(-wal)?>\\)";
+            if (std::regex_search(struckCall, databaseFile) || std::regex_search(struckCall, std::regex(former))) {
+                EXPECT_TRUE(outcome.Status == 1 || !outcome.Errors.empty()) << struckCall << outcome.Output;
+            }
             // In a clerk's words: what could not be done to which file, and why.
             EXPECT_THAT(outcome.Errors, testing::Not(HasSubstr("filesystem error"))) << outcome.Errors;
             const std::string log = ReadFile(SitePath("rollcall.log"));
@@ -847,6 +885,44 @@ TEST_F(HostProgram, RestoresTheLatestRowsOfASavedDatabaseFromItsLogAndLeavesNoth
     EXPECT_THAT(Sql("SELECT PerosonGUID FROM AdjustDepartRecode"), ElementsAre("ann"));
     EXPECT_EQ(saved.entryList(QDir::Files), savedFiles);
     EXPECT_TRUE(ReadFile(SitePath("saved/Attendance-wal")) == log) << "the saved log changed";
+}
+
+TEST_F(HostProgram, RestoresASavedDatabaseAsItWasLastCommittedWhenAWriterCrashedInTheMiddleOfAChange)
+{
+    AddFillChecks(1);
+    const QString saved = SitePath("saved/Attendance");
+    WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck WHERE PersonGUID = 'bob'"));
+    // A writer in rollback-journal mode whose change is too large for its cache writes part of it into the file
+    // before it commits, and keeps the former pages in the journal; then it crashes.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(qUtf8Printable(saved), &database);
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; DELETE FROM FillCheck;"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) INSERT INTO"
+                     " FillCheck SELECT 'eve', 'office', 0, '2026-03-09 08:00:00', printf('%0200d', i) FROM n",
+                     nullptr, nullptr, nullptr);
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GT(QFileInfo(saved + "-journal").size(), 0) << "the writer left no journal";
+    const Files savedFiles = [&] {
+        Files files;
+        for (const QString& name : QDir(SitePath("saved")).entryList(QDir::Files))
+            files[name] = ReadFile(SitePath("saved/" + name));
+        return files;
+    }();
+
+    const Outcome outcome = RunHost({"--restore", saved});
+    ASSERT_EQ(outcome.Status, 0) << outcome.Errors;
+    EXPECT_THAT(Sql("SELECT PersonGUID FROM FillCheck"), ElementsAre("ann"));
+    Files after;
+    for (const QString& name : QDir(SitePath("saved")).entryList(QDir::Files))
+        after[name] = ReadFile(SitePath("saved/" + name));
+    EXPECT_TRUE(after == savedFiles) << "the saved file or its journal changed";
 }
 
 TEST_F(HostProgram, RestoresOntoASiteWhoseDatabaseIsMissingOrDamagedAndKeepsWhatWasThere)

@@ -300,6 +300,46 @@ TEST_F(NightlyRun, AClockSetWronglyForwardForAWhileHarmsNoRowAndTheNextNightRuns
     EXPECT_THAT(Sql("SELECT count(*) FROM FillCheck UNION ALL SELECT count(*) FROM VacateInfo"), ElementsAre("1", "1"));
 }
 
+TEST_F(NightlyRun, AClockSetOnByExactlyADayIsRightAtEveryLook)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    StoreSwipe("ann", "2025-12-10 09:00");
+    m_company.AddSwipe("ann", "2026-03-09 09:00");
+
+    SetClock("2026-03-09 23:59:52");
+    CHostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Errors();
+    // The clock and the time since boot are read a moment apart, which whole seconds could make a second more now
+    // and then. The purge at the next midnight, some seconds on, removes the swipe of three months back.
+    MoveClock(std::chrono::hours(24));
+    ASSERT_TRUE(WaitUntil([] { return StoredSwipes() == std::vector<std::string>{"ann|2026-03-09 09:00:00"}; }));
+    const Outcome outcome = host.Stop();
+    EXPECT_EQ(outcome.Errors, "");
+    EXPECT_FALSE(IsLogged("The clock is right again"));
+}
+
+TEST_F(NightlyRun, AClockPutBackAndRightAgainJudgesLaterStepsByTheTrueTime)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    m_company.AddSwipe("ann", "2026-03-10 09:00");
+    m_company.AddSwipe("ann", "2026-03-11 09:00");
+
+    SetClock("2026-03-11 23:59:40");
+    CHostProcess host;
+    ASSERT_TRUE(host.Start()) << host.Errors();
+    // Back by 23 hours, where the night of the tenth comes once more: the host has seen the clock put back.
+    MoveClock(-std::chrono::hours(23));
+    ASSERT_TRUE(WaitUntil([] { return StoredSwipes().size() == 1; }));
+    // Right again, and then two hours ahead of the true time: a clock within a day of it, and the night of the
+    // eleventh is due.
+    MoveClock(std::chrono::hours(23));
+    MoveClock(std::chrono::hours(2));
+    ASSERT_TRUE(WaitUntil([&] { return StoredSwipes().size() == 2 || !host.Errors().empty(); }));
+    const Outcome outcome = host.Stop();
+    EXPECT_EQ(outcome.Errors, "");
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00", "ann|2026-03-11 09:00:00"));
+}
+
 TEST_F(NightlyRun, StepsForwardOfLessThanADayAddUpToAWrongClock)
 {
     Pellucor::WriteRegisterFiles(SmallCompany());

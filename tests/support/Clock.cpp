@@ -62,6 +62,15 @@ void SetClock(const std::string& localTime)
     std::filesystem::rename(clockFile + ".new", clockFile);
 }
 
+void MoveClock(std::chrono::seconds step)
+{
+    const std::string clockFile = std::getenv(ClockFileVariable);
+    long long offset = 0;
+    std::ifstream(clockFile) >> offset;
+    std::ofstream(clockFile + ".new") << std::showpos << offset + step.count() << '\n';
+    std::filesystem::rename(clockFile + ".new", clockFile);
+}
+
 void SetZone(const std::string& zone)
 {
     setenv("TZ", zone.c_str(), true);

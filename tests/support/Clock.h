@@ -14,6 +14,9 @@ void RestartUnderTestClock(char** argv);
 /// Moves the clock to a local time "yyyy-MM-dd HH:mm:ss", from where it runs on. Safe while threads run.
 void SetClock(const std::string& localTime);
 
+/// Moves the clock on by exactly the step, or back by a negative one.
+void MoveClock(std::chrono::seconds step);
+
 /// Changes the zone. Call it before anything has read a time, and set the clock afterwards.
 void SetZone(const std::string& zone);
 

@@ -74,10 +74,15 @@ Outcome WaitForEnd(QProcess& process)
 CFailingCall::CFailingCall(const QString& systemCalls, int n, const QStringList& paths, const QString& error)
 {
     QFile::remove(TraceFile());
-    tracing = QStringList{"-f", "-qq",
-                          "-o", TraceFile(),
-                          "-e", "trace=" + systemCalls,
-                          "-e", QString("inject=%1:error=%2:when=%3").arg(systemCalls, error).arg(n)};
+    tracing = QStringList{"-f",
+                          "-qq",
+                          "-y",
+                          "-o",
+                          TraceFile(),
+                          "-e",
+                          "trace=" + systemCalls,
+                          "-e",
+                          QString("inject=%1:error=%2:when=%3").arg(systemCalls, error).arg(n)};
     for (const QString& path : paths)
         tracing << "-P" << path;
 }
@@ -90,7 +95,17 @@ CFailingCall::~CFailingCall()
 
 bool CFailingCall::HasStruck() const
 {
-    return ReadFile(TraceFile()).find("(INJECTED)") != std::string::npos;
+    return !StruckCall().empty();
+}
+
+std::string CFailingCall::StruckCall() const
+{
+    const std::string trace = ReadFile(TraceFile());
+    const std::size_t struck = trace.find("(INJECTED)");
+    if (struck == std::string::npos)
+        return {};
+    const std::size_t line = trace.rfind('\n', struck);
+    return trace.substr(line == std::string::npos ? 0 : line + 1, struck - (line == std::string::npos ? 0 : line + 1));
 }
 
 Outcome RunProgram(const QString& program, const QStringList& arguments)

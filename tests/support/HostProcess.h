@@ -28,6 +28,9 @@ public:
 
     /// Whether a call failed in the programs run so far.
     bool HasStruck() const;
+    /// The call that failed, as strace shows it, with the files of its descriptors in angle brackets; empty when none
+    /// has.
+    std::string StruckCall() const;
 };
 
 /// Runs one of the programs beside the test's own to its end.

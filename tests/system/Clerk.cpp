@@ -28,11 +28,11 @@ std::atomic<Fondel::TimeT> passedInAnInstant = 0;
 
 // The plug-in reads the time since boot through the base library; this definition comes before that one. The days
 // that a test lets pass have passed for this clock too, or they would make a clock set wrongly forward.
-std::int64_t Fondel::TimeUtil::SecondsSinceBoot()
+std::chrono::nanoseconds Fondel::TimeUtil::TimeSinceBoot()
 {
     timespec since{};
     clock_gettime(CLOCK_BOOTTIME, &since);
-    return since.tv_sec + passedInAnInstant;
+    return std::chrono::seconds(since.tv_sec + passedInAnInstant) + std::chrono::nanoseconds(since.tv_nsec);
 }
 
 namespace Testing {

@@ -3,6 +3,7 @@
 #include "support/FailingCall.h"
 #include "support/Workbook.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <dlfcn.h>
@@ -148,6 +149,28 @@ TEST_F(ReportFolders, AWorkbookThatCannotTakeItsNameLeavesTheEarlierOneAndNoDraf
 
     EXPECT_THAT(GenerateForm("Daily Report"), Not(IsEmpty()));
     EXPECT_EQ(Holds(Daily()).size(), 1U);
+}
+
+TEST_F(ReportFolders, AnExportOrAWorkbookWhoseFolderCannotBeSyncedSaysSoAfterItsPath)
+{
+    QWidget& details = Search("Attendance Detail");
+    ASSERT_THAT(GenerateForm("Daily Report"), Not(IsEmpty()));
+    TakeNotices();
+    const QString site = SitePath().chopped(SitePath().endsWith('/') ? 1 : 0);
+    {
+        const CFailingCallsOf failing(static_cast<pid_t>(QCoreApplication::applicationPid()), "fsync", site);
+        EXPECT_THAT(Export(details), Not(IsEmpty()));
+    }
+    EXPECT_EQ(TakeNotices(), Texts{"Exported. File path:" + SitePath("list.csv") +
+                                   ", but a later step failed: cannot sync " + site + ": Input/output error"});
+    {
+        const CFailingCallsOf failing(static_cast<pid_t>(QCoreApplication::applicationPid()), "fsync",
+                                      Daily().chopped(1));
+        EXPECT_THAT(GenerateForm("Daily Report"), Not(IsEmpty()));
+    }
+    EXPECT_EQ(TakeNotices(),
+              Texts{"Exported. File path:" + Daily("Daily Report.xls") + ", but a later step failed: cannot sync " +
+                    Daily().chopped(1) + ": Input/output error"});
 }
 
 TEST_F(ReportFolders, ExportsAndWorkbooksAreReadableByTheirOwnerAloneWhateverTheyReplace)

@@ -3,6 +3,7 @@
 #include "support/SiteTest.h"
 
 #include <QDir>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -144,11 +145,28 @@ TEST_F(WholeFile, RemovesWhatAKilledWriterLeftAndSparesTheDraftsOfWritersAtWork)
     const QString left = QString("list.csv.new-%1-0-0").arg(killed);
     ASSERT_TRUE(QFile::exists(SitePath("out/" + left)));
 
-    // A process that had this one's number before it, a live one, a name that is no draft, another file's draft.
+    // A writer at work in another process.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t writing = fork();
+    if (writing == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        Fondel::CWholeFile file(list);
+        std::ignore = file.Write("half") && write(ready[1], "!", 1);
+        pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    const QString atWorkElsewhere = QString("list.csv.new-%1-0-0").arg(writing);
+    ASSERT_TRUE(QFile::exists(SitePath("out/" + atWorkElsewhere)));
+
+    // A process that had this one's number before it, and one whose number has gone to a live process since: numbers
+    // are given again once their process has ended. A name that is no draft, another file's draft.
     const QString earlier = QString("list.csv.new-%1-99-0").arg(getpid());
-    const QString live = QString("list.csv.new-%1-0-0").arg(getppid());
-    const QString others[] = {live, "list.csv.new-notes", QString("other.csv.new-%1-0-0").arg(killed)};
-    for (const QString& name : QStringList{earlier} + QStringList(std::begin(others), std::end(others)))
+    const QString numberGivenAgain = QString("list.csv.new-%1-0-0").arg(getppid());
+    const QString others[] = {"list.csv.new-notes", QString("other.csv.new-%1-0-0").arg(killed)};
+    for (const QString& name :
+         QStringList{earlier, numberGivenAgain} + QStringList(std::begin(others), std::end(others)))
         WriteFile(SitePath("out/" + name), "draft");
 
     // Named with its folder, and without it from the working folder.
@@ -164,8 +182,10 @@ TEST_F(WholeFile, RemovesWhatAKilledWriterLeftAndSparesTheDraftsOfWritersAtWork)
         EXPECT_EQ(ReadFile(SitePath("out/list.csv")), "first");
     }
 
-    QStringList kept = {"list.csv", "other.csv"};
+    QStringList kept = {"list.csv", "other.csv", atWorkElsewhere};
     kept += QStringList(std::begin(others), std::end(others));
     kept.sort();
     EXPECT_EQ(FolderHolds(), kept);
+    kill(writing, SIGKILL);
+    ASSERT_EQ(waitpid(writing, &status, 0), writing);
 }

@@ -9,30 +9,27 @@ constexpr std::chrono::seconds LargestGain = std::chrono::hours(24);
 
 ClockReading ReadClocks()
 {
-    return {Fondel::TimeUtil::Now(), Fondel::TimeUtil::SecondsSinceBoot()};
+    return {std::chrono::system_clock::now().time_since_epoch(), Fondel::TimeUtil::TimeSinceBoot()};
+}
+
+TimeT Seconds(std::chrono::nanoseconds time)
+{
+    return std::chrono::floor<std::chrono::seconds>(time).count();
 }
 
 } // namespace
 
-bool CClockCheck::IsRight(ClockReading reading)
+bool CClockCheck::IsRight(ClockReading reading) const
 {
-    const TimeT gain = reading.Wall - PassedSinceReference(reading);
-    if (gain > LargestGain.count())
-        return false;
-    // A clock put back is no wrong clock of this kind. Put back by less than a day, it lowers the mark that gains are
-    // judged by; put back further, it is no reference either: putting it right again must not pass for a jump.
-    if (gain < 0 && gain >= -LargestGain.count())
-        m_reference = reading;
-    return true;
+    return std::chrono::round<std::chrono::seconds>(reading.Wall - PassedSinceReference(reading)) <= LargestGain;
 }
 
 TimeT CClockCheck::RealTime(ClockReading reading) const
 {
-    const TimeT passed = PassedSinceReference(reading);
-    return reading.Wall - passed > LargestGain.count() ? passed : reading.Wall;
+    return Seconds(IsRight(reading) ? reading.Wall : PassedSinceReference(reading));
 }
 
-TimeT CClockCheck::PassedSinceReference(ClockReading reading) const
+std::chrono::nanoseconds CClockCheck::PassedSinceReference(ClockReading reading) const
 {
     return m_reference.Wall + (reading.SinceBoot - m_reference.SinceBoot);
 }
@@ -43,8 +40,7 @@ CWallClock::Reading CWallClock::Read()
 {
     const std::lock_guard lock(m_mutex);
     const ClockReading reading = ReadClocks();
-    const bool isRight = m_check.IsRight(reading);
-    return {reading.Wall, m_check.RealTime(reading), isRight};
+    return {Seconds(reading.Wall), m_check.RealTime(reading), m_check.IsRight(reading)};
 }
 
 TimeT CWallClock::RealToday()

@@ -3,35 +3,37 @@
 #include "Fondel/Singleton.h"
 #include "logical/database/DateHelpers.h"
 
+#include <chrono>
 #include <mutex>
 
 namespace Rollcall {
 
-/// The wall clock, and the seconds since the machine started, suspended time included. Nobody sets the second one, so
-/// it tells how much time has really passed between two readings.
+/// The wall clock, and the time since the machine started, suspended time included. Nobody sets the second one, so
+/// it tells how much time has really passed between two readings. Both are read to the nanosecond: read in whole
+/// seconds at two moments, a clock set on by a day seems a day and a second ahead at one reading and a day at the next.
 struct ClockReading
 {
-    TimeT Wall = 0;
-    std::int64_t SinceBoot = 0;
+    std::chrono::nanoseconds Wall{};
+    std::chrono::nanoseconds SinceBoot{};
 };
 
-/// Tells a wall clock that was set wrongly forward from a right one. The reference is the first reading, or a later
-/// one at which the clock had been put back by less than a day; a clock put forward never moves it, so that small
-/// steps cannot add up. A clock more than a day ahead of the reference and the time that has really passed since is
-/// wrong, until it agrees again. A clock that was wrong at the first reading passes for right.
+/// Tells a wall clock that was set wrongly forward from a right one. The reference is the first reading, and no
+/// setting of the clock moves it: small steps forward cannot add up, and a clock put back and then right again is
+/// right. A clock more than a day ahead of the reference and the time that has really passed since is wrong, until it
+/// agrees again; the gain is taken to the nearest second. A clock that was wrong at the first reading passes for right.
 class CClockCheck
 {
 public:
     explicit CClockCheck(ClockReading first) : m_reference(first) {}
 
-    bool IsRight(ClockReading reading);
+    bool IsRight(ClockReading reading) const;
     /// What the wall clock would show if it were right: the reading itself, unless it is too far ahead.
     TimeT RealTime(ClockReading reading) const;
 
 private:
-    TimeT PassedSinceReference(ClockReading reading) const;
+    std::chrono::nanoseconds PassedSinceReference(ClockReading reading) const;
 
-    ClockReading m_reference;
+    const ClockReading m_reference;
 };
 
 /// The machine's clocks, for any thread. Build it when the program starts: a jump before is not seen.

@@ -81,6 +81,7 @@ bool CAttendanceCSVController::CloseFile()
 {
     const bool closed = m_writer->Close();
     m_reason = m_writer->GetLastError();
+    m_laterFailure = QString::fromStdString(m_writer->GetLaterFailure());
     m_writer.reset();
     return closed;
 }

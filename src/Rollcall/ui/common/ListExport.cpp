@@ -88,8 +88,12 @@ private:
         };
 
         CAttendanceCSVController controller;
-        const bool written = controller.Export(path, header, static_cast<int>(rows.size()), rowAt);
-        ShowNotice(written ? tr("Exported. File path:") + path : controller.GetLastError(), m_page);
+        if (!controller.Export(path, header, static_cast<int>(rows.size()), rowAt))
+            return ShowNotice(controller.GetLastError(), m_page);
+        const QString laterFailure = controller.GetLaterFailure();
+        ShowNotice(tr("Exported. File path:") + path +
+                       (laterFailure.isEmpty() ? QString() : tr(", but a later step failed: ") + laterFailure),
+                   m_page);
     }
 
     QWidget* m_page;

@@ -184,7 +184,14 @@ void RunToExcel(CReportEngine& engine, const Template& report, QWidget* parent)
     folder.DeleteWorkbooksBut(name);
     if (std::string reason; !folder.IsStillAtItsPath(site, relative, reason))
         return ReportFailure(QString::fromStdString(reason), parent);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    const QString laterFailure = engine.laterFailure();
+    if (!laterFailure.isEmpty()) {
+        Fondel::Log().Error("ProcessReport", path.toStdString() + ": " + laterFailure.toStdString());
+        ShowNotice(CProcessReport::tr("Exported. File path:") + path +
+                       CProcessReport::tr(", but a later step failed: ") + laterFailure,
+                   parent);
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)) && laterFailure.isEmpty())
         ShowNotice(CProcessReport::tr("Exported. File path:") + path, parent);
 }
 
