@@ -119,12 +119,15 @@ bool CalcStaff(DayInputs& inputs, DayResults& results, std::vector<std::string>&
         std::optional<ArrangeContext> arrange = ChooseArrange(inputs.Schedules, *person);
         if (!arrange)
             continue;
-        if (arrange->IsRestDay() && inputs.Setting.Rules.NonworkdaysCountOvertime &&
-            (!LoadNeighbours(inputs) || !ClaimedByNeighbours(inputs, row, arrange->ClaimedByNeighbours)))
-            return false;
-
-        const PersonRecords records = inputs.RecordsOf(person->PersonGUID);
-        AddPerson(results, *person, day, CalcPersonDay(inputs.Setting, *arrange, records));
+        PersonResults rows = CalcPersonDay(inputs.Setting, *arrange, inputs.RecordsOf(person->PersonGUID));
+        // What the days around take is left out of a rest day's punches, which can only shorten its work: they are
+        // asked only where the punches make some.
+        if (arrange->IsRestDay() && !rows.Details.empty()) {
+            if (!LoadNeighbours(inputs) || !ClaimedByNeighbours(inputs, row, arrange->ClaimedByNeighbours))
+                return false;
+            rows = CalcPersonDay(inputs.Setting, *arrange, inputs.RecordsOf(person->PersonGUID));
+        }
+        AddPerson(results, *person, day, std::move(rows));
     }
     return true;
 }
