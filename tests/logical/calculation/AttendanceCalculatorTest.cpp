@@ -244,6 +244,8 @@ struct WorkDay
     const char* Day;
     std::vector<std::string> Periods;
     std::vector<std::string> Smart = {};
+    bool FreeSignIn = false;
+    bool FreeSignOut = false;
 };
 
 struct RestDayPunches
@@ -275,6 +277,8 @@ TEST_P(RestDayPunchesTest, CountsWhatNoPeriodOfTheDaysAroundTakes)
     for (const WorkDay& day : GetParam().WorkDays) {
         ASSERT_TRUE(CTempArrangeManager::Instance()->AddTempArrange({.StaffID = "cat",
                                                                      .ArrangeDate = At(day.Day),
+                                                                     .FreeSignIn = day.FreeSignIn,
+                                                                     .FreeSignOut = day.FreeSignOut,
                                                                      .SmartValid = !day.Smart.empty(),
                                                                      .TimePeriodArrange = day.Periods,
                                                                      .TimePeriodSmart = day.Smart}));
@@ -378,6 +382,63 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"2026-03-07 09:00", PunchKind::FillIn}, {"2026-03-07 15:00", PunchKind::FillOut}},
                        "2026-03-07",
                        "2026-03-07 09:00:00|2026-03-07 15:00:00|360"},
+        // Without a duty to check in, Friday's night holds Cat at work from 22:00 to the check-out at 06:04:14, and the
+        // return from the break at 02:09:55 is part of it; without a duty to check out, from 21:55 to 06:00.
+        RestDayPunches{"ANightWithoutADutyToCheckIn",
+                       {{"2026-03-06", {"night"}, {}, true}},
+                       {{"2026-03-06 21:55", PunchKind::Gate},
+                        {"2026-03-07 02:09:55", PunchKind::Gate},
+                        {"2026-03-07 06:04:14", PunchKind::Exit},
+                        {"2026-03-07 10:00", PunchKind::Gate},
+                        {"2026-03-07 12:30", PunchKind::Exit}},
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        RestDayPunches{"ANightWithoutADutyToCheckOut",
+                       {{"2026-03-06", {"night"}, {}, false, true}},
+                       {{"2026-03-06 21:55", PunchKind::Gate},
+                        {"2026-03-07 02:09:55", PunchKind::Gate},
+                        {"2026-03-07 06:04:14", PunchKind::Exit},
+                        {"2026-03-07 10:00", PunchKind::Gate},
+                        {"2026-03-07 12:30", PunchKind::Exit}},
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        // Friday's night takes 06:00 and Sunday's dawn 23:40, at a reader for both directions.
+        RestDayPunches{"BetweenANightAndADawn",
+                       {{"2026-03-06", {"night"}}, {"2026-03-08", {"dawn"}}},
+                       {{"2026-03-06 21:55", PunchKind::Both},
+                        {"2026-03-07 06:00", PunchKind::Both},
+                        {"2026-03-07 10:00", PunchKind::Both},
+                        {"2026-03-07 18:00", PunchKind::Both},
+                        {"2026-03-07 23:40", PunchKind::Both},
+                        {"2026-03-08 08:30", PunchKind::Both}},
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 18:00:00|480"},
+        RestDayPunches{"AFillCheckInBeforeASwipeIn",
+                       {},
+                       {{"2026-03-07 09:00", PunchKind::Gate},
+                        {"2026-03-07 08:30", PunchKind::FillIn},
+                        {"2026-03-07 15:00", PunchKind::Exit}},
+                       "2026-03-07",
+                       "2026-03-07 08:30:00|2026-03-07 15:00:00|390"},
+        // The fill check out at 06:30 corrects the night's check-out at 06:00, which then lies inside what it takes.
+        RestDayPunches{"AFillCheckThatCorrectsLastNightsCheckOut",
+                       {{"2026-03-06", {"night"}}},
+                       {{"2026-03-06 21:55", PunchKind::Gate},
+                        {"2026-03-07 06:00", PunchKind::Both},
+                        {"2026-03-07 06:30", PunchKind::FillOut},
+                        {"2026-03-07 10:00", PunchKind::Gate},
+                        {"2026-03-07 12:30", PunchKind::Exit}},
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        // Without a duty to check in, Monday's dawn holds Cat at work from 00:30: the swipe at 23:45 ends Sunday's
+        // work.
+        RestDayPunches{"ADawnWithoutADutyToCheckIn",
+                       {{"2026-03-09", {"dawn"}, {}, true}},
+                       {{"2026-03-08 15:00", PunchKind::Both},
+                        {"2026-03-08 23:45", PunchKind::Both},
+                        {"2026-03-09 08:30", PunchKind::Both}},
+                       "2026-03-08",
+                       "2026-03-08 15:00:00|2026-03-08 23:45:00|525"},
         // The swipe at 01:00 is too late for the night's check-in; the fill check out at 06:00 is its check-out.
         RestDayPunches{"AFillCheckThatLastNightTakes",
                        {{"2026-03-06", {"night"}}},

@@ -45,12 +45,14 @@ void AddPerson(DayResults& results, const StaffRowInfo& person, TimeT day, Perso
 
 /// The person as the day is judged by, pointing to the row itself or to `former`: a person who has moved since is
 /// judged by the department that their results of the day name. Nothing for one who has none, or had not joined yet.
-bool Judged(const StaffRowInfo& row, TimeT day, StaffRowInfo& former, const StaffRowInfo*& out,
+/// The day runs from its first to its last second, which are worked out once for all persons.
+bool Judged(const StaffRowInfo& row, Interval wholeDay, StaffRowInfo& former, const StaffRowInfo*& out,
             std::vector<std::string>& moved)
 {
     out = nullptr;
-    if (row.JoinDate != 0 && day < StartOfDay(row.JoinDate))
+    if (row.JoinDate > wholeDay.End)
         return true;
+    const TimeT day = wholeDay.Start;
     if (CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(row.PersonGUID) <= day) {
         out = &row;
         return true;
@@ -91,7 +93,8 @@ bool ClaimedByNeighbours(const DayInputs& inputs, const StaffRowInfo& row, std::
         StaffRowInfo former;
         const StaffRowInfo* person = nullptr;
         std::vector<std::string> movedWithoutResults;
-        if (!Judged(row, neighbour.Setting.Day, former, person, movedWithoutResults))
+        const TimeT near = neighbour.Setting.Day;
+        if (!Judged(row, {near, EndOfDay(near)}, former, person, movedWithoutResults))
             return false;
         const std::optional<ArrangeContext> arrange =
             person ? ChooseArrange(neighbour.Schedules, *person) : std::nullopt;
@@ -107,24 +110,28 @@ bool ClaimedByNeighbours(const DayInputs& inputs, const StaffRowInfo& row, std::
 bool CalcStaff(DayInputs& inputs, DayResults& results, std::vector<std::string>& moved)
 {
     const TimeT day = inputs.Setting.Day;
+    const Interval wholeDay{day, EndOfDay(day)};
     const std::vector<StaffRowInfo> staff = CStaffDirectory::Instance()->GetStaffRows();
     results.Details.reserve(2 * staff.size()); // room for split shifts
     StaffRowInfo former;
     for (const StaffRowInfo& row : staff) {
         const StaffRowInfo* person = nullptr;
-        if (!Judged(row, day, former, person, moved))
+        if (!Judged(row, wholeDay, former, person, moved))
             return false;
         if (!person)
             continue;
         std::optional<ArrangeContext> arrange = ChooseArrange(inputs.Schedules, *person);
         if (!arrange)
             continue;
-        if (arrange->IsRestDay() && inputs.Setting.Rules.NonworkdaysCountOvertime &&
-            (!LoadNeighbours(inputs) || !ClaimedByNeighbours(inputs, row, arrange->ClaimedByNeighbours)))
-            return false;
-
-        const PersonRecords records = inputs.RecordsOf(person->PersonGUID);
-        AddPerson(results, *person, day, CalcPersonDay(inputs.Setting, *arrange, records));
+        PersonResults rows = CalcPersonDay(inputs.Setting, *arrange, inputs.RecordsOf(person->PersonGUID));
+        // What the days around take is left out of a rest day's punches, which can only shorten its work: they are
+        // asked only where the punches make some.
+        if (arrange->IsRestDay() && !rows.Details.empty()) {
+            if (!LoadNeighbours(inputs) || !ClaimedByNeighbours(inputs, row, arrange->ClaimedByNeighbours))
+                return false;
+            rows = CalcPersonDay(inputs.Setting, *arrange, inputs.RecordsOf(person->PersonGUID));
+        }
+        AddPerson(results, *person, day, std::move(rows));
     }
     return true;
 }

@@ -34,8 +34,8 @@ struct DayInputs
 /// Reads the day with a few statements, however many persons there are.
 [[nodiscard]] bool LoadDayInputs(TimeT day, DayInputs& out);
 
-/// Reads the days around, and the swipes that their periods need, once: for the first person at rest on a day on
-/// which rest days count overtime.
+/// Reads the days around, and the swipes that their periods need, once: for the first person whose punches make
+/// work of a rest day.
 [[nodiscard]] bool LoadNeighbours(DayInputs& inputs);
 
 } // namespace Rollcall

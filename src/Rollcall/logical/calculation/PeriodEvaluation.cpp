@@ -238,7 +238,7 @@ PeriodResult CalcTimePeriod(const PeriodInput& input)
     const Punches punches = FindPunches(input);
     const Durations durations = CalcDuration(input, punches);
     PeriodResult result = CSettlement(input, punches, durations).Settle();
-    result.Taken = punches.Taken();
+    result.Taken = punches.Taken(input.Period.Work);
     return result;
 }
 

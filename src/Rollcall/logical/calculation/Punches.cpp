@@ -59,14 +59,19 @@ bool Punches::IsCheckOut(TimeT moment, Interval checkOutWindow) const
     return hasBothOrNone ? checkOutWindow.Contains(moment) : Out.Time != 0;
 }
 
-std::optional<Interval> Punches::Taken() const
+std::optional<Interval> Punches::Taken(Interval work) const
 {
-    const auto taken = [](const Punch& punch) { return punch.Time != 0 && punch.Status != WorkStatus::NoValidPunch; };
-    const bool in = taken(In);
-    const bool out = taken(Out);
-    if (!in && !out)
+    // Without a duty to punch, the period holds the person at work from its start, or up to its end.
+    const auto taken = [](const Punch& punch, TimeT unasked) -> TimeT {
+        if (punch.Status == WorkStatus::NotRequired)
+            return unasked;
+        return punch.Status != WorkStatus::NoValidPunch ? punch.Time : 0;
+    };
+    const TimeT in = taken(In, work.Start);
+    const TimeT out = taken(Out, work.End);
+    if (in == 0 && out == 0)
         return std::nullopt;
-    return Interval{in ? In.Time : Out.Time, out ? Out.Time : In.Time};
+    return Interval{in != 0 ? in : out, out != 0 ? out : in};
 }
 
 Punches FindPunches(const PeriodInput& input)

@@ -26,8 +26,9 @@ struct Punches
     bool IsCheckOut(TimeT moment, Interval checkOutWindow) const;
 
     /// From the check-in to the check-out that the period takes as valid, or the one of them that it takes; nothing
-    /// when it takes neither. A punch that it judges missing is not taken, though it may show in the row.
-    std::optional<Interval> Taken() const;
+    /// when it takes neither. A punch that it judges missing is not taken, though it may show in the row. A punch that
+    /// the period does not ask for stands at the start or the end of its work.
+    std::optional<Interval> Taken(Interval work) const;
 };
 
 /// Picks the earliest check-in and the latest check-out among the swipes and the fill checks, and judges them.
