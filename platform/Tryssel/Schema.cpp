@@ -9,7 +9,8 @@ constexpr std::size_t ID = 64;      // of the register, or made by the program
 constexpr std::size_t Name = 64;    // of a holiday, leave type, shift, time period, check point, status
 constexpr std::size_t Remark = 256; // of leave, a fill check, a check point's description
 constexpr std::size_t CompanyName = 128;
-constexpr std::size_t Sign = 7;                   // of weekend days: two on the page, but "NOT SET" until then
+constexpr std::size_t Sign = 15;                  // of weekend days: two on the page, but 15 bytes stored, as an
+                                                  // older version's "NEEDC" and ten bytes still to convert
 constexpr std::size_t Time = 19;                  // "2026-03-09 07:58:12", and shorter dates and times
 constexpr std::size_t Card = 300;                 // as the swipe files take it
 constexpr std::size_t IDList = 32 * (ID + 1);     // of time periods, each followed by ","

@@ -659,6 +659,8 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
     const auto statements = [&](int over) {
         return std::vector<std::string>{
             "UPDATE BaseConfig SET CompanyName = " + text(128 + over),
+            // A sign that an older version stored as bytes still to convert.
+            "UPDATE BaseConfig SET WeekEndSign = 'NEEDC" + std::string(10 + over, 'x') + "'",
             "INSERT INTO HolidayConfig VALUES ('New Year', '2026-01-01 00:00:00', '2026-01-01 23:59:59'), (" +
                 text(64 + over) + ", '2026-05-01 00:00:00', '2026-05-01 23:59:59')",
             "INSERT INTO CheckPoint VALUES ('gate', 'Gate', 3, '', " + text(256 + over) + ")",
@@ -670,6 +672,7 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
     };
     const char* reasons[] = {
         "BaseConfig, row 1: the CompanyName has more than 128 characters",
+        "BaseConfig, row 1: the WeekEndSign has more than 15 characters",
         "HolidayConfig, row 2: the HolidayName has more than 64 characters",
         "CheckPoint, row 1: the CheckPointDesc has more than 256 characters",
         "FillCheck, row 1: the Remark has more than 256 characters",
@@ -695,6 +698,7 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
     ASSERT_EQ(restored.Status, 0) << restored.Errors;
     EXPECT_THAT(Sql("SELECT length(HolidayName) FROM HolidayConfig"), ElementsAre("8", "64"));
     EXPECT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_THAT(Sql("SELECT WeekEndSign FROM BaseConfig"), ElementsAre("xxxxxxxxxx"));
 }
 
 TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)
