@@ -668,6 +668,13 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
                 std::to_string(256 + over) + "))",
             "INSERT INTO OriginalRecord VALUES ('ann', 'office', '2026-03-09 08:00:00', 1, " + text(300 + over) +
                 ", 3)",
+            // The name of a shift at its limit, as a department's schedule names it in the results.
+            "INSERT INTO AttendanceDetail (PersonGUID, DepartmentGUID, AttendenceDate, Shift, Period) VALUES ('ann', "
+            "'office', '2026-03-09 00:00:00', 'Department Shift Schedule(' || " +
+                text(64) +
+                " || ')', 'day'), "
+                "('bob', 'office', '2026-03-09 00:00:00', " +
+                text(128 + over) + ", 'day')",
         };
     };
     const char* reasons[] = {
@@ -677,6 +684,7 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
         "CheckPoint, row 1: the CheckPointDesc has more than 256 characters",
         "FillCheck, row 1: the Remark has more than 256 characters",
         "OriginalRecord, row 1: the CardID has more than 300 characters",
+        "AttendanceDetail, row 2: the Shift has more than 128 characters",
     };
     const QString saved = SitePath("saved/Attendance");
     for (std::size_t at = 0; at < std::size(reasons); ++at) {
