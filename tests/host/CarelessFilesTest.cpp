@@ -131,26 +131,28 @@ TEST_F(CarelessFiles, ARegisterThatCouldNotBeReadBackIsRefusedWhenItArrives)
 {
     // Every text at its limit of 300 characters, each of four bytes: a person takes 3,630 bytes in persons.csv and
     // 3,639 in accepted-register.csv, a reader 2,409 in readers.csv and 2,424 there. Each file fits into its 64 MB, but
-    // 17,000 persons and 2,200 readers together do not fit into the one file's 64 MB, which 2,100 readers do.
+    // with 2,100 readers 17,100 persons do not fit into the one file's 64 MB, which 17,000 do.
     std::string longest;
     for (int character = 0; character < 300; ++character)
         longest += "\U00010348";
-    std::string persons = PersonsHeader;
-    for (int number = 0; number < 17'000; ++number)
-        persons += QString("p%1,office,").arg(number, 5, 10, QChar('0')).toStdString() + longest + "," + longest +
-                   ",F," + longest + ",2024-05-06\n";
-    const auto readers = [&](int count) {
-        std::string readers = "id,device,name\ngate,Entrance,Gate\nexit,Entrance,Exit\ndock,Yard,Dock\n";
+    const auto persons = [&](int count) {
+        std::string persons = PersonsHeader;
         for (int number = 0; number < count; ++number)
-            readers += QString("r%1,").arg(number, 5, 10, QChar('0')).toStdString() + longest + "," + longest + "\n";
-        return readers;
+            persons += QString("p%1,office,").arg(number, 5, 10, QChar('0')).toStdString() + longest + "," + longest +
+                       ",F," + longest + ",2024-05-06\n";
+        return persons;
     };
-    ASSERT_LT(persons.size(), 64U << 20);
+    std::string readers = "id,device,name\ngate,Entrance,Gate\nexit,Entrance,Exit\ndock,Yard,Dock\n";
+    for (int number = 0; number < 2'100; ++number)
+        readers += QString("r%1,").arg(number, 5, 10, QChar('0')).toStdString() + longest + "," + longest + "\n";
+    WriteFile(SitePath("readers.csv"), readers);
 
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     const std::string accepted = ReadFile(SitePath("accepted-register.csv"));
-    WriteFile(SitePath("readers.csv"), readers(2'200));
-    WriteFile(SitePath("persons.csv"), persons);
+    ASSERT_GT(accepted.size(), 5'000'000U);
+    const std::string tooMany = persons(17'100);
+    ASSERT_LT(tooMany.size(), 64U << 20);
+    WriteFile(SitePath("persons.csv"), tooMany);
     const std::string refusal =
         "persons.csv: the register would take more than the 64 MB that accepted-register.csv may have, so it is not "
         "taken";
@@ -165,8 +167,8 @@ TEST_F(CarelessFiles, ARegisterThatCouldNotBeReadBackIsRefusedWhenItArrives)
     EXPECT_THAT(started.Errors, HasSubstr(refusal));
     EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);
 
-    // With 100 readers fewer the register just fits, and the next start reads it back.
-    WriteFile(SitePath("readers.csv"), readers(2'100));
+    // With 100 persons fewer the register just fits, and the next start reads it back.
+    WriteFile(SitePath("persons.csv"), persons(17'000));
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     ASSERT_TRUE(WaitUntil([] { return QFile(SitePath("accepted-register.csv")).size() > 63 << 20; }));
     // Stopped while the plug-in is busy with so many newcomers.
