@@ -129,18 +129,30 @@ TEST_F(CarelessFiles, ALineOfNothingButCommasIsRefusedBeforeItCostsGigabytes)
 
 TEST_F(CarelessFiles, ARegisterThatCouldNotBeReadBackIsRefusedWhenItArrives)
 {
-    // Each person, with every text at its limit, takes 931 bytes in persons.csv and 940 in accepted-register.csv:
-    // 71,800 of them fit into the one file's 64 MB but not into the other's.
-    const std::string texts =
-        "," + std::string(300, '5') + "," + std::string(300, 'N') + ",F," + std::string(300, 'D') + ",2024-05-06\n";
-    std::string persons = PersonsHeader;
-    for (int number = 0; number < 71'800; ++number)
-        persons += QString("p%1,office").arg(number, 6, 10, QChar('0')).toStdString() + texts;
-    ASSERT_LT(persons.size(), 64U << 20);
+    // Every text at its limit of 300 characters, each of four bytes: a person takes 3,630 bytes in persons.csv and
+    // 3,639 in accepted-register.csv, a reader 2,409 in readers.csv and 2,424 there. Each file fits into its 64 MB, but
+    // with 2,100 readers 17,100 persons do not fit into the one file's 64 MB, which 17,000 do.
+    std::string longest;
+    for (int character = 0; character < 300; ++character)
+        longest += "\U00010348";
+    const auto persons = [&](int count) {
+        std::string persons = PersonsHeader;
+        for (int number = 0; number < count; ++number)
+            persons += QString("p%1,office,").arg(number, 5, 10, QChar('0')).toStdString() + longest + "," + longest +
+                       ",F," + longest + ",2024-05-06\n";
+        return persons;
+    };
+    std::string readers = "id,device,name\ngate,Entrance,Gate\nexit,Entrance,Exit\ndock,Yard,Dock\n";
+    for (int number = 0; number < 2'100; ++number)
+        readers += QString("r%1,").arg(number, 5, 10, QChar('0')).toStdString() + longest + "," + longest + "\n";
+    WriteFile(SitePath("readers.csv"), readers);
 
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     const std::string accepted = ReadFile(SitePath("accepted-register.csv"));
-    WriteFile(SitePath("persons.csv"), persons);
+    ASSERT_GT(accepted.size(), 5'000'000U);
+    const std::string tooMany = persons(17'100);
+    ASSERT_LT(tooMany.size(), 64U << 20);
+    WriteFile(SitePath("persons.csv"), tooMany);
     const std::string refusal =
         "persons.csv: the register would take more than the 64 MB that accepted-register.csv may have, so it is not "
         "taken";
@@ -155,14 +167,16 @@ TEST_F(CarelessFiles, ARegisterThatCouldNotBeReadBackIsRefusedWhenItArrives)
     EXPECT_THAT(started.Errors, HasSubstr(refusal));
     EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);
 
-    // With 71,300 persons the register just fits, and the next start reads it back.
-    persons.resize(PersonsHeader.size() + 71'300 * 931);
-    ASSERT_TRUE(persons.ends_with("p071299,office" + texts));
-    WriteFile(SitePath("persons.csv"), persons);
+    // With 100 persons fewer the register just fits, and the next start reads it back.
+    WriteFile(SitePath("persons.csv"), persons(17'000));
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     ASSERT_TRUE(WaitUntil([] { return QFile(SitePath("accepted-register.csv")).size() > 63 << 20; }));
-    // The file is written whole or not at all, and the plug-in may still be busy with so many newcomers.
-    m_host.Stop(SIGKILL);
-    EXPECT_EQ(Pellucor::ReadAcceptedRegister().value().Persons.size(), 71'304U);
+    // Stopped while the plug-in is busy with so many newcomers.
+    const Outcome stopped = m_host.Stop();
+    EXPECT_EQ(stopped.Status, 0) << stopped.Errors;
+    const std::optional<Pellucor::Register> taken = Pellucor::ReadAcceptedRegister();
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->Persons.size(), 17'004U);
+    EXPECT_EQ(taken->Readers.size(), 2'103U);
     EXPECT_TRUE(m_host.Start()) << m_host.Errors();
 }

@@ -693,6 +693,8 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
     const auto statements = [&](int over) {
         return std::vector<std::string>{
             "UPDATE BaseConfig SET CompanyName = " + text(128 + over),
+            // A sign that an older version stored as bytes still to convert.
+            "UPDATE BaseConfig SET WeekEndSign = 'NEEDC" + std::string(10 + over, 'x') + "'",
             "INSERT INTO HolidayConfig VALUES ('New Year', '2026-01-01 00:00:00', '2026-01-01 23:59:59'), (" +
                 text(64 + over) + ", '2026-05-01 00:00:00', '2026-05-01 23:59:59')",
             "INSERT INTO CheckPoint VALUES ('gate', 'Gate', 3, '', " + text(256 + over) + ")",
@@ -700,14 +702,23 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
                 std::to_string(256 + over) + "))",
             "INSERT INTO OriginalRecord VALUES ('ann', 'office', '2026-03-09 08:00:00', 1, " + text(300 + over) +
                 ", 3)",
+            // The name of a shift at its limit, as a department's schedule names it in the results.
+            "INSERT INTO AttendanceDetail (PersonGUID, DepartmentGUID, AttendenceDate, Shift, Period) VALUES ('ann', "
+            "'office', '2026-03-09 00:00:00', 'Department Shift Schedule(' || " +
+                text(64) +
+                " || ')', 'day'), "
+                "('bob', 'office', '2026-03-09 00:00:00', " +
+                text(128 + over) + ", 'day')",
         };
     };
     const char* reasons[] = {
         "BaseConfig, row 1: the CompanyName has more than 128 characters",
+        "BaseConfig, row 1: the WeekEndSign has more than 15 characters",
         "HolidayConfig, row 2: the HolidayName has more than 64 characters",
         "CheckPoint, row 1: the CheckPointDesc has more than 256 characters",
         "FillCheck, row 1: the Remark has more than 256 characters",
         "OriginalRecord, row 1: the CardID has more than 300 characters",
+        "AttendanceDetail, row 2: the Shift has more than 128 characters",
     };
     const QString saved = SitePath("saved/Attendance");
     for (std::size_t at = 0; at < std::size(reasons); ++at) {
@@ -729,6 +740,7 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
     ASSERT_EQ(restored.Status, 0) << restored.Errors;
     EXPECT_THAT(Sql("SELECT length(HolidayName) FROM HolidayConfig"), ElementsAre("8", "64"));
     EXPECT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_THAT(Sql("SELECT WeekEndSign FROM BaseConfig"), ElementsAre("xxxxxxxxxx"));
 }
 
 TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)
