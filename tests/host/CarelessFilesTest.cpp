@@ -105,10 +105,7 @@ TEST_F(CarelessFiles, ALineOfNothingButCommasIsRefusedBeforeItCostsGigabytes)
         SCOPED_TRACE(file);
         Pellucor::WriteRegisterFiles(SmallCompany());
         WriteFile(SitePath(file), content);
-        EXPECT_TRUE(WaitUntil([&] {
-            return m_host.Errors().find(std::string(refusal) + "; the last accepted register stays in force") !=
-                   std::string::npos;
-        })) << m_host.Errors().substr(0, 1000);
+        EXPECT_TRUE(m_host.RefusesTheRegister(refusal)) << m_host.Errors().substr(0, 1000);
         EXPECT_LT(PeakMegabytes(), 1024);
     }
     Pellucor::WriteRegisterFiles(SmallCompany());
@@ -156,9 +153,7 @@ TEST_F(CarelessFiles, ARegisterThatCouldNotBeReadBackIsRefusedWhenItArrives)
     const std::string refusal =
         "persons.csv: the register would take more than the 64 MB that accepted-register.csv may have, so it is not "
         "taken";
-    EXPECT_TRUE(WaitUntil([&] {
-        return m_host.Errors().find(refusal + "; the last accepted register stays in force") != std::string::npos;
-    })) << m_host.Errors();
+    EXPECT_TRUE(m_host.RefusesTheRegister(refusal)) << m_host.Errors();
     EXPECT_EQ(m_host.Stop().Status, 0);
     EXPECT_EQ(ReadFile(SitePath("accepted-register.csv")), accepted);
 

@@ -280,10 +280,7 @@ TEST_F(PlantedEntries, ANameLongerThanAnyPageShowsIsRefusedWithItsLineAndTheHost
     for (const auto& [file, content, refusal] : cases) {
         Pellucor::WriteRegisterFiles(SmallCompany());
         WriteFile(SitePath(file), content);
-        EXPECT_TRUE(WaitUntil([&] {
-            return m_host.Errors().find(std::string(refusal) + "; the last accepted register stays in force") !=
-                   std::string::npos;
-        })) << m_host.Errors().substr(0, 1000);
+        EXPECT_TRUE(m_host.RefusesTheRegister(refusal)) << m_host.Errors().substr(0, 1000);
     }
     EXPECT_LT(m_host.Errors().size(), 1000U) << "no refusal quotes the text";
     const Outcome stopped = m_host.Stop();

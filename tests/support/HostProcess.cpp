@@ -150,6 +150,12 @@ std::string CHostProcess::Errors()
     return m_errors += m_process.readAllStandardError().toStdString();
 }
 
+bool CHostProcess::RefusesTheRegister(const std::string& refusal)
+{
+    const std::string said = refusal + "; the last accepted register stays in force";
+    return WaitUntil([&] { return Errors().find(said) != std::string::npos; });
+}
+
 Outcome CHostProcess::Stop(int signal)
 {
     if (!HasEnded(m_process))

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] bool StartUnlogged(const QStringList& options = {});
     /// What it has written to its error output so far.
     std::string Errors();
+    /// Waits until it says that it refused a register file for that reason and kept its last accepted register.
+    [[nodiscard]] bool RefusesTheRegister(const std::string& refusal);
     pid_t ProcessID() const;
     Outcome Stop(int signal = SIGTERM);
 
