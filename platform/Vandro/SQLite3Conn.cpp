@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -44,6 +46,10 @@ bool EmptyLog(sqlite3* database)
     return sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, nullptr) == SQLITE_OK &&
            logFrames == 0;
 }
+
+std::atomic<int> failedWrites = 0;
+std::mutex latestFailedWriteMutex;
+std::string latestFailedWrite;
 
 } // namespace
 
@@ -177,8 +183,10 @@ void CSQLite3Conn::Execute(std::string_view statement, const SqlValues& values, 
         failure = FailureOf(result);
     }
     // The log can be emptied only once the statement has let go of the file.
-    if (failure && commitsItself)
+    if (failure && commitsItself) {
+        NoteFailedCommit(*failure);
         ForgetFailedCommit();
+    }
     if (failure)
         throw *failure;
 }
@@ -187,10 +195,32 @@ void CSQLite3Conn::Commit()
 {
     try {
         Execute("COMMIT");
-    } catch (const CSQlite3Error&) {
+    } catch (const CSQlite3Error& failure) {
+        NoteFailedCommit(failure);
         ForgetFailedCommit();
         throw;
     }
+}
+
+void CSQLite3Conn::NoteFailedCommit(const CSQlite3Error& failure) const
+{
+    if (!failure.IsFailedWrite())
+        return;
+    const char* const file = sqlite3_db_filename(m_database, "main");
+    const std::lock_guard lock(latestFailedWriteMutex);
+    latestFailedWrite = std::string(file ? file : "") + ": " + failure.what();
+    ++failedWrites;
+}
+
+int CSQLite3Conn::FailedWrites()
+{
+    return failedWrites;
+}
+
+std::string CSQLite3Conn::LatestFailedWrite()
+{
+    const std::lock_guard lock(latestFailedWriteMutex);
+    return latestFailedWrite;
 }
 
 // When the sync at a commit fails, SQLite has already written the transaction to the write-ahead log. It counts the

@@ -109,6 +109,11 @@ public:
     /// The connection is closed either way.
     void Close();
 
+    /// How many commits of this process have failed to be written or synced, and the file and reason of the latest.
+    /// A caller that cannot see each commit of a piece of work tells by the count whether one of them failed.
+    static int FailedWrites();
+    static std::string LatestFailedWrite();
+
 private:
     class CStatement;
 
@@ -116,6 +121,7 @@ private:
     std::optional<CSQlite3Error> FailureOf(int result) const;
     void Check(int result) const;
     void ForgetFailedCommit();
+    void NoteFailedCommit(const CSQlite3Error& failure) const;
 
     sqlite3* m_database = nullptr;
     std::multimap<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;

@@ -838,9 +838,10 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
                 break;
             }
             ASSERT_NE(outcome.Status, -1) << outcome.Errors;
-            // The new database, or what the former one's log held, may not have reached the disk: before the new
-            // one is in place nothing is restored, and after that the output warns.
-            static const std::regex databaseFile(R"(sync\(\d+<[^>]*/restoring-[^/>]*/Attendance(\.new)?>\))");
+            // The new database, its log, which the plug-in writes as it starts on it, or what the former one's log
+            // held, may not have reached the disk: before the new one is in place nothing is restored, and after
+            // that the output warns.
+            static const std::regex databaseFile(R"(sync\(\d+<[^>]*/restoring-[^/>]*/Attendance(\.new|-wal)?>\))");
             const std::string former = "sync\\(\\d+<" + SitePath("Attendance").toStdString() + "(-wal)?>\\)";
             if (std::regex_search(struckCall, databaseFile) || std::regex_search(struckCall, std::regex(former))) {
                 EXPECT_TRUE(outcome.Status == 1 || !outcome.Errors.empty()) << struckCall << outcome.Output;
