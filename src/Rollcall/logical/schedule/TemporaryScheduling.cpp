@@ -2,6 +2,7 @@
 
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 #include "logical/StaffDirectory.h"
+#include "logical/database/DatabaseConnection.h"
 #include "logical/database/DateHelpers.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 #include "logical/schedule/DepartArrangeManager.h"
@@ -70,7 +71,8 @@ namespace {
 
 /// Whether the calculation would judge a past day of a person by a temporary schedule: by the schedules in force on
 /// that day, and the department that the day is judged by, the one that its results name where the person has moved
-/// since. Later days are judged by the schedules as they stand, as no schedule is stored ahead.
+/// since. Later days are judged by the schedules as they stand, as no schedule is stored ahead; so is a past day of a
+/// person whose schedule, department's schedule and department have not changed since.
 class CPastDays
 {
 public:
@@ -78,32 +80,56 @@ public:
     {
         if (day >= Today())
             return true;
-        const auto [versions, isNew] = m_versionsOfDay.try_emplace(day);
-        if (isNew && !(CPersonArrangeManager::QueryPersonArrangesAtDate(day, versions->second.OfPersons) &&
-                       CDepartArrangeManager::QueryDepartArrangesAtDate(day, versions->second.OfDepartments)))
-            versions->second.Read = false;
-        // A day whose schedules cannot be read is decided as the pages decide it.
-        if (!versions->second.Read)
-            return true;
-
+        Versions& versions = VersionsOf(day);
         PersonInfo person;
         CStaffDirectory::Instance()->GetPersonInfo(staffID, person);
         std::string departmentID = person.DepartmentID;
+        const bool hasMoved = CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(staffID) > day;
+        if (!versions.Read || (!hasMoved && !versions.ChangedPersons.contains(staffID) &&
+                               !versions.ChangedDepartments.contains(departmentID)))
+            return true;
+
         std::string departmentOfDay;
-        if (CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(staffID) > day &&
-            CAttendanceDetailManager::GetDepartmentOfDay(staffID, day, departmentOfDay) && !departmentOfDay.empty())
+        if (hasMoved && CAttendanceDetailManager::GetDepartmentOfDay(staffID, day, departmentOfDay) &&
+            !departmentOfDay.empty())
             departmentID = std::move(departmentOfDay);
-        return Rollcall::IsInAttendance(Find(versions->second.OfPersons, staffID),
-                                        Find(versions->second.OfDepartments, departmentID));
+        if (!versions.InForceRead) {
+            versions.InForceRead = true;
+            // A day whose schedules cannot be read is decided as the pages decide it.
+            versions.Read = CPersonArrangeManager::QueryPersonArrangesAtDate(day, versions.OfPersons) &&
+                            CDepartArrangeManager::QueryDepartArrangesAtDate(day, versions.OfDepartments);
+            if (!versions.Read)
+                return true;
+        }
+        return Rollcall::IsInAttendance(Find(versions.OfPersons, staffID), Find(versions.OfDepartments, departmentID));
     }
 
 private:
     struct Versions
     {
+        std::set<std::string> ChangedPersons;     ///< with a schedule stored from a later time
+        std::set<std::string> ChangedDepartments; ///< likewise
+        bool InForceRead = false;
         std::map<std::string, PersonArrangeParam> OfPersons;
         std::map<std::string, DepartArrangeParam> OfDepartments;
         bool Read = true;
     };
+
+    Versions& VersionsOf(TimeT day)
+    {
+        const auto [versions, isNew] = m_versionsOfDay.try_emplace(day);
+        if (isNew) {
+            const auto changed = [&](std::string_view statement, std::set<std::string>& out) {
+                return Database().Query(statement, {Fondel::TimeUtil::TimeT2StrDatetime(day)},
+                                        [&](const Vandro::CSQLite3Recordset& row) { out.insert(row.GetString(0)); });
+            };
+            versions->second.Read = changed("SELECT DISTINCT StaffID FROM PersonArrange WHERE EnableDate > ?",
+                                            versions->second.ChangedPersons) &&
+                                    changed("SELECT DISTINCT DepartID FROM DepartArrange WHERE EnableDate > ?",
+                                            versions->second.ChangedDepartments);
+        }
+        return versions->second;
+    }
 
     template <class TParam>
     static const TParam* Find(const std::map<std::string, TParam>& versions, const std::string& ownerID)
