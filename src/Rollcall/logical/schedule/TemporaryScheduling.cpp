@@ -81,10 +81,12 @@ public:
         if (day >= Today())
             return true;
         Versions& versions = VersionsOf(day);
+        const bool hasMoved = CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(staffID) > day;
+        if (!hasMoved && versions.ChangedPersons.empty() && versions.ChangedDepartments.empty())
+            return true;
         PersonInfo person;
         CStaffDirectory::Instance()->GetPersonInfo(staffID, person);
         std::string departmentID = person.DepartmentID;
-        const bool hasMoved = CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(staffID) > day;
         if (!versions.Read || (!hasMoved && !versions.ChangedPersons.contains(staffID) &&
                                !versions.ChangedDepartments.contains(departmentID)))
             return true;
