@@ -13,6 +13,7 @@
 #include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/ShiftManager.h"
 #include "logical/schedule/TempArrangeManager.h"
+#include "logical/schedule/TemporaryScheduling.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Attendance.h"
 #include "support/Schedules.h"
@@ -122,6 +123,41 @@ TEST_F(AttendanceCalculator, FilesTheDaysBeforeAMoveUnderTheFormerDepartment)
     EXPECT_THAT(
         Sql("SELECT date(AttendenceDate), DepartmentGUID FROM AttendanceDetail WHERE PersonGUID = 'ann' ORDER BY 1"),
         ElementsAre("2026-03-05|office", "2026-03-06|plant"));
+}
+
+// Until the 10th, today, Ann's own schedule checks no attendance, and Bob follows the Office, whose schedule checks
+// none. Cat followed the Plant, which checked attendance, until she moved to the Office on the 6th. All three are in
+// attendance now. A temporary day of the 5th counts for Cat alone, judged by the Plant as her results of the 5th say;
+// one of the 12th counts for all three.
+TEST_F(AttendanceCalculator, TakesATemporaryDayOnlyWhereItJudgesThatDayByIt)
+{
+    const ArrangeParam out{.AttendanceValid = false};
+    const ArrangeParam follows{.ArrangeType = ArrangeKind::FollowDepartment};
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->AddPersonArrange({out, "ann"}, At("2026-03-01")));
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->AddPersonArrange({follows, "bob"}, At("2026-03-01")));
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->AddPersonArrange({follows, "cat"}, At("2026-03-01")));
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange({out, "office"}, At("2026-03-01")));
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange({OnShift("daily"), "plant"}, At("2026-03-01")));
+    ASSERT_TRUE(Calc("2026-03-05"));
+    ASSERT_THAT(StoredStatuses(), ElementsAre("cat|2026-03-05|5|5"));
+
+    m_company.MovePerson("cat", "office");
+    ASSERT_TRUE(CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime("cat", At("2026-03-06")));
+    m_company.FillStaffList();
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->ReplacePersonArrange({OnShift("daily"), "ann"}));
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->ReplaceDepartArrange({OnShift("daily"), "office"}));
+
+    const auto day = [](const char* date) {
+        return TempArrangeParam{.ArrangeDate = At(date), .TimePeriodArrange = {"day"}};
+    };
+    const TemporaryDays days{{"ann", "bob", "cat"}, {day("2026-03-05"), day("2026-03-12")}};
+    ASSERT_TRUE(SaveTemporaryDays(days).Stored);
+    EXPECT_THAT(Sql("SELECT StaffID, date(ArrangeDate) FROM TempArrange ORDER BY 1, 2"),
+                ElementsAre("ann|2026-03-12", "bob|2026-03-12", "cat|2026-03-05", "cat|2026-03-12"));
+
+    ASSERT_TRUE(Calc("2026-03-05"));
+    EXPECT_THAT(Sql("SELECT PersonGUID, DepartmentGUID, Shift, Period FROM AttendanceDetail"),
+                ElementsAre("cat|plant|Temporary Shift Schedule|day"));
 }
 
 TEST_F(AttendanceCalculator, AMoveThatCannotBeStoredIsInForceAndStoredWithTheNextCalculation)

@@ -7,7 +7,8 @@
 
 // Giving persons temporary schedules of single days, for every writer. Only persons whose attendance is calculated,
 // as IsInAttendance decides with their schedules as they stand, take one: the calculation would ignore it. The others
-// are passed over.
+// are passed over, and so is a past day that the calculation would judge without it, by the schedules of that day and
+// the department that the day is judged by.
 namespace Rollcall {
 
 /// The same days for each of the persons.
