@@ -49,6 +49,31 @@ protected:
         Click(m_frame, button);
     }
 
+    /// Gives the first two of the list, Ann and Bob, a temporary day on the 8th, and expects the page to warn of a
+    /// person whose attendance does not count, and to store and calculate Ann's day alone.
+    void GiveAnnAndBobAnEarlyDayButStoreAnnsAlone()
+    {
+        SelectRows(Table(), {0, 1});
+        OnNextDialog<TemporaryArrangeDlg>([](TemporaryArrangeDlg& dialog) {
+            SetTime(dialog, "dateEdit_begin", "2026-03-08");
+            SetTime(dialog, "dateEdit_end", "2026-03-08");
+            Click(dialog, "toolButton_tp0");
+            ClickDay(dialog, 0, "10:00");
+            ClickConfirm(dialog);
+        });
+        Click(m_frame, "toolButton_temp");
+        EXPECT_THAT(TakeNotices(),
+                    ElementsAre("There are attendance invalid person in selected person, temporary schedule will not "
+                                "effective.",
+                                "Add temporary shift successful."));
+        EXPECT_THAT(Sql("SELECT StaffID, date(ArrangeDate), TimePeriodArrange FROM TempArrange"),
+                    ElementsAre("ann|2026-03-08|Early"));
+        // Ann swiped nowhere; Bob, not tracked, gets no absence.
+        EXPECT_THAT(
+            Sql("SELECT PersonGUID, date(AttendenceDate), StartWorkStatus, EndWorkStatus FROM AttendanceDetail"),
+            ElementsAre("ann|2026-03-08|5|5"));
+    }
+
     CCompany m_company;
     AttendanceMainFrame m_frame;
 };
@@ -135,25 +160,7 @@ TEST_F(SchedulePage, ATemporaryScheduleReachesOnlyThePersonsWhoseAttendanceCount
     ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(early));
     StoreArrangeOfPerson("bob", {.AttendanceValid = false});
 
-    SelectRows(Table(), {0, 1});
-    OnNextDialog<TemporaryArrangeDlg>([](TemporaryArrangeDlg& dialog) {
-        SetTime(dialog, "dateEdit_begin", "2026-03-08");
-        SetTime(dialog, "dateEdit_end", "2026-03-08");
-        Click(dialog, "toolButton_tp0");
-        ClickDay(dialog, 0, "10:00");
-        ClickConfirm(dialog);
-    });
-    Click(m_frame, "toolButton_temp");
-
-    EXPECT_THAT(TakeNotices(),
-                ElementsAre("There are attendance invalid person in selected person, temporary schedule will not "
-                            "effective.",
-                            "Add temporary shift successful."));
-    EXPECT_THAT(Sql("SELECT StaffID, date(ArrangeDate), TimePeriodArrange FROM TempArrange"),
-                ElementsAre("ann|2026-03-08|Early"));
-    // Ann swiped nowhere; Bob, not tracked, gets no absence.
-    EXPECT_THAT(Sql("SELECT PersonGUID, date(AttendenceDate), StartWorkStatus, EndWorkStatus FROM AttendanceDetail"),
-                ElementsAre("ann|2026-03-08|5|5"));
+    GiveAnnAndBobAnEarlyDayButStoreAnnsAlone();
 }
 
 // Since the 1st Bob follows the Office, whose schedule checks no attendance: a temporary day would not count for him,
@@ -182,23 +189,7 @@ TEST_F(SchedulePage, AFollowerOfADepartmentOutOfAttendanceGetsNoTemporaryDay)
     ClickCell(Table(), 1, Staff::DetailsColumn);
     EXPECT_FALSE(hasTemporaryTab);
 
-    SelectRows(Table(), {0, 1});
-    OnNextDialog<TemporaryArrangeDlg>([](TemporaryArrangeDlg& dialog) {
-        SetTime(dialog, "dateEdit_begin", "2026-03-08");
-        SetTime(dialog, "dateEdit_end", "2026-03-08");
-        Click(dialog, "toolButton_tp0");
-        ClickDay(dialog, 0, "10:00");
-        ClickConfirm(dialog);
-    });
-    Click(m_frame, "toolButton_temp");
-    EXPECT_THAT(TakeNotices(),
-                ElementsAre("There are attendance invalid person in selected person, temporary schedule will not "
-                            "effective.",
-                            "Add temporary shift successful."));
-    EXPECT_THAT(Sql("SELECT StaffID, date(ArrangeDate), TimePeriodArrange FROM TempArrange"),
-                ElementsAre("ann|2026-03-08|Early"));
-    EXPECT_THAT(Sql("SELECT PersonGUID, date(AttendenceDate), StartWorkStatus, EndWorkStatus FROM AttendanceDetail"),
-                ElementsAre("ann|2026-03-08|5|5"));
+    GiveAnnAndBobAnEarlyDayButStoreAnnsAlone();
 }
 
 TEST_F(SchedulePage, AfterABulkImportEverybodyIsListedAndExported)
