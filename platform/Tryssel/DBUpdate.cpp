@@ -90,24 +90,28 @@ void SetPermissions(const fs::path& path, fs::perms permissions)
             [&](std::error_code& error) { return fs::permissions(path, permissions, error), 0; });
 }
 
-fs::file_status Status(const fs::path& path)
+/// A missing file has a status too.
+template <class Read>
+fs::file_status StatusOrMissing(std::string_view doing, const fs::path& path, Read read)
 {
-    return Checked("status", path, {}, [&](std::error_code& error) {
-        fs::file_status status = fs::status(path, error);
-        // A missing file has a status too.
+    return Checked(doing, path, {}, [&](std::error_code& error) {
+        fs::file_status status = read(path, error);
         if (error && status.type() == fs::file_type::not_found)
             error.clear();
         return status;
     });
 }
 
+fs::file_status Status(const fs::path& path)
+{
+    return StatusOrMissing("status", path,
+                           [](const fs::path& file, std::error_code& error) { return fs::status(file, error); });
+}
+
 fs::file_status SymlinkStatus(const fs::path& path)
 {
-    return Checked("symlink_status", path, {}, [&](std::error_code& error) {
-        fs::file_status status = fs::symlink_status(path, error);
-        if (error && status.type() == fs::file_type::not_found)
-            error.clear();
-        return status;
+    return StatusOrMissing("symlink_status", path, [](const fs::path& file, std::error_code& error) {
+        return fs::symlink_status(file, error);
     });
 }
 
