@@ -509,7 +509,22 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"2026-03-06", {"night"}}},
                        {{"2026-03-07 01:00", PunchKind::Gate}, {"2026-03-07 06:00", PunchKind::FillOut}},
                        "2026-03-07",
-                       ""}),
+                       ""},
+        // Saturday has no periods, and its smart night, from 22:00, fits none of its punches: a rest day.
+        RestDayPunches{"ADayWithSmartPeriodsAlone",
+                       {{"2026-03-07", {}, {"night"}}},
+                       {{"2026-03-07 06:00", PunchKind::Gate}, {"2026-03-07 12:00", PunchKind::Exit}},
+                       "2026-03-07",
+                       "2026-03-07 06:00:00|2026-03-07 12:00:00|360"},
+        // Friday's day fails, and its smart night takes 21:55 and 06:05, which is no work of Saturday.
+        RestDayPunches{"ADayWithSmartPeriodsAloneAfterAChosenNight",
+                       {{"2026-03-06", {"day"}, {"night"}}, {"2026-03-07", {}, {"night"}}},
+                       {{"2026-03-06 21:55", PunchKind::Both},
+                        {"2026-03-07 06:05", PunchKind::Both},
+                        {"2026-03-07 10:00", PunchKind::Both},
+                        {"2026-03-07 12:30", PunchKind::Both}},
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AttendanceCalculator, KeepsTheOldResultsWhicheverStatementFails)
