@@ -297,6 +297,12 @@ class RestDayPunchesTest : public AttendanceCalculator, public testing::WithPara
 {
 };
 
+/// In on Friday at 21:55 and back from a break at 02:00, and no check-out; then in on Saturday from 10:00 to 12:30.
+const std::vector<Punch> NoCheckOutAfterABreak{{"2026-03-06 21:55", PunchKind::Gate},
+                                               {"2026-03-07 02:00", PunchKind::Gate},
+                                               {"2026-03-07 10:00", PunchKind::Gate},
+                                               {"2026-03-07 12:30", PunchKind::Exit}};
+
 } // namespace
 
 // A punch of a rest day is work on it unless a period of the day before or after takes it as its check-in or
@@ -403,18 +409,12 @@ INSTANTIATE_TEST_SUITE_P(
         // from a break at 02:00 is part of it. So it is without a duty to check in.
         RestDayPunches{"ANightWithoutACheckOut",
                        {{"2026-03-06", {"night"}}},
-                       {{"2026-03-06 21:55", PunchKind::Gate},
-                        {"2026-03-07 02:00", PunchKind::Gate},
-                        {"2026-03-07 10:00", PunchKind::Gate},
-                        {"2026-03-07 12:30", PunchKind::Exit}},
+                       NoCheckOutAfterABreak,
                        "2026-03-07",
                        "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
         RestDayPunches{"ANightWithoutACheckOutNorADutyToCheckIn",
                        {{"2026-03-06", {"night"}, {}, true}},
-                       {{"2026-03-06 21:55", PunchKind::Gate},
-                        {"2026-03-07 02:00", PunchKind::Gate},
-                        {"2026-03-07 10:00", PunchKind::Gate},
-                        {"2026-03-07 12:30", PunchKind::Exit}},
+                       NoCheckOutAfterABreak,
                        "2026-03-07",
                        "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
         // Cat forgot to check in on Friday: the night judges the swipe at 02:00 too late for its check-in, takes the
