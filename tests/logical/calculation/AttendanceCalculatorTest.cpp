@@ -297,6 +297,12 @@ class RestDayPunchesTest : public AttendanceCalculator, public testing::WithPara
 {
 };
 
+/// In on Friday at 21:55 and back from a break at 02:00, and no check-out; then in on Saturday from 10:00 to 12:30.
+const std::vector<Punch> NoCheckOutAfterABreak{{"2026-03-06 21:55", PunchKind::Gate},
+                                               {"2026-03-07 02:00", PunchKind::Gate},
+                                               {"2026-03-07 10:00", PunchKind::Gate},
+                                               {"2026-03-07 12:30", PunchKind::Exit}};
+
 } // namespace
 
 // A punch of a rest day is work on it unless a period of the day before or after takes it as its check-in or
@@ -390,14 +396,37 @@ INSTANTIATE_TEST_SUITE_P(
                         {"2026-03-07 12:30", PunchKind::Both}},
                        "2026-03-07",
                        "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
-        // The swipe at 04:00 comes before the night's check-out window opens at 05:00: the night has no check-out.
+        // The swipe at 04:00 comes before the night's check-out window opens at 05:00: the night has no check-out,
+        // and holds Cat from her check-in until 06:00 all the same. The swipe at 12:00 alone is no work.
         RestDayPunches{"APunchThatLastNightJudgesMissing",
                        {{"2026-03-06", {"night"}}},
                        {{"2026-03-06 21:55", PunchKind::Both},
                         {"2026-03-07 04:00", PunchKind::Both},
                         {"2026-03-07 12:00", PunchKind::Both}},
                        "2026-03-07",
-                       "2026-03-07 04:00:00|2026-03-07 12:00:00|480"},
+                       ""},
+        // Friday's night takes the check-in at 21:55 and finds no check-out: it holds Cat until 06:00, and her return
+        // from a break at 02:00 is part of it. So it is without a duty to check in.
+        RestDayPunches{"ANightWithoutACheckOut",
+                       {{"2026-03-06", {"night"}}},
+                       NoCheckOutAfterABreak,
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        RestDayPunches{"ANightWithoutACheckOutNorADutyToCheckIn",
+                       {{"2026-03-06", {"night"}, {}, true}},
+                       NoCheckOutAfterABreak,
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        // Cat forgot to check in on Friday: the night judges the swipe at 02:00 too late for its check-in, takes the
+        // check-out at 06:05, and holds her from 22:00.
+        RestDayPunches{"ANightWithoutACheckIn",
+                       {{"2026-03-06", {"night"}}},
+                       {{"2026-03-07 02:00", PunchKind::Gate},
+                        {"2026-03-07 06:05", PunchKind::Exit},
+                        {"2026-03-07 10:00", PunchKind::Gate},
+                        {"2026-03-07 12:30", PunchKind::Exit}},
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
         // Friday's day went well, so its smart night was not tried, although Cat came back at 21:55.
         RestDayPunches{"ASmartPeriodThatIsNotChosen",
                        {{"2026-03-06", {"day"}, {"night"}}},
@@ -480,7 +509,22 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"2026-03-06", {"night"}}},
                        {{"2026-03-07 01:00", PunchKind::Gate}, {"2026-03-07 06:00", PunchKind::FillOut}},
                        "2026-03-07",
-                       ""}),
+                       ""},
+        // Saturday has no periods, and its smart night, from 22:00, fits none of its punches: a rest day.
+        RestDayPunches{"ADayWithSmartPeriodsAlone",
+                       {{"2026-03-07", {}, {"night"}}},
+                       {{"2026-03-07 06:00", PunchKind::Gate}, {"2026-03-07 12:00", PunchKind::Exit}},
+                       "2026-03-07",
+                       "2026-03-07 06:00:00|2026-03-07 12:00:00|360"},
+        // Friday's day fails, and its smart night takes 21:55 and 06:05, which is no work of Saturday.
+        RestDayPunches{"ADayWithSmartPeriodsAloneAfterAChosenNight",
+                       {{"2026-03-06", {"day"}, {"night"}}, {"2026-03-07", {}, {"night"}}},
+                       {{"2026-03-06 21:55", PunchKind::Both},
+                        {"2026-03-07 06:05", PunchKind::Both},
+                        {"2026-03-07 10:00", PunchKind::Both},
+                        {"2026-03-07 12:30", PunchKind::Both}},
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AttendanceCalculator, KeepsTheOldResultsWhicheverStatementFails)

@@ -126,7 +126,7 @@ bool CalcStaff(DayInputs& inputs, DayResults& results, std::vector<std::string>&
         PersonResults rows = CalcPersonDay(inputs.Setting, *arrange, inputs.RecordsOf(person->PersonGUID));
         // What the days around take is left out of a rest day's punches, which can only shorten its work: they are
         // asked only where the punches make some.
-        if (arrange->IsRestDay() && !rows.Details.empty()) {
+        if (rows.IsRestDay && !rows.Details.empty()) {
             if (!LoadNeighbours(inputs) || !ClaimedByNeighbours(inputs, row, arrange->ClaimedByNeighbours))
                 return false;
             rows = CalcPersonDay(inputs.Setting, *arrange, inputs.RecordsOf(person->PersonGUID));
