@@ -324,16 +324,29 @@ TEST_F(Toolkit, ArrowKeysHomeAndEndGoFromPartToPartAndTheDigitsTypeThePartReache
     }
 }
 
+struct StrokesCase
+{
+    std::function<QDateTimeEdit*()> make;
+    const char* before;
+    int position; // of the character clicked, in the shown text
+    const char* strokes;
+    const char* shown;
+};
+
+/// Clicks the character at the position, presses the strokes, and looks at what the edit then holds.
+void ExpectShownAfterStrokes(const StrokesCase& each)
+{
+    FieldInWindow field(each.make());
+    field.edit->setDateTime(QDateTime::fromString(each.before, field.edit->displayFormat()));
+    field.ClickAt(each.position);
+    Press(*field.edit, each.strokes);
+    field.edit->interpretText();
+    EXPECT_EQ(field.Shown(), QString(each.shown)) << each.before << " at " << each.position << ", " << each.strokes;
+}
+
 TEST_F(Toolkit, ARightAfterAPartThatFilledItselfStaysOnThePartReached)
 {
-    const struct
-    {
-        std::function<QDateTimeEdit*()> make;
-        const char* before;
-        int position; // of the character clicked, in the shown text
-        const char* strokes;
-        const char* shown;
-    } cases[] = {
+    const StrokesCase cases[] = {
         {[] { return new CDateTimeEdit; }, "2026-12-30 07:24:00", 9, "22→08→55", "2026-12-22 08:55:00"},
         {[] { return new CDateTimeEdit; }, "2026-12-30 07:24:00", 1, "2026→12→21", "2026-12-21 07:24:00"},
         // A single 8 is a whole hour.
@@ -344,26 +357,13 @@ TEST_F(Toolkit, ARightAfterAPartThatFilledItselfStaysOnThePartReached)
         // A part not yet full has not moved on.
         {[] { return new CTimeEdit; }, "17:30", 1, "1→45", "01:45"},
     };
-    for (const auto& [make, before, position, strokes, shown] : cases) {
-        FieldInWindow field(make());
-        field.edit->setDateTime(QDateTime::fromString(before, field.edit->displayFormat()));
-        field.ClickAt(position);
-        Press(*field.edit, strokes);
-        field.edit->interpretText();
-        EXPECT_EQ(field.Shown(), QString(shown)) << before << " at " << position << ", " << strokes;
-    }
+    for (const StrokesCase& each : cases)
+        ExpectShownAfterStrokes(each);
 }
 
 TEST_F(Toolkit, DigitsTypeThePartWhereASelectionBegins)
 {
-    const struct
-    {
-        std::function<QDateTimeEdit*()> make;
-        const char* before;
-        int position; // of the character clicked, in the shown text
-        const char* strokes;
-        const char* shown;
-    } cases[] = {
+    const StrokesCase cases[] = {
         // After Ctrl+A, Right and Left go to the ends, as in a text field.
         {[] { return new CYearMonthDayEdit; }, "2026-12-30", 6, "^A→07", "2026-12-07"},
         {[] { return new CYearMonthDayEdit; }, "2026-12-30", 9, "^A←2027", "2027-12-30"},
@@ -374,14 +374,8 @@ TEST_F(Toolkit, DigitsTypeThePartWhereASelectionBegins)
         {[] { return new CYearMonthDayEdit; }, "2026-12-30", 9, "⇧←⇧←1124", "2026-11-24"},
         {[] { return new CYearMonthDayEdit; }, "2026-12-30", 9, "⇧↖20270115", "2027-01-15"},
     };
-    for (const auto& [make, before, position, strokes, shown] : cases) {
-        FieldInWindow field(make());
-        field.edit->setDateTime(QDateTime::fromString(before, field.edit->displayFormat()));
-        field.ClickAt(position);
-        Press(*field.edit, strokes);
-        field.edit->interpretText();
-        EXPECT_EQ(field.Shown(), QString(shown)) << before << " at " << position << ", " << strokes;
-    }
+    for (const StrokesCase& each : cases)
+        ExpectShownAfterStrokes(each);
 }
 
 TEST_F(Toolkit, TheWheelTurnsOnlyTheFieldThatHasTheFocusAndScrollsThePageElsewhere)
