@@ -194,6 +194,19 @@ TEST_F(ShiftConfigDlgTest, ANumberTypedPastItsRangeIsKeptAndRefusedAtSaveAtItsFi
               std::tuple(480, 30, 1.5F, 15));
 }
 
+TEST_F(ShiftConfigDlgTest, ANumberStoredPastItsRangeDoesNotStopTheTimeFrameBeingSaved)
+{
+    // As the host's service may store it, in a field that is disabled while no check-in is required.
+    TimePeriodParam period = MakePeriod("am", "08:00", "12:00");
+    std::tie(period.MustSignIn, period.BeginSignInTime) = std::tuple(false, 2000);
+    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(period));
+    Open();
+    ClickTab(ShiftConfigDlg::TimeFrameTab);
+    Enter("timeFrameName", "Morning");
+    EXPECT_EQ(Save(), Texts{"Save time frame successful. Modify take effect from today."});
+    EXPECT_EQ(CTimePeriodManager().GetTimePeriod("am").BeginSignInTime, 2000);
+}
+
 TEST_F(ShiftConfigDlgTest, EveryTimeOfATimeFrameTakesATimeTypedAfterAClick)
 {
     Open();

@@ -195,4 +195,21 @@ TEST(ShiftValidation, TimeFrames)
     }
 }
 
+TEST(ShiftValidation, ANumberStoredPastItsRangeIsLeftAsItIs)
+{
+    // As the host's service may store it, while no check-in is required.
+    TimeFrameInput stored = Day().Hourly(2000).input;
+    stored.Period.BeginSignInTime = 2000;
+    const auto verdict = [&](std::uint16_t beforeOn, std::uint16_t unit) {
+        TimeFrameInput input = stored;
+        input.Period.BeginSignInTime = beforeOn;
+        input.Period.RoundingUnit = unit;
+        return TextOf(CheckTimeFrame(input, {}, stored.Period));
+    };
+    EXPECT_EQ(verdict(2000, 2000), "");
+    EXPECT_EQ(verdict(2001, 2000), "Save failed, the number should be within the range 0 to 1440.");
+    EXPECT_EQ(verdict(2000, 1441), "Save failed, the number should be within the range 1 to 1440.");
+    EXPECT_EQ(TextOf(CheckTimeFrame(stored, {})), "Save failed, the number should be within the range 0 to 1440.");
+}
+
 } // namespace

@@ -116,18 +116,20 @@ bool IsPast(double value, FormField field)
     return !(value <= range.Most / std::pow(10.0, range.Decimals));
 }
 
-Verdict CheckRanges(const TimeFrameInput& input)
+Verdict CheckRanges(const TimePeriodParam& period, const std::optional<TimePeriodParam>& storedVersion)
 {
-    const TimePeriodParam& period = input.Period;
+    const auto isNew = [&](auto TimePeriodParam::*member) {
+        return !storedVersion || (*storedVersion).*member != period.*member;
+    };
     for (const auto& [field, minutes] : MinuteFields) {
-        if (IsPast(period.*minutes, field))
+        if (isNew(minutes) && IsPast(period.*minutes, field))
             return FormRefusal{FormRule::NumberOutOfRange, {}, field};
     }
     if (!period.EnableHourlyPay)
         return {};
-    if (period.TimeRate < 0 || IsPast(period.TimeRate, FormField::TimeRate))
+    if (isNew(&TimePeriodParam::TimeRate) && (period.TimeRate < 0 || IsPast(period.TimeRate, FormField::TimeRate)))
         return FormRefusal{FormRule::NumberOutOfRange, {}, FormField::TimeRate};
-    if (IsPast(period.RoundingUnit, FormField::TimeUnit))
+    if (isNew(&TimePeriodParam::RoundingUnit) && IsPast(period.RoundingUnit, FormField::TimeUnit))
         return FormRefusal{FormRule::NumberOutOfRange, {}, FormField::TimeUnit};
     return {};
 }
@@ -290,16 +292,19 @@ std::optional<FormRefusal> CheckShift(const ShiftBaseParam& shift,
     return CheckName(shift.Name, FormRule::ShiftNameEmpty, DefaultShiftName(), taken);
 }
 
-std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored)
+std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored,
+                                          const std::optional<TimePeriodParam>& storedVersion)
 {
     const TimePeriodParam& period = input.Period;
     const bool taken = std::ranges::any_of(
         stored, [&](const TimePeriodBrief& other) { return other.Name == period.Name && other.ID != period.ID; });
     if (Verdict refusal = CheckName(period.Name, FormRule::TimeFrameNameEmpty, DefaultTimeFrameName(), taken))
         return refusal;
+    if (Verdict refusal = CheckRanges(period, storedVersion))
+        return refusal;
 
-    for (const auto rule : {CheckRanges, CheckDutyTimes, CheckSignIn, CheckSignOut, CheckWindowOrder, CheckNoonLimits,
-                            CheckRests, CheckLeastWork, CheckHourlyPay}) {
+    for (const auto rule : {CheckDutyTimes, CheckSignIn, CheckSignOut, CheckWindowOrder, CheckNoonLimits, CheckRests,
+                            CheckLeastWork, CheckHourlyPay}) {
         if (Verdict refusal = rule(input))
             return refusal;
     }

@@ -90,7 +90,9 @@ struct TimeFrameInput
 std::optional<FormRefusal> CheckShift(const ShiftBaseParam& shift,
                                       const std::vector<std::pair<std::string, std::string>>& stored);
 /// Every number lies within its range, the first out of it in the order of the form's fields; the time rate and the
-/// time unit only while hourly pay is on, where a time unit of 0 is a rule of its own.
-std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored);
+/// time unit only while hourly pay is on, where a time unit of 0 is a rule of its own. A number that `storedVersion`
+/// holds already, even one past its range, is left as it is.
+std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored,
+                                          const std::optional<TimePeriodParam>& storedVersion = std::nullopt);
 
 } // namespace Rollcall
