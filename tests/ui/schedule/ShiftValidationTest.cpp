@@ -182,7 +182,7 @@ TEST(ShiftValidation, TimeFrames)
         {Day().Hourly(15).Rate(12), "the number should be within the range 0.00 to 10.00.", TimeRate},
         {Day().Hourly(1440), accepted},
         {Day().Hourly(1441), "the number should be within the range 1 to 1440.", TimeUnit},
-        {Day().Hourly(1441, false).Rate(12), accepted},
+        {Day().Hourly(15, false).Rate(12), "the number should be within the range 0.00 to 10.00.", TimeRate},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << &c - cases);

@@ -125,8 +125,6 @@ Verdict CheckRanges(const TimePeriodParam& period, const std::optional<TimePerio
         if (isNew(minutes) && IsPast(period.*minutes, field))
             return FormRefusal{FormRule::NumberOutOfRange, {}, field};
     }
-    if (!period.EnableHourlyPay)
-        return {};
     if (isNew(&TimePeriodParam::TimeRate) && (period.TimeRate < 0 || IsPast(period.TimeRate, FormField::TimeRate)))
         return FormRefusal{FormRule::NumberOutOfRange, {}, FormField::TimeRate};
     if (isNew(&TimePeriodParam::RoundingUnit) && IsPast(period.RoundingUnit, FormField::TimeUnit))

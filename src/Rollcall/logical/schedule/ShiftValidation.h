@@ -89,9 +89,9 @@ struct TimeFrameInput
 /// `stored` holds the name and the ID of every stored shift.
 std::optional<FormRefusal> CheckShift(const ShiftBaseParam& shift,
                                       const std::vector<std::pair<std::string, std::string>>& stored);
-/// Every number lies within its range, the first out of it in the order of the form's fields; the time rate and the
-/// time unit only while hourly pay is on, where a time unit of 0 is a rule of its own. A number that `storedVersion`
-/// holds already, even one past its range, is left as it is.
+/// Every number lies within its range, the first out of it in the order of the form's fields, whether its field is in
+/// use or not; a time unit of 0 is a rule of its own, while hourly pay is on. A number that `storedVersion` holds
+/// already, even one past its range, is left as it is.
 std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored,
                                           const std::optional<TimePeriodParam>& storedVersion = std::nullopt);
 
