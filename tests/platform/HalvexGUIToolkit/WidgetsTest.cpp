@@ -16,8 +16,6 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <future>
 
@@ -153,18 +151,6 @@ void Press(QWidget& edit, const QString& strokes)
         QTest::keyClick(&edit, key->second.first, key->second.second);
         at += key->first.size();
     }
-}
-
-/// Turns the wheel over the middle of the field, as the mouse does: the widget under the pointer gets it first.
-void TurnWheel(QWidget& field, int notches)
-{
-    const QPoint middle = field.rect().center();
-    QWidget* under = field.childAt(middle) ? field.childAt(middle) : &field;
-    const QPoint at = under->mapFrom(&field, middle);
-    QWheelEvent wheel(at, under->mapToGlobal(at), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&wheel);
-    QApplication::instance()->notify(under, &wheel);
 }
 
 TEST_F(Toolkit, DatesAndTimesCanBeTypedHoweverTheFieldWasEntered)
