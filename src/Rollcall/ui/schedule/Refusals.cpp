@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace Rollcall {
 
 namespace {
@@ -65,6 +67,8 @@ QString FormText(FormRule rule)
         return ShiftSettingsTexts::tr("Name already exists.");
     case FormRule::FieldEmpty:
         return ShiftSettingsTexts::tr("Input cannot be empty.");
+    case FormRule::NumberOutOfRange:
+        return ShiftSettingsTexts::tr("Save failed, the number should be within the range %1 to %2.");
     case FormRule::OnEqualsOff:
         return ShiftSettingsTexts::tr("On time can not equal to off time.");
     case FormRule::LateBeyondCheckIn:
@@ -155,7 +159,17 @@ QString NeighbourText(TemporaryForm form)
 
 QString RefusalText(const FormRefusal& refusal)
 {
+    if (refusal.Rule == FormRule::NumberOutOfRange) {
+        return FormText(refusal.Rule)
+            .arg(RangeBound(refusal.Field, &NumberRange::Least), RangeBound(refusal.Field, &NumberRange::Most));
+    }
     return Filled(FormText(refusal.Rule), refusal.Arguments);
+}
+
+QString RangeBound(FormField field, int NumberRange::*bound)
+{
+    const NumberRange range = RangeOf(field).value();
+    return QString::number((range.*bound) / std::pow(10.0, range.Decimals), 'f', range.Decimals);
 }
 
 QString RefusalText(ArrangeRefusal refusal, ArrangeForm form)
