@@ -325,6 +325,51 @@ TEST_F(HostProgram, WritesItsLogOnlyIntoARegularFileOfItsOwnAndSaysWhenItCannot)
     EXPECT_EQ(ReadFile(profile), "PATH=/usr/bin\n");
 }
 
+TEST_F(HostProgram, OpensEachLogAfterTheFullOneIsMovedAsideAsCarefullyAsTheFirst)
+{
+    const QTemporaryDir elsewhere;
+    const QString profile = elsewhere.filePath("profile");
+    WriteFile(profile, "PATH=/usr/bin\n");
+    const QString log = SitePath("rollcall.log");
+    std::string full;
+    while (full.size() < std::size_t(5) << 20)
+        full += "2026-03-09 23:59:59,000 INFO  [Host] an earlier line\n";
+    const struct
+    {
+        const char* Name;
+        bool PlantsALink;
+    } cases[] = {
+        {"nothing planted", false},
+        {"a link planted while the full log is moved aside", true},
+    };
+    for (const auto& [name, plantsALink] : cases) {
+        SCOPED_TRACE(name);
+        QFile::remove(log);
+        QFile::remove(log + ".1");
+        WriteFile(log, full);
+        ASSERT_EQ(chmod(log.toUtf8(), 0600), 0);
+        const CDelayedCall moving("rename,renameat,renameat2", std::chrono::seconds(3), log);
+        ASSERT_TRUE(m_host.StartUnlogged()) << m_host.Errors();
+        ASSERT_TRUE(WaitUntil([&] { return QFile::exists(log + ".1"); }));
+        if (plantsALink) {
+            ASSERT_TRUE(QFile::link(profile, log));
+            const std::string failure = "rollcall.log cannot be written (it is a link, which the log never follows)";
+            EXPECT_TRUE(WaitUntil([&] { return m_host.Errors().find(failure) != std::string::npos; }))
+                << m_host.Errors();
+        } else {
+            EXPECT_TRUE(WaitUntil([&] { return ReadFile(log).find("[Host] Started") != std::string::npos; }));
+            struct stat file = {};
+            ASSERT_EQ(lstat(log.toUtf8(), &file), 0);
+            EXPECT_TRUE(S_ISREG(file.st_mode));
+            EXPECT_EQ(file.st_mode & 07777, 0600);
+        }
+        const Outcome outcome = m_host.Stop();
+        EXPECT_EQ(outcome.Status, 0);
+        EXPECT_TRUE(ReadFile(log + ".1") == full) << "the full log changed";
+    }
+    EXPECT_EQ(ReadFile(profile), "PATH=/usr/bin\n");
+}
+
 TEST_F(HostProgram, LogsEachEntryOnALineOfItsOwnAndShowsNoControlCharacterRaw)
 {
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
