@@ -40,6 +40,15 @@ std::string_view TakeLine(std::string_view& text)
     return line;
 }
 
+std::string_view WithoutLineBreak(std::string_view line)
+{
+    if (line.ends_with('\n'))
+        line.remove_suffix(1);
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return line;
+}
+
 /// Checked in place, so that a line of many megabytes costs no copy. Overlong forms, surrogates and code points past
 /// U+10FFFF are no UTF-8.
 bool IsUtf8(std::string_view line)
@@ -105,8 +114,9 @@ public:
             m_rowLine = lineNumber;
             m_rowBytes = 0;
         }
+        // The line break that ends the header is none of its bytes, whichever of the two it is.
         const bool isHeader = m_mostFields == std::numeric_limits<std::size_t>::max();
-        if (isHeader && line.size() > LongestCsvHeader - m_rowBytes)
+        if (isHeader && WithoutLineBreak(line).size() > LongestCsvHeader - m_rowBytes)
             return Fail("the header is longer than the " + std::to_string(LongestCsvHeader) + " bytes that it may have",
                         m_rowLine);
         m_rowBytes += line.size();
