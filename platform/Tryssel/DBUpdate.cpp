@@ -688,15 +688,19 @@ public:
             if (Exists(m_path + suffix))
                 File::SetPermissions(m_path + suffix, fs::perms::owner_read | fs::perms::owner_write);
         }
-        // Opened for writing, SQLite takes back what the journal says was not committed. Read as it is, the file
-        // could hold half a change, or seem damaged.
-        if (Exists(m_path + "-journal")) {
-            Connection rolledBack;
-            rolledBack.Open(m_path, Connection::OpenMode::ReadWrite);
-            rolledBack.Close();
-        }
     }
     ~CPrivateCopy() { Remove(); }
+
+    /// Opened for writing, SQLite takes back what the journal says was not committed. Read as it is, the file could
+    /// hold half a change, or seem damaged. This writes only the copy, whose failure is none of the saved file's.
+    void RollBack() const
+    {
+        if (!Exists(m_path + "-journal"))
+            return;
+        Connection rolledBack;
+        rolledBack.Open(m_path, Connection::OpenMode::ReadWrite);
+        rolledBack.Close();
+    }
 
     const std::string& Path() const { return m_path; }
 
@@ -748,8 +752,11 @@ bool CDBUpdate::ImportData(const std::string& source, const std::string& target)
     if (!Attempt(source, [&] {
             if (File::IsRegularFile(source) && HasLogBeside(source) && !File::Equivalent(source, target))
                 copy.emplace(source, target + "-saved");
-            CheckSource(copy ? copy->Path() : source, target);
         }))
+        return false;
+    if (copy && !Attempt(copy->Path(), [&] { copy->RollBack(); }))
+        return false;
+    if (!Attempt(source, [&] { CheckSource(copy ? copy->Path() : source, target); }))
         return false;
     return Attempt(target, [&] { ImportDatabase(copy ? copy->Path() : source, target); });
 }

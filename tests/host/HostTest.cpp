@@ -974,6 +974,23 @@ TEST_F(HostProgram, RestoresASavedDatabaseAsItWasLastCommittedWhenAWriterCrashed
         return files;
     }();
 
+    // The change is taken back on a copy in the site: a failure of the site's disk meanwhile is the copy's, and the
+    // sound saved file is not blamed.
+    for (int n = 1;; ++n) {
+        RemoveRestoreFolders();
+        const CFailingCall failing("pwrite64", n);
+        const Outcome outcome = RunHost({"--restore", saved});
+        const std::string struckCall = failing.StruckCall();
+        ASSERT_FALSE(struckCall.empty()) << "no write of the copy failed";
+        if (struckCall.find("/Attendance-saved>") == std::string::npos)
+            continue;
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_THAT(outcome.Errors, HasSubstr("/Attendance-saved: disk I/O error; nothing was restored"));
+        EXPECT_THAT(outcome.Errors, testing::Not(HasSubstr(saved.toStdString() + ":"))) << outcome.Errors;
+        break;
+    }
+    RemoveRestoreFolders();
+
     const Outcome outcome = RunHost({"--restore", saved});
     ASSERT_EQ(outcome.Status, 0) << outcome.Errors;
     EXPECT_THAT(Sql("SELECT PersonGUID FROM FillCheck"), ElementsAre("ann"));
