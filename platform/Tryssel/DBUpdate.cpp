@@ -380,6 +380,11 @@ void CheckTextLengths(Connection& database)
         }
         if (tooLong.empty())
             continue;
+        // A long text is told by its row.
+        if (!Select(database, "SELECT 1 FROM pragma_table_list WHERE schema = 'main' AND name = ? AND wr", {table.Name})
+                 .empty())
+            throw std::runtime_error("not an attendance database: table " + table.Name +
+                                     " is a WITHOUT ROWID table, which this program never makes");
         database.Execute("SELECT rowid, " + boost::join(tooLong, ", ") + " FROM " + table.Name + " WHERE " +
                              boost::join(tooLong, " OR ") + " LIMIT 1",
                          {}, [&](const auto& row) {

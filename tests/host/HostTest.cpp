@@ -713,6 +713,11 @@ TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
     WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck; DROP TABLE OvertimeStatistics; CREATE VIEW "
                                    "OvertimeStatistics AS SELECT abs(-9223372036854775807 - 1) AS Duration"));
     ExpectRefusal({"--restore", saved}, "unknown view OvertimeStatistics");
+    WriteFile(saved, DatabaseAfter("DROP TABLE AdjustDepartRecode; CREATE TABLE AdjustDepartRecode (PerosonGUID TEXT "
+                                   "PRIMARY KEY, LastAdjustTimeT INTEGER) WITHOUT ROWID; PRAGMA user_version = 0"));
+    ExpectRefusal({"--restore", saved},
+                  "not an attendance database: table AdjustDepartRecode is a WITHOUT ROWID table, which this program "
+                  "never makes");
 
     const std::string older = DatabaseAfter("DELETE FROM FillCheck WHERE Remark <> '7'; DROP TABLE HolidayConfig");
     WriteFile(SitePath("attendance"), older);
