@@ -380,6 +380,11 @@ void CheckTextLengths(Connection& database)
         }
         if (tooLong.empty())
             continue;
+        // A long text is told by its row.
+        if (!Select(database, "SELECT 1 FROM pragma_table_list WHERE schema = 'main' AND name = ? AND wr", {table.Name})
+                 .empty())
+            throw std::runtime_error("not an attendance database: table " + table.Name +
+                                     " is a WITHOUT ROWID table, which this program never makes");
         database.Execute("SELECT rowid, " + boost::join(tooLong, ", ") + " FROM " + table.Name + " WHERE " +
                              boost::join(tooLong, " OR ") + " LIMIT 1",
                          {}, [&](const auto& row) {
@@ -688,15 +693,19 @@ public:
             if (Exists(m_path + suffix))
                 File::SetPermissions(m_path + suffix, fs::perms::owner_read | fs::perms::owner_write);
         }
-        // Opened for writing, SQLite takes back what the journal says was not committed. Read as it is, the file
-        // could hold half a change, or seem damaged.
-        if (Exists(m_path + "-journal")) {
-            Connection rolledBack;
-            rolledBack.Open(m_path, Connection::OpenMode::ReadWrite);
-            rolledBack.Close();
-        }
     }
     ~CPrivateCopy() { Remove(); }
+
+    /// Opened for writing, SQLite takes back what the journal says was not committed. Read as it is, the file could
+    /// hold half a change, or seem damaged. This writes only the copy, whose failure is none of the saved file's.
+    void RollBack() const
+    {
+        if (!Exists(m_path + "-journal"))
+            return;
+        Connection rolledBack;
+        rolledBack.Open(m_path, Connection::OpenMode::ReadWrite);
+        rolledBack.Close();
+    }
 
     const std::string& Path() const { return m_path; }
 
@@ -748,8 +757,11 @@ bool CDBUpdate::ImportData(const std::string& source, const std::string& target)
     if (!Attempt(source, [&] {
             if (File::IsRegularFile(source) && HasLogBeside(source) && !File::Equivalent(source, target))
                 copy.emplace(source, target + "-saved");
-            CheckSource(copy ? copy->Path() : source, target);
         }))
+        return false;
+    if (copy && !Attempt(copy->Path(), [&] { copy->RollBack(); }))
+        return false;
+    if (!Attempt(source, [&] { CheckSource(copy ? copy->Path() : source, target); }))
         return false;
     return Attempt(target, [&] { ImportDatabase(copy ? copy->Path() : source, target); });
 }

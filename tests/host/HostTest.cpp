@@ -325,6 +325,51 @@ TEST_F(HostProgram, WritesItsLogOnlyIntoARegularFileOfItsOwnAndSaysWhenItCannot)
     EXPECT_EQ(ReadFile(profile), "PATH=/usr/bin\n");
 }
 
+TEST_F(HostProgram, OpensEachLogAfterTheFullOneIsMovedAsideAsCarefullyAsTheFirst)
+{
+    const QTemporaryDir elsewhere;
+    const QString profile = elsewhere.filePath("profile");
+    WriteFile(profile, "PATH=/usr/bin\n");
+    const QString log = SitePath("rollcall.log");
+    std::string full;
+    while (full.size() < std::size_t(5) << 20)
+        full += "2026-03-09 23:59:59,000 INFO  [Host] an earlier line\n";
+    const struct
+    {
+        const char* Name;
+        bool PlantsALink;
+    } cases[] = {
+        {"nothing planted", false},
+        {"a link planted while the full log is moved aside", true},
+    };
+    for (const auto& [name, plantsALink] : cases) {
+        SCOPED_TRACE(name);
+        QFile::remove(log);
+        QFile::remove(log + ".1");
+        WriteFile(log, full);
+        ASSERT_EQ(chmod(log.toUtf8(), 0600), 0);
+        const CDelayedCall moving("rename,renameat,renameat2", std::chrono::seconds(3), log);
+        ASSERT_TRUE(m_host.StartUnlogged()) << m_host.Errors();
+        ASSERT_TRUE(WaitUntil([&] { return QFile::exists(log + ".1"); }));
+        if (plantsALink) {
+            ASSERT_TRUE(QFile::link(profile, log));
+            const std::string failure = "rollcall.log cannot be written (it is a link, which the log never follows)";
+            EXPECT_TRUE(WaitUntil([&] { return m_host.Errors().find(failure) != std::string::npos; }))
+                << m_host.Errors();
+        } else {
+            EXPECT_TRUE(WaitUntil([&] { return ReadFile(log).find("[Host] Started") != std::string::npos; }));
+            struct stat file = {};
+            ASSERT_EQ(lstat(log.toUtf8(), &file), 0);
+            EXPECT_TRUE(S_ISREG(file.st_mode));
+            EXPECT_EQ(file.st_mode & 07777, 0600);
+        }
+        const Outcome outcome = m_host.Stop();
+        EXPECT_EQ(outcome.Status, 0);
+        EXPECT_TRUE(ReadFile(log + ".1") == full) << "the full log changed";
+    }
+    EXPECT_EQ(ReadFile(profile), "PATH=/usr/bin\n");
+}
+
 TEST_F(HostProgram, LogsEachEntryOnALineOfItsOwnAndShowsNoControlCharacterRaw)
 {
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
@@ -668,6 +713,11 @@ TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
     WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck; DROP TABLE OvertimeStatistics; CREATE VIEW "
                                    "OvertimeStatistics AS SELECT abs(-9223372036854775807 - 1) AS Duration"));
     ExpectRefusal({"--restore", saved}, "unknown view OvertimeStatistics");
+    WriteFile(saved, DatabaseAfter("DROP TABLE AdjustDepartRecode; CREATE TABLE AdjustDepartRecode (PerosonGUID TEXT "
+                                   "PRIMARY KEY, LastAdjustTimeT INTEGER) WITHOUT ROWID; PRAGMA user_version = 0"));
+    ExpectRefusal({"--restore", saved},
+                  "not an attendance database: table AdjustDepartRecode is a WITHOUT ROWID table, which this program "
+                  "never makes");
 
     const std::string older = DatabaseAfter("DELETE FROM FillCheck WHERE Remark <> '7'; DROP TABLE HolidayConfig");
     WriteFile(SitePath("attendance"), older);
@@ -928,6 +978,23 @@ TEST_F(HostProgram, RestoresASavedDatabaseAsItWasLastCommittedWhenAWriterCrashed
             files[name] = ReadFile(SitePath("saved/" + name));
         return files;
     }();
+
+    // The change is taken back on a copy in the site: a failure of the site's disk meanwhile is the copy's, and the
+    // sound saved file is not blamed.
+    for (int n = 1;; ++n) {
+        RemoveRestoreFolders();
+        const CFailingCall failing("pwrite64", n);
+        const Outcome outcome = RunHost({"--restore", saved});
+        const std::string struckCall = failing.StruckCall();
+        ASSERT_FALSE(struckCall.empty()) << "no write of the copy failed";
+        if (struckCall.find("/Attendance-saved>") == std::string::npos)
+            continue;
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_THAT(outcome.Errors, HasSubstr("/Attendance-saved: disk I/O error; nothing was restored"));
+        EXPECT_THAT(outcome.Errors, testing::Not(HasSubstr(saved.toStdString() + ":"))) << outcome.Errors;
+        break;
+    }
+    RemoveRestoreFolders();
 
     const Outcome outcome = RunHost({"--restore", saved});
     ASSERT_EQ(outcome.Status, 0) << outcome.Errors;
