@@ -106,6 +106,37 @@ bool CAttendanceDetailManager::GetDepartmentOfDay(const std::string& personID, T
                             [&](const Vandro::CSQLite3Recordset& row) { out = row.GetString(0); });
 }
 
+namespace {
+
+bool QueryDatedDepartment(std::string_view statement, const Vandro::SqlValues& values,
+                          std::optional<DatedDepartment>& out)
+{
+    out.reset();
+    return Database().Query(statement, values, [&](const Vandro::CSQLite3Recordset& row) {
+        out = DatedDepartment{Fondel::TimeUtil::StrDatetime2TimeT(row.GetStringView(0)), row.GetString(1)};
+    });
+}
+
+} // namespace
+
+// The index leads with the date, so that each walks the days from the given one and stops at the person's first row.
+bool CAttendanceDetailManager::GetDepartmentBefore(const std::string& personID, TimeT before,
+                                                   std::optional<DatedDepartment>& out)
+{
+    return QueryDatedDepartment("SELECT AttendenceDate, DepartmentGUID FROM AttendanceDetail WHERE "
+                                "AttendenceDate < ?2 AND PersonGUID = ?1 ORDER BY AttendenceDate DESC LIMIT 1",
+                                {personID, TimeT2StrDatetime(before)}, out);
+}
+
+bool CAttendanceDetailManager::GetDepartmentAfter(const std::string& personID, TimeT after, TimeT before,
+                                                  std::optional<DatedDepartment>& out)
+{
+    return QueryDatedDepartment("SELECT AttendenceDate, DepartmentGUID FROM AttendanceDetail WHERE "
+                                "AttendenceDate > ?2 AND AttendenceDate < ?3 AND PersonGUID = ?1 "
+                                "ORDER BY AttendenceDate LIMIT 1",
+                                {personID, TimeT2StrDatetime(after), TimeT2StrDatetime(before)}, out);
+}
+
 bool CAttendanceDetailManager::QueryAttendanceDetail(const std::string& departmentID, const std::string& personID,
                                                      TimeT start, TimeT end, std::vector<AttendanceDetailParam>& out)
 {
