@@ -242,6 +242,65 @@ TEST_F(AttendanceCalculator, TakesATemporaryDayOnlyWhereItJudgesThatDayByIt)
                 ElementsAre("cat|plant|Temporary Shift Schedule|day"));
 }
 
+// Bob is out of attendance. Cat followed the Plant until she moved on the 10th, today, to the Office, which checks
+// attendance only from today: her results of Friday the 6th name the Plant, by which her weekend is judged. Dan moved
+// from the Night Crew, which has no schedule, on the 10th too, and nothing stored names his department of then. Eve
+// joined on Sunday. Each day that is not stored is named, and a save that would store nothing is refused.
+TEST_F(AttendanceCalculator, StoresATemporaryDayOnlyWhereTheCalculationTakesItAndNamesTheOthers)
+{
+    const ArrangeParam follows{.ArrangeType = ArrangeKind::FollowDepartment};
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->AddPersonArrange({follows, "cat"}, At("2026-03-01")));
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange({OnShift("daily"), "plant"}, At("2026-03-01")));
+    ASSERT_TRUE(
+        CDepartArrangeManager::Instance()->AddDepartArrange({{.AttendanceValid = false}, "office"}, At("2026-03-01")));
+    ASSERT_TRUE(Calc("2026-03-06"));
+    ASSERT_THAT(Sql("SELECT DepartmentGUID FROM AttendanceDetail WHERE PersonGUID = 'cat'"), ElementsAre("plant"));
+
+    StoreArrangeOfPerson("bob", {.AttendanceValid = false});
+    StoreArrangeOfDepartment("office", OnShift("daily"));
+    m_company.MovePerson("cat", "office");
+    m_company.MovePerson("dan", "plant");
+    corvane::PersonInfo eve = Person("eve", "office", "Eve Evans", "1005");
+    eve.JoinDate = At("2026-03-08");
+    m_company.PutPerson(eve);
+    for (const char* personID : {"cat", "dan"})
+        ASSERT_TRUE(CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime(personID, At("2026-03-10")));
+    m_company.FillStaffList();
+
+    const auto day = [](const char* date) {
+        return TempArrangeParam{.ArrangeDate = At(date), .TimePeriodArrange = {"day"}};
+    };
+    const std::vector<TempArrangeParam> weekend{day("2026-03-07"), day("2026-03-08")};
+    const TemporaryOutcome outcome = SaveTemporaryDays({{"ann", "bob", "cat", "dan", "eve"}, weekend});
+    ASSERT_TRUE(outcome.Stored);
+    EXPECT_THAT(outcome.PassedOver,
+                ElementsAre(PassedOverDay{"bob", 0, PassedOverReason::OutOfAttendance},
+                            PassedOverDay{"dan", At("2026-03-07"), PassedOverReason::MovedUnnamed},
+                            PassedOverDay{"dan", At("2026-03-08"), PassedOverReason::MovedUnnamed},
+                            PassedOverDay{"eve", At("2026-03-07"), PassedOverReason::NotJoinedYet}));
+    const std::vector<std::string> stored{"ann|2026-03-07", "ann|2026-03-08", "cat|2026-03-07", "cat|2026-03-08",
+                                          "eve|2026-03-08"};
+    const auto storedDays = [] { return Sql("SELECT StaffID, date(ArrangeDate) FROM TempArrange ORDER BY 1, 2"); };
+    EXPECT_THAT(storedDays(), ElementsAreArray(stored));
+    ASSERT_TRUE(Calc("2026-03-07"));
+    EXPECT_THAT(Sql("SELECT PersonGUID, DepartmentGUID, Shift FROM AttendanceDetail WHERE PersonGUID IN ('cat', "
+                    "'dan') AND date(AttendenceDate) = '2026-03-07'"),
+                ElementsAre("cat|plant|Temporary Shift Schedule"));
+
+    const TemporaryOutcome nothing = SaveTemporaryDays({{"bob", "dan"}, weekend});
+    EXPECT_FALSE(nothing.Stored);
+    EXPECT_EQ(nothing.Refusal, TemporaryRefusal{.Rule = TemporaryRule::NothingToStore});
+    EXPECT_EQ(nothing.PassedOver.size(), 3U);
+    {
+        const CDatabaseFault fault(CDatabaseFault::Read);
+        const TemporaryOutcome unread =
+            SaveTemporaryDays({{"ann"}, {TempArrangeParam{.ArrangeDate = At("2026-03-09")}}});
+        EXPECT_TRUE(fault.HasStruck());
+        EXPECT_FALSE(unread.Stored || unread.Refusal);
+    }
+    EXPECT_THAT(storedDays(), ElementsAreArray(stored));
+}
+
 TEST_F(AttendanceCalculator, AMoveThatCannotBeStoredIsInForceAndStoredWithTheNextCalculation)
 {
     const auto daysOfAnn = [] {
