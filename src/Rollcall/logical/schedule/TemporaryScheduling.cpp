@@ -108,7 +108,7 @@ public:
         case DepartmentOfDay::Verdict::Judged:
             break;
         }
-        if (day >= Today() ||
+        if (!versions.IsPast ||
             (department.DepartmentID == person.DepartmentGUID && !versions.ChangedPersons.contains(person.PersonGUID) &&
              !versions.ChangedDepartments.contains(department.DepartmentID)))
             return true;
@@ -130,6 +130,7 @@ private:
     struct Versions
     {
         TimeT LastSecond = 0;
+        bool IsPast = false;
         std::set<std::string> ChangedPersons;     ///< with a schedule stored from a later time
         std::set<std::string> ChangedDepartments; ///< likewise
         bool InForceRead = false;
@@ -143,7 +144,8 @@ private:
         const auto [versions, isNew] = m_versionsOfDay.try_emplace(day);
         if (isNew) {
             versions->second.LastSecond = EndOfDay(day);
-            if (day >= Today())
+            versions->second.IsPast = day < Today();
+            if (!versions->second.IsPast)
                 return versions->second;
             const auto changed = [&](std::string_view statement, std::set<std::string>& out) {
                 return Database().Query(statement, {Fondel::TimeUtil::TimeT2StrDatetime(day)},
