@@ -119,13 +119,14 @@ bool QueryDatedDepartment(std::string_view statement, const Vandro::SqlValues& v
 
 } // namespace
 
-// The index leads with the date, so that each walks the days from the given one and stops at the person's first row.
-bool CAttendanceDetailManager::GetDepartmentBefore(const std::string& personID, TimeT before,
+// The index leads with the date: each walks the days from the given one and stops at the person's first row.
+bool CAttendanceDetailManager::GetDepartmentBefore(const std::string& personID, TimeT from, TimeT before,
                                                    std::optional<DatedDepartment>& out)
 {
     return QueryDatedDepartment("SELECT AttendenceDate, DepartmentGUID FROM AttendanceDetail WHERE "
-                                "AttendenceDate < ?2 AND PersonGUID = ?1 ORDER BY AttendenceDate DESC LIMIT 1",
-                                {personID, TimeT2StrDatetime(before)}, out);
+                                "AttendenceDate >= ?2 AND AttendenceDate < ?3 AND PersonGUID = ?1 "
+                                "ORDER BY AttendenceDate DESC LIMIT 1",
+                                {personID, TimeT2StrDatetime(from), TimeT2StrDatetime(before)}, out);
 }
 
 bool CAttendanceDetailManager::GetDepartmentAfter(const std::string& personID, TimeT after, TimeT before,

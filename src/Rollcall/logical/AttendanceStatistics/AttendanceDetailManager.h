@@ -33,9 +33,9 @@ public:
 
     /// The department that the person's details of the day are filed under; empty when there are none.
     [[nodiscard]] static bool GetDepartmentOfDay(const std::string& personID, TimeT day, std::string& out);
-    /// The department that the person's details of the latest day before `before` are filed under, and that day;
-    /// nothing when there are none.
-    [[nodiscard]] static bool GetDepartmentBefore(const std::string& personID, TimeT before,
+    /// The department that the person's details of the latest day from `from` to before `before` are filed under,
+    /// and that day; nothing when there are none.
+    [[nodiscard]] static bool GetDepartmentBefore(const std::string& personID, TimeT from, TimeT before,
                                                   std::optional<DatedDepartment>& out);
     /// Likewise of the earliest day after `after` and before `before`.
     [[nodiscard]] static bool GetDepartmentAfter(const std::string& personID, TimeT after, TimeT before,

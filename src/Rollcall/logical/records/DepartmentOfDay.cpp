@@ -4,9 +4,16 @@
 #include "logical/AttendanceStatistics/OriginalRecordManager.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 
+#include <algorithm>
+
 namespace Rollcall {
 
 namespace {
+
+/// How far from the day the results of other days are looked for. The results are indexed by date first, so a person
+/// who has none, such as one out of attendance, costs a walk through every person's results of the days searched;
+/// within a week, any day of a schedule has its row.
+constexpr int DaysSearched = 7;
 
 /// The department of the nearer of the two days around, the earlier of two as near; empty without either.
 std::string Nearer(const std::optional<DatedDepartment>& before, const std::optional<DatedDepartment>& after, TimeT day)
@@ -28,8 +35,9 @@ bool NameDepartmentOfThen(const StaffRowInfo& person, TimeT day, TimeT lastSecon
         return true;
     std::optional<DatedDepartment> before;
     std::optional<DatedDepartment> after;
-    if (!CAttendanceDetailManager::GetDepartmentBefore(person.PersonGUID, day, before) ||
-        !CAttendanceDetailManager::GetDepartmentAfter(person.PersonGUID, lastSecond, moved, after))
+    const TimeT lastSearched = std::min(moved, AddDays(day, DaysSearched + 1));
+    if (!CAttendanceDetailManager::GetDepartmentBefore(person.PersonGUID, AddDays(day, -DaysSearched), day, before) ||
+        !CAttendanceDetailManager::GetDepartmentAfter(person.PersonGUID, lastSecond, lastSearched, after))
         return false;
     out = Nearer(before, after, day);
     return true;

@@ -25,7 +25,7 @@ struct DepartmentOfDay
 /// temporary day is stored by: the one of the staff row, unless the person has moved to another since the day began.
 /// The department of then is the one that is named by the person's results of the day, else by the swipes of the day
 /// that the new department has not been written into by a later collection, else by the results of the nearest day
-/// before the move, the earlier of two as near. False when the store cannot be read.
+/// before the move within a week, the earlier of two as near. False when the store cannot be read.
 [[nodiscard]] bool JudgeDepartmentOfDay(const StaffRowInfo& person, TimeT day, TimeT lastSecond, DepartmentOfDay& out);
 
 } // namespace Rollcall
