@@ -17,15 +17,14 @@ struct DepartmentOfDay
 
     Verdict Judgement = Verdict::Judged;
     std::string DepartmentID;
-
-    bool IsJudged() const { return Judgement == Verdict::Judged; }
 };
 
-/// The department that the calculation judges the person's day by, from its first to its last second, and that a
-/// temporary day is stored by: the one of the staff row, unless the person has moved to another since the day began.
-/// The department of then is the one that is named by the person's results of the day, else by the swipes of the day
-/// that the new department has not been written into by a later collection, else by the results of the nearest day
-/// before the move within a week, the earlier of two as near. False when the store cannot be read.
+/// The department by which the calculation judges the person's day, from `day` to its last second, and by which a
+/// temporary day is stored: the staff row's, unless the person has moved to another since the day began. Then it is
+/// the department of then: the one that the person's results of the day name; else the one that the day's swipes name,
+/// unless it is the department the person is in now, which a collection after the move writes into them; else the one
+/// that the results of the nearest day within a week and before the move name, the earlier of two as near. False when
+/// the store cannot be read.
 [[nodiscard]] bool JudgeDepartmentOfDay(const StaffRowInfo& person, TimeT day, TimeT lastSecond, DepartmentOfDay& out);
 
 } // namespace Rollcall
