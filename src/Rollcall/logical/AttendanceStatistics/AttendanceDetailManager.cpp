@@ -106,36 +106,20 @@ bool CAttendanceDetailManager::GetDepartmentOfDay(const std::string& personID, T
                             [&](const Vandro::CSQLite3Recordset& row) { out = row.GetString(0); });
 }
 
-namespace {
-
-bool QueryDatedDepartment(std::string_view statement, const Vandro::SqlValues& values,
-                          std::optional<DatedDepartment>& out)
+// The index leads with the date: the statement walks the days from one end and stops at the person's first row.
+bool CAttendanceDetailManager::GetDepartmentOfDays(const std::string& personID, TimeT from, TimeT until,
+                                                   NearestDay nearest, std::optional<DatedDepartment>& out)
 {
     out.reset();
-    return Database().Query(statement, values, [&](const Vandro::CSQLite3Recordset& row) {
-        out = DatedDepartment{Fondel::TimeUtil::StrDatetime2TimeT(row.GetStringView(0)), row.GetString(1)};
-    });
-}
-
-} // namespace
-
-// The index leads with the date: each walks the days from the given one and stops at the person's first row.
-bool CAttendanceDetailManager::GetDepartmentBefore(const std::string& personID, TimeT from, TimeT before,
-                                                   std::optional<DatedDepartment>& out)
-{
-    return QueryDatedDepartment("SELECT AttendenceDate, DepartmentGUID FROM AttendanceDetail WHERE "
-                                "AttendenceDate >= ?2 AND AttendenceDate < ?3 AND PersonGUID = ?1 "
-                                "ORDER BY AttendenceDate DESC LIMIT 1",
-                                {personID, TimeT2StrDatetime(from), TimeT2StrDatetime(before)}, out);
-}
-
-bool CAttendanceDetailManager::GetDepartmentAfter(const std::string& personID, TimeT after, TimeT before,
-                                                  std::optional<DatedDepartment>& out)
-{
-    return QueryDatedDepartment("SELECT AttendenceDate, DepartmentGUID FROM AttendanceDetail WHERE "
-                                "AttendenceDate > ?2 AND AttendenceDate < ?3 AND PersonGUID = ?1 "
-                                "ORDER BY AttendenceDate LIMIT 1",
-                                {personID, TimeT2StrDatetime(after), TimeT2StrDatetime(before)}, out);
+    const std::string statement = std::string("SELECT AttendenceDate, DepartmentGUID FROM AttendanceDetail WHERE "
+                                              "AttendenceDate >= ?2 AND AttendenceDate < ?3 AND PersonGUID = ?1 "
+                                              "ORDER BY AttendenceDate") +
+                                  (nearest == NearestDay::Latest ? " DESC" : "") + " LIMIT 1";
+    return Database().Query(
+        statement, {personID, TimeT2StrDatetime(from), TimeT2StrDatetime(until)},
+        [&](const Vandro::CSQLite3Recordset& row) {
+            out = DatedDepartment{Fondel::TimeUtil::StrDatetime2TimeT(row.GetStringView(0)), row.GetString(1)};
+        });
 }
 
 bool CAttendanceDetailManager::QueryAttendanceDetail(const std::string& departmentID, const std::string& personID,

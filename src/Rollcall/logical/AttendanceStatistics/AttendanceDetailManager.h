@@ -33,13 +33,15 @@ public:
 
     /// The department that the person's details of the day are filed under; empty when there are none.
     [[nodiscard]] static bool GetDepartmentOfDay(const std::string& personID, TimeT day, std::string& out);
-    /// The department that the person's details of the latest day from `from` to before `before` are filed under,
-    /// and that day; nothing when there are none.
-    [[nodiscard]] static bool GetDepartmentBefore(const std::string& personID, TimeT from, TimeT before,
-                                                  std::optional<DatedDepartment>& out);
-    /// Likewise of the earliest day after `after` and before `before`.
-    [[nodiscard]] static bool GetDepartmentAfter(const std::string& personID, TimeT after, TimeT before,
-                                                 std::optional<DatedDepartment>& out);
+    enum class NearestDay
+    {
+        Latest,
+        Earliest
+    };
+    /// The department that the person's details of the latest, or the earliest, day from `from` to before `until`
+    /// are filed under, and that day; nothing when there are none.
+    [[nodiscard]] static bool GetDepartmentOfDays(const std::string& personID, TimeT from, TimeT until,
+                                                  NearestDay nearest, std::optional<DatedDepartment>& out);
     /// The latest day first; within a day by person, and a person's periods in the order in which they were stored.
     [[nodiscard]] static bool QueryAttendanceDetail(const std::string& departmentID, const std::string& personID,
                                                     TimeT start, TimeT end, std::vector<AttendanceDetailParam>& out);

@@ -35,9 +35,12 @@ bool NameDepartmentOfThen(const StaffRowInfo& person, TimeT day, TimeT lastSecon
         return true;
     std::optional<DatedDepartment> before;
     std::optional<DatedDepartment> after;
-    const TimeT lastSearched = std::min(moved, AddDays(day, DaysSearched + 1));
-    if (!CAttendanceDetailManager::GetDepartmentBefore(person.PersonGUID, AddDays(day, -DaysSearched), day, before) ||
-        !CAttendanceDetailManager::GetDepartmentAfter(person.PersonGUID, lastSecond, lastSearched, after))
+    using Nearest = CAttendanceDetailManager::NearestDay;
+    const TimeT untilSearched = std::min(moved, AddDays(day, DaysSearched + 1));
+    if (!CAttendanceDetailManager::GetDepartmentOfDays(person.PersonGUID, AddDays(day, -DaysSearched), day,
+                                                       Nearest::Latest, before) ||
+        !CAttendanceDetailManager::GetDepartmentOfDays(person.PersonGUID, lastSecond + 1, untilSearched,
+                                                       Nearest::Earliest, after))
         return false;
     out = Nearer(before, after, day);
     return true;
