@@ -31,6 +31,11 @@ enum class TemporaryForm
     Modify
 };
 
-QString RefusalText(const TemporaryRefusal& refusal, TemporaryForm form);
+/// A refusal to store nothing says what was passed over, and why.
+QString RefusalText(const TemporaryRefusal& refusal, TemporaryForm form,
+                    const std::vector<PassedOverDay>& passedOver = {});
+
+/// Says whose temporary days were not saved and why, one sentence for each reason; empty for none.
+QString PassedOverText(const std::vector<PassedOverDay>& passedOver);
 
 } // namespace Rollcall
