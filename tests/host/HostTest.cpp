@@ -1,4 +1,5 @@
 #include "Pellucor/RegisterFiles.h"
+#include "Tryssel/Schema.h"
 #include "support/Company.h"
 #include "support/FailingCall.h"
 #include "support/HostProcess.h"
@@ -645,7 +646,7 @@ TEST_F(HostProgram, UpgradesAnOlderDatabaseAndKeepsItsRows)
     EXPECT_THAT(Sql("SELECT * FROM BaseConfig"), ElementsAre(testing::MatchesRegex(R"(1\|26\|1\|0\|.*\|Acme\|1)")));
     EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), IsEmpty());
     EXPECT_THAT(Sql("SELECT name FROM pragma_index_list('FillCheck')"), testing::Not(IsEmpty()));
-    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("1"));
+    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre(std::to_string(Tryssel::SchemaVersion)));
     EXPECT_THAT(Sql("SELECT * FROM HolidayConfig"), ElementsAre("Fete|2026-03-20|2026-03-20"));
     EXPECT_THAT(Sql("SELECT sql FROM sqlite_schema WHERE name IN ('HolidayConfig', 'CheckPoint_CheckPointID')"),
                 testing::UnorderedElementsAre("CREATE TABLE HolidayConfig (HolidayName TEXT DEFAULT '', StartDate TEXT "
