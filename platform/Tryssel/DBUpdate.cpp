@@ -280,23 +280,21 @@ bool IsIndexOfOurs(Connection& database, const std::string& name, const std::str
                   {name}) == *index;
 }
 
-struct Object
-{
-    std::string Type, Name, TableName, Definition;
-};
-
 /// ANALYZE keeps what it learnt of the indexes in tables of SQLite's own, which hold data and run nothing.
-bool IsStatistics(const Object& table)
+bool IsStatistics(const std::string& table, const std::string& definition)
 {
-    return (table.Name == "sqlite_stat1" && table.Definition == "CREATE TABLE sqlite_stat1(tbl,idx,stat)") ||
-           (table.Name == "sqlite_stat4" &&
-            table.Definition == "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)");
+    return (table == "sqlite_stat1" && definition == "CREATE TABLE sqlite_stat1(tbl,idx,stat)") ||
+           (table == "sqlite_stat4" && definition == "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)");
 }
 
 /// Whatever else the file holds would run SQL of its own: a trigger at the next write, a view or a virtual table at
 /// the next read.
 void CheckObjectsAreOurs(Connection& database)
 {
+    struct Object
+    {
+        std::string Type, Name, TableName, Definition;
+    };
     std::vector<Object> objects;
     database.Execute("SELECT type, name, tbl_name, coalesce(sql, '') FROM main.sqlite_schema", {},
                      [&](const auto& row) {
@@ -304,7 +302,9 @@ void CheckObjectsAreOurs(Connection& database)
                      });
     for (const Object& object : objects) {
         const bool isVirtual = object.Type == "table" && !object.Definition.starts_with("CREATE TABLE");
-        const bool isOurs = object.Type == "table"   ? (!isVirtual && FindTable(object.Name)) || IsStatistics(object)
+        const bool isTableOfOurs =
+            !isVirtual && (FindTable(object.Name) || IsStatistics(object.Name, object.Definition));
+        const bool isOurs = object.Type == "table"   ? isTableOfOurs
                             : object.Type == "index" ? IsIndexOfOurs(database, object.Name, object.TableName)
                                                      : false;
         if (!isOurs) {
