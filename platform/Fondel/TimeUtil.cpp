@@ -107,6 +107,41 @@ char* PutTime(char* out, WallTime reading)
     return PutTwoDigits(out, time.seconds().count());
 }
 
+/// Whether the clock keeps one offset from the first moment to the last, looked at hour by hour.
+bool IsOffsetSteady(TimeT first, TimeT last)
+{
+    const TimeT offset = UtcOffsetAt(first);
+    for (TimeT moment = first; moment < last; moment += seconds(1h).count()) {
+        if (UtcOffsetAt(moment) != offset)
+            return false;
+    }
+    return UtcOffsetAt(last) == offset;
+}
+
+/// The first moment of the day of the text, when that day and the days beside it keep one offset, so that every
+/// reading of the day is that moment and its time of day. Texts of one day mostly follow each other, so the last day
+/// read is kept.
+std::optional<TimeT> StartOfSteadyDay(std::string_view dateText)
+{
+    struct KnownDay
+    {
+        std::string text;
+        TimeT start = 0;
+        bool isSteady = false;
+    };
+    thread_local KnownDay known;
+
+    if (dateText != known.text) {
+        const auto date = ParseDate(dateText);
+        if (!date)
+            return std::nullopt;
+        constexpr TimeT oneDay = seconds(days(1)).count();
+        const TimeT start = FromWallTime(*date);
+        known = {std::string(dateText), start, IsOffsetSteady(start - 2 * oneDay, start + 3 * oneDay)};
+    }
+    return known.isSteady ? std::optional(known.start) : std::nullopt;
+}
+
 } // namespace
 
 void PinZone()
@@ -180,12 +215,20 @@ std::string TimeT2StrTime(TimeT moment)
 
 TimeT StrDate2TimeT(std::string_view text)
 {
+    if (const auto start = StartOfSteadyDay(text.substr(0, DateLength)))
+        return *start;
     const auto date = ParseDate(text.substr(0, DateLength));
     return date ? FromWallTime(*date) : 0;
 }
 
 TimeT StrDatetime2TimeT(std::string_view text)
 {
+    if (text.size() == DateLength + 1 + TimeLength && text[DateLength] == ' ') {
+        const auto start = StartOfSteadyDay(text.substr(0, DateLength));
+        const auto time = ParseTime(text.substr(DateLength + 1));
+        if (start && time)
+            return *start + time->count();
+    }
     const auto reading = ParseDatetime(text);
     return reading ? FromWallTime(*reading) : 0;
 }
