@@ -119,25 +119,31 @@ bool IsOffsetSteady(TimeT first, TimeT last)
 }
 
 /// The first moment of the day of the text, when that day and the days beside it keep one offset, so that every
-/// reading of the day is that moment and its time of day. Texts of one day mostly follow each other, so the last day
-/// read is kept.
+/// reading of the day is that moment and its time of day. Rows read together hold a few days again and again, so the
+/// days are kept, each in a place of its own that its day of the month chooses.
 std::optional<TimeT> StartOfSteadyDay(std::string_view dateText)
 {
     struct KnownDay
     {
-        std::string text;
+        std::array<char, DateLength> text{}; // no date
         TimeT start = 0;
         bool isSteady = false;
     };
-    thread_local KnownDay known;
+    thread_local std::array<KnownDay, 64> knownDays;
 
-    if (dateText != known.text) {
+    if (dateText.size() != DateLength)
+        return std::nullopt;
+    const auto digit = [&](std::size_t position) { return static_cast<unsigned char>(dateText[position]); };
+    KnownDay& known = knownDays[(digit(6) * 31 + digit(8) * 10 + digit(9)) % knownDays.size()];
+    if (!std::ranges::equal(dateText, known.text)) {
         const auto date = ParseDate(dateText);
         if (!date)
             return std::nullopt;
         constexpr TimeT oneDay = seconds(days(1)).count();
         const TimeT start = FromWallTime(*date);
-        known = {std::string(dateText), start, IsOffsetSteady(start - 2 * oneDay, start + 3 * oneDay)};
+        std::ranges::copy(dateText, known.text.begin());
+        known.start = start;
+        known.isSteady = IsOffsetSteady(start - 2 * oneDay, start + 3 * oneDay);
     }
     return known.isSteady ? std::optional(known.start) : std::nullopt;
 }
