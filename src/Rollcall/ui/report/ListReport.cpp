@@ -4,6 +4,7 @@
 #include "ReportEngine/Fields.h"
 #include "logical/config/AttendanceConfigManager.h"
 #include "ui/common/Messages.h"
+#include "ui/common/ResultListModel.h"
 #include "ui/report/ReportFields.h"
 
 namespace Rollcall {
@@ -51,14 +52,14 @@ QStringList RecordLines(const QAbstractItemModel& model, const std::vector<int>&
     for (const int row : rows) {
         for (std::size_t place = 0; place < report.Columns.size(); ++place) {
             const ReportColumn& column = report.Columns[place];
-            QString text = model.index(row, column.Column).data().toString();
+            QString text = DisplayText(model, row, column.Column);
             if (column.IsDepartmentPath)
                 text = remembered(lastNameOfPath, text, LastNameOfPath);
             AppendField(line, column.CellWidth > 0 ? eliders[place](text) : text, place == 0);
         }
         if (report.WeekendDateColumn) {
             AppendField(line,
-                        remembered(colourOfDate, model.index(row, *report.WeekendDateColumn).data().toString(),
+                        remembered(colourOfDate, DisplayText(model, row, *report.WeekendDateColumn),
                                    [&](const QString& date) { return LineColour(date, config); }),
                         report.Columns.empty());
         }
