@@ -17,16 +17,13 @@
 #include "ui/statistics/OvertimeQueryWidget.h"
 #include "ui/statistics/StatisticalSummaryWidget.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <fcntl.h>
@@ -283,17 +280,6 @@ void MeasureStatisticalForms(CMeasurer& measurer, const Plan& plan, CBareDatabas
     measurer.MeasurePeak("punch", generate);
 }
 
-/// Answers the file dialog of the export with the path.
-void Export(QWidget& page, const QString& path)
-{
-    QTimer::singleShot(0, &page, [&path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    Click(page, "toolButton_exportProcess");
-}
-
 enum class Exported
 {
     No,
@@ -316,7 +302,7 @@ void MeasureQueryPage(CMeasurer& measurer, const Plan& plan, CBareDatabase& bare
     const QTemporaryDir folder;
     const QString path = folder.filePath(QString::fromStdString(name) + ".csv");
     measurer.MeasureFile(
-        name + "_export", path, [&] { Export(page, path); }, ReadRows(bare, reads, first, plan.LastDay));
+        name + "_export", path, [&] { ExportTo(page, path); }, ReadRows(bare, reads, first, plan.LastDay));
 }
 
 /// Every person has a fill check on one day, so that the list of fill checks has something to show.
