@@ -194,6 +194,22 @@ TEST_F(ShiftConfigDlgTest, ANumberTypedPastItsRangeIsKeptAndRefusedAtSaveAtItsFi
               std::tuple(480, 30, 1.5F, 15));
 }
 
+TEST_F(ShiftConfigDlgTest, ATimeRateThatIsNoNumberIsRefusedAtItsField)
+{
+    Open();
+    ClickTab(ShiftConfigDlg::TimeFrameTab);
+    Press("toolButton_add_1");
+    SetTime(*m_dialog, "timeEdit_onDuty", "08:00");
+    SetTime(*m_dialog, "timeEdit_offDuty", "17:00");
+    Press("checkBox_hour");
+    Enter("timeRate", ".");
+    EXPECT_EQ(Save(), Texts{});
+    EXPECT_EQ(TakeHints(),
+              Texts{"lineEdit_timeRate: Save failed, the number should be within the range 0.00 to 10.00."});
+    EXPECT_TRUE(Find(*m_dialog, "lineEdit_timeRate").hasFocus());
+    EXPECT_THAT(CTimePeriodManager().GetAllTimePeriods(), testing::IsEmpty());
+}
+
 TEST_F(ShiftConfigDlgTest, ANumberStoredPastItsRangeDoesNotStopTheTimeFrameBeingSaved)
 {
     // As the host's service may store it, in a field that is disabled while no check-in is required.
