@@ -22,6 +22,7 @@ CMultilevelComboBox::CMultilevelComboBox(QWidget* parent)
     addItem({});
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(12);
+    TakeWheelOnlyWithFocus(*this);
 
     m_pPopup->setObjectName("treePopup");
     m_pPopup->setFrameShape(QFrame::StyledPanel);

@@ -374,7 +374,12 @@ TEST_F(Toolkit, TheWheelTurnsOnlyTheFieldThatHasTheFocusAndScrollsThePageElsewhe
     auto* unit = new CComboBox;
     unit->addItems({"Day", "Week", "Month"});
     offDuty->setTime({17, 0});
-    for (QWidget* field : std::initializer_list<QWidget*>{name, offDuty, unit})
+    auto* department = new CMultilevelComboBox;
+    auto* departments = new QStandardItemModel(sheet);
+    departments->appendRow(new QStandardItem("Head office"));
+    department->SetModel(departments);
+    department->SetCurrentIndex(departments->index(0, 0));
+    for (QWidget* field : std::initializer_list<QWidget*>{name, offDuty, unit, department})
         layout->addWidget(field);
     layout->addSpacing(2000);
     page.setWidget(sheet);
@@ -383,7 +388,7 @@ TEST_F(Toolkit, TheWheelTurnsOnlyTheFieldThatHasTheFocusAndScrollsThePageElsewhe
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     name->setFocus();
 
-    for (QWidget* field : std::initializer_list<QWidget*>{offDuty, unit})
+    for (QWidget* field : std::initializer_list<QWidget*>{offDuty, unit, department})
         TurnWheel(*field, -2);
     EXPECT_EQ(offDuty->time(), QTime(17, 0));
     EXPECT_EQ(unit->currentText(), "Day");

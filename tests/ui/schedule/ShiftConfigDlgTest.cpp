@@ -58,6 +58,17 @@ protected:
         m_dialog->show();
     }
 
+    /// A new time frame from 08:00 to 17:00 with hourly pay on, not saved yet.
+    void AddHourlyTimeFrame()
+    {
+        Open();
+        ClickTab(ShiftConfigDlg::TimeFrameTab);
+        Press("toolButton_add_1");
+        SetTime(*m_dialog, "timeEdit_onDuty", "08:00");
+        SetTime(*m_dialog, "timeEdit_offDuty", "17:00");
+        Press("checkBox_hour");
+    }
+
     void Press(const QString& name) { Click(*m_dialog, name); }
     void Enter(const QString& name, const QString& text) { Type(*m_dialog, "lineEdit_" + name, text); }
     QString TextOf(const QString& name) { return Find<QLineEdit>(*m_dialog, "lineEdit_" + name).text(); }
@@ -157,12 +168,7 @@ TEST_F(ShiftConfigDlgTest, EveryFieldOfATimeFrameIsStored)
 
 TEST_F(ShiftConfigDlgTest, ANumberTypedPastItsRangeIsKeptAndRefusedAtSaveAtItsField)
 {
-    Open();
-    ClickTab(ShiftConfigDlg::TimeFrameTab);
-    Press("toolButton_add_1");
-    SetTime(*m_dialog, "timeEdit_onDuty", "08:00");
-    SetTime(*m_dialog, "timeEdit_offDuty", "17:00");
-    Press("checkBox_hour");
+    AddHourlyTimeFrame();
     const struct
     {
         const char* field;
@@ -192,6 +198,17 @@ TEST_F(ShiftConfigDlgTest, ANumberTypedPastItsRangeIsKeptAndRefusedAtSaveAtItsFi
         CTimePeriodManager().GetTimePeriod(CTimePeriodManager().GetAllTimePeriods().at(0).ID);
     EXPECT_EQ(std::tuple(stored.LeastOnMinutes, stored.EndSignInTime, stored.TimeRate, stored.RoundingUnit),
               std::tuple(480, 30, 1.5F, 15));
+}
+
+TEST_F(ShiftConfigDlgTest, ATimeRateThatIsNoNumberIsRefusedAtItsField)
+{
+    AddHourlyTimeFrame();
+    Enter("timeRate", ".");
+    EXPECT_EQ(Save(), Texts{});
+    EXPECT_EQ(TakeHints(),
+              Texts{"lineEdit_timeRate: Save failed, the number should be within the range 0.00 to 10.00."});
+    EXPECT_TRUE(Find(*m_dialog, "lineEdit_timeRate").hasFocus());
+    EXPECT_THAT(CTimePeriodManager().GetAllTimePeriods(), testing::IsEmpty());
 }
 
 TEST_F(ShiftConfigDlgTest, ANumberStoredPastItsRangeDoesNotStopTheTimeFrameBeingSaved)

@@ -24,6 +24,14 @@ std::uint16_t ReadMinutes(const QLineEdit& edit)
     return std::min<uint>(minutes, std::numeric_limits<std::uint16_t>::max());
 }
 
+/// A text that is no number, such as a lone point, lies within no range.
+float ReadRate(const QLineEdit& edit)
+{
+    bool isNumber = false;
+    const float rate = edit.text().toFloat(&isNumber);
+    return isNumber || edit.text().isEmpty() ? rate : std::numeric_limits<float>::quiet_NaN();
+}
+
 } // namespace
 
 CTimeFramePage::CTimeFramePage(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TimeFramePage>())
@@ -61,7 +69,7 @@ TimeFrameInput CTimeFramePage::CollectTimePeriodFromForm()
 {
     TimeFrameInput input{.Period = m_loaded};
     input.Period.Name = HalvexGUIToolkit::ConvertFromUnicode(TrimText(m_ui->lineEdit_timeFrameName));
-    input.Period.TimeRate = m_ui->lineEdit_timeRate->text().toFloat();
+    input.Period.TimeRate = ReadRate(*m_ui->lineEdit_timeRate);
     for (const auto& [edit, member] : m_minutes)
         input.Period.*member = ReadMinutes(*edit);
     for (const auto& [edit, member] : m_times) {
