@@ -14,15 +14,6 @@ constexpr std::size_t MaxListedSubTypes = 40;
 constexpr int WholeDayMinutes = 1440;
 constexpr int WorkingDayMinutes = 480;
 
-/// In the order of the record, which is that of the rules page's fields.
-constexpr int AttendanceRuleConfigParam::*RulesMinutes[] = {
-    &AttendanceRuleConfigParam::LeastWorkMinutes,       &AttendanceRuleConfigParam::LateMinutes,
-    &AttendanceRuleConfigParam::LeaveEarlyMinutes,      &AttendanceRuleConfigParam::BeforeCheckIn,
-    &AttendanceRuleConfigParam::AfterCheckIn,           &AttendanceRuleConfigParam::BeforeCheckOut,
-    &AttendanceRuleConfigParam::AfterCheckOut,          &AttendanceRuleConfigParam::CountLateMinutes,
-    &AttendanceRuleConfigParam::CountLeaveEarlyMinutes, &AttendanceRuleConfigParam::CountOvertimeMinutes,
-    &AttendanceRuleConfigParam::OvertimeMaxMinutes,     &AttendanceRuleConfigParam::NonworkdaysOvertime};
-
 bool HaveSameDates(const HolidayConfigParam& first, const HolidayConfigParam& second)
 {
     return first.StartDate == second.StartDate && first.EndDate == second.EndDate;
@@ -42,6 +33,19 @@ std::set<TimeT> RecalculableDaysOf(const std::vector<HolidayConfigParam>& holida
 }
 
 } // namespace
+
+std::span<int AttendanceRuleConfigParam::*const> RulesMinutes()
+{
+    // In the order of the record, which is that of the rules page's fields.
+    static constexpr int AttendanceRuleConfigParam::*minutes[] = {
+        &AttendanceRuleConfigParam::LeastWorkMinutes,       &AttendanceRuleConfigParam::LateMinutes,
+        &AttendanceRuleConfigParam::LeaveEarlyMinutes,      &AttendanceRuleConfigParam::BeforeCheckIn,
+        &AttendanceRuleConfigParam::AfterCheckIn,           &AttendanceRuleConfigParam::BeforeCheckOut,
+        &AttendanceRuleConfigParam::AfterCheckOut,          &AttendanceRuleConfigParam::CountLateMinutes,
+        &AttendanceRuleConfigParam::CountLeaveEarlyMinutes, &AttendanceRuleConfigParam::CountOvertimeMinutes,
+        &AttendanceRuleConfigParam::OvertimeMaxMinutes,     &AttendanceRuleConfigParam::NonworkdaysOvertime};
+    return minutes;
+}
 
 std::optional<CheckPointFault> CheckCheckPoint(const CheckPointParam& candidate, const std::string& modifiedID,
                                                const std::vector<CheckPointParam>& stored)
@@ -149,7 +153,7 @@ int MostMinutes(int AttendanceRuleConfigParam::*minutes)
 std::optional<RulesRefusal> CheckAttendanceRules(const AttendanceRuleConfigParam& rules,
                                                  const AttendanceRuleConfigParam& stored)
 {
-    for (int AttendanceRuleConfigParam::*minutes : RulesMinutes) {
+    for (int AttendanceRuleConfigParam::*minutes : RulesMinutes()) {
         const bool kept = rules.*minutes == stored.*minutes;
         if (!kept && (rules.*minutes < 0 || rules.*minutes > MostMinutes(minutes)))
             return RulesRefusal{RulesFault::MinutesOutOfRange, minutes};

@@ -3,6 +3,7 @@
 #include "logical/config/ConfigRecords.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 // What the settings accept: the attendance rules, and the lists of check points, holidays and leave types.
@@ -86,6 +87,8 @@ struct RulesRefusal
     bool operator==(RulesFault rule) const { return Rule == rule; }
 };
 
+/// The fields of minutes of the attendance rules, in the order in which their ranges are checked.
+std::span<int AttendanceRuleConfigParam::*const> RulesMinutes();
 /// The most minutes that a field of the attendance rules takes.
 int MostMinutes(int AttendanceRuleConfigParam::*minutes);
 /// Every field of minutes lies within its range, the first out of it in the order of the fields named; a field that

@@ -60,9 +60,10 @@ bool CHolidaySettingDialog::ShowRefusal(HolidayFault refusal)
     }
     case HolidayFault::Overlaps:
         return Refuse(m_ui->pStartTime, tr("The dates are repeated or overlapped."));
-    default:
-        return false;
+    case HolidayFault::TooMany: // told by the list, which has no room to add to
+        break;
     }
+    return false;
 }
 
 } // namespace Rollcall

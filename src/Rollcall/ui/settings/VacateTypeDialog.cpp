@@ -43,9 +43,11 @@ bool CVacateTypeDialog::ShowRefusal(VacateTypeFault refusal)
                                                                     : tr("The sub vacate types cannot be empty."));
     case VacateTypeFault::NameTaken:
         return Refuse(m_ui->m_pEditName, tr("Duplicated vacate type name."));
-    default:
-        return false;
+    case VacateTypeFault::TooManyMainTypes: // told by the list, which has no room to add to
+    case VacateTypeFault::TooManySubTypes:
+        break;
     }
+    return false;
 }
 
 } // namespace Rollcall
