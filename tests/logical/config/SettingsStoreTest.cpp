@@ -229,6 +229,14 @@ TEST_F(SettingsStore, NoOtherWriterComesBetweenACheckAndItsWrite)
              return SaveTemporaryDays(night).Refusal ==
                     TemporaryRefusal{.StaffID = "ann", .AdjacentDay = At("2026-03-15")};
          }},
+        {"the least work time that a save keeps, past its range",
+         "UPDATE AttendanceRuleConfig SET LeastWorkMinutes = 0",
+         [] { return CAttendanceConfigManager::Instance()->LoadAll(); },
+         [] {
+             const AttendanceRuleConfigParam rules = CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig();
+             return SaveAttendanceRules(rules).Refusal ==
+                    RulesRefusal{RulesFault::MinutesOutOfRange, &AttendanceRuleConfigParam::LeastWorkMinutes};
+         }},
         {"the last time periods",
          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
          " INSERT INTO TimePeriod (ID, Name, EnableDate, OnTime, OffTime)"
@@ -239,7 +247,9 @@ TEST_F(SettingsStore, NoOtherWriterComesBetweenACheckAndItsWrite)
              return CreateServiceShift(shift).Refusal == ServiceLimit::TimePeriods;
          }},
     };
-    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("am")) &&
+    Sql("UPDATE AttendanceRuleConfig SET LeastWorkMinutes = 2000");
+    ASSERT_TRUE(CAttendanceConfigManager::Instance()->LoadAll() &&
+                CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("am")) &&
                 CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("night", "22:00", "10:00")) &&
                 CTempArrangeManager::Instance()->LoadAll() && CPersonArrangeManager::Instance()->LoadAll());
     StoreShift("day");
