@@ -1,6 +1,7 @@
 #include "ui/schedule/ShiftPage.h"
 
 #include "HalvexGUIToolkit/TextConversion.h"
+#include "Tryssel/Schema.h"
 #include "controller/ModelMananger.h"
 #include "logical/database/DateHelpers.h"
 #include "logical/schedule/ShiftValidation.h"
@@ -38,7 +39,7 @@ CShiftPage::CShiftPage(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
     m_ui->label_startUsing->hide();
     InUseFromField(*m_ui)->hide();
     AppendColon({m_ui->label_shiftName, m_ui->label_cycleUnit});
-    LimitLength(m_ui->lineEdit_shiftName, 1, MaxNameLength);
+    LimitLength(m_ui->lineEdit_shiftName, 1, Tryssel::Longest::Name);
     for (const QString& unit : {tr("Day"), tr("Week"), tr("Month")})
         m_ui->comboBox_cycleUnit->AddItem(unit, unit);
 

@@ -1,6 +1,7 @@
 #include "ui/schedule/TimeFramePage.h"
 
 #include "HalvexGUIToolkit/TextConversion.h"
+#include "Tryssel/Schema.h"
 #include "logical/database/DateHelpers.h"
 #include "ui/common/Fields.h"
 #include "ui_TimeFramePage.h"
@@ -103,7 +104,7 @@ void CTimeFramePage::BindControls()
 
 void CTimeFramePage::LimitInput()
 {
-    LimitLength(m_ui->lineEdit_timeFrameName, 1, MaxNameLength);
+    LimitLength(m_ui->lineEdit_timeFrameName, 1, Tryssel::Longest::Name);
     for (const auto& [edit, member] : m_minutes)
         LimitToRange(edit, edit == m_ui->lineEdit_timeUnit ? 1 : 0, MaxMinutes);
     m_ui->lineEdit_timeRate->setValidator(new QRegExpValidator(QRegExp("10|([0-9]{0,1}[.][0-9]{1,2})"), this));

@@ -2,6 +2,7 @@
 
 #include "Pellucor/PublicClientController.h"
 #include "Pellucor/ZentDeviceManagerModel.h"
+#include "Tryssel/Schema.h"
 #include "logical/config/CheckPointManager.h"
 #include "ui/common/Fields.h"
 #include "ui_CheckPointConfigDlg.h"
@@ -35,9 +36,9 @@ CheckPointConfigDlg::CheckPointConfigDlg(std::string checkPointID, QWidget* pare
     const bool modifies = !m_strCheckPointID.empty();
     SetPurpose(modifies ? tr("Modify Attendance Check Point") : tr("Add Attendance Check Point"), modifies);
     AppendColon({m_ui->label_cpName, m_ui->label_cr, m_ui->label_cpt, m_ui->label_gp, m_ui->label_cpd});
-    LimitLength(m_ui->lineEdit_name, 1, CheckPointParam::TextLimit);
-    LimitLength(m_ui->lineEdit_gp, 0, CheckPointParam::TextLimit);
-    LimitLength(m_ui->textEdit_describe, CheckPointParam::DescriptionLimit);
+    LimitLength(m_ui->lineEdit_name, 1, Tryssel::Longest::Name);
+    LimitLength(m_ui->lineEdit_gp, 0, Tryssel::Longest::Name);
+    LimitLength(m_ui->textEdit_describe, Tryssel::Longest::Remark);
 
     m_ui->comboBox_cardReader->SetModel(m_pDeviceModel);
     for (const CheckPointType type : {CheckPointType::CheckIn, CheckPointType::CheckOut, CheckPointType::Both})

@@ -1,5 +1,6 @@
 #include "ui/settings/HolidaySettingDialog.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/config/HolidayConfigManager.h"
 #include "logical/config/SettingsRules.h"
 #include "logical/database/DateHelpers.h"
@@ -8,12 +9,6 @@
 
 namespace Rollcall {
 
-namespace {
-
-constexpr int NameLength = 64;
-
-} // namespace
-
 CHolidaySettingDialog::CHolidaySettingDialog(std::optional<HolidayConfigParam> modified, QWidget* parent)
     : CEntryDialog(parent), m_ui(std::make_unique<Ui_HolidaySettingDialog>()), m_modified(std::move(modified))
 {
@@ -21,7 +16,7 @@ CHolidaySettingDialog::CHolidaySettingDialog(std::optional<HolidayConfigParam> m
     setFixedSize(320, 230);
     SetPurpose(m_modified ? tr("Modify Holiday") : tr("Add Holiday"), m_modified.has_value());
     AppendColon({m_ui->labelName, m_ui->label_startDate, m_ui->label_stopDate});
-    LimitLength(m_ui->m_pEditName, 1, NameLength);
+    LimitLength(m_ui->m_pEditName, 1, Tryssel::Longest::Name);
     m_ui->m_pEditName->setFocus();
     if (m_modified) {
         m_ui->m_pEditName->setText(QString::fromStdString(m_modified->HolidayName));

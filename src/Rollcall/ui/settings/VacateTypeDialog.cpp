@@ -1,16 +1,11 @@
 #include "ui/settings/VacateTypeDialog.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/config/VacateTypeManager.h"
 #include "ui/common/Fields.h"
 #include "ui_VacateTypeDialog.h"
 
 namespace Rollcall {
-
-namespace {
-
-constexpr int NameLength = 64;
-
-} // namespace
 
 CVacateTypeDialog::CVacateTypeDialog(Level level, std::string oldName, QWidget* parent)
     : CEntryDialog(parent), m_ui(std::make_unique<Ui_VacateTypeDialog>()), m_level(level), m_oldName(std::move(oldName))
@@ -23,7 +18,8 @@ CVacateTypeDialog::CVacateTypeDialog(Level level, std::string oldName, QWidget* 
         SetPurpose(modifies ? tr("Modify Vacate Main Type") : tr("Add Vacate Main Type"), modifies);
     else
         SetPurpose(modifies ? tr("Modify Vacate Sub Type") : tr("Add Vacate Sub Type"), modifies);
-    LimitLength(m_ui->m_pEditName, 1, NameLength, level == Level::SubType ? QString(SubTypeSeparator) : QString());
+    LimitLength(m_ui->m_pEditName, 1, Tryssel::Longest::Name,
+                level == Level::SubType ? QString(SubTypeSeparator) : QString());
     m_ui->m_pEditName->setText(QString::fromStdString(m_oldName));
     m_ui->m_pEditName->setFocus();
 }
