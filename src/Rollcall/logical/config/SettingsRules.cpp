@@ -1,7 +1,9 @@
 #include "logical/config/SettingsRules.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/calculation/Recalculation.h"
 #include "logical/config/VacateTypeManager.h"
+#include "logical/database/StoredText.h"
 
 #include <set>
 
@@ -54,6 +56,12 @@ std::optional<CheckPointFault> CheckCheckPoint(const CheckPointParam& candidate,
         return CheckPointFault::NoCardReader;
     if (candidate.CheckPointName.empty())
         return CheckPointFault::NoName;
+    if (!FitsIn(candidate.CheckPointName, Tryssel::Longest::Name))
+        return CheckPointFault::NameTooLong;
+    if (!FitsIn(candidate.DoorPosition, Tryssel::Longest::Name))
+        return CheckPointFault::DoorPositionTooLong;
+    if (!FitsIn(candidate.CheckPointDesc, Tryssel::Longest::Remark))
+        return CheckPointFault::DescriptionTooLong;
     for (const CheckPointParam& other : stored) {
         if (other.CheckPointID == modifiedID)
             continue;
@@ -78,6 +86,8 @@ std::optional<HolidayFault> CheckHoliday(const HolidayConfigParam& candidate,
 {
     if (candidate.HolidayName.empty())
         return HolidayFault::NoName;
+    if (!FitsIn(candidate.HolidayName, Tryssel::Longest::Name))
+        return HolidayFault::NameTooLong;
     if (candidate.StartDate > candidate.EndDate)
         return HolidayFault::StartsAfterEnd;
     if (candidate.StartDate < GetThreeMonthsAgo())
@@ -135,6 +145,8 @@ std::optional<VacateTypeFault> CheckVacateTypeName(const std::string& name, cons
 {
     if (name.empty())
         return VacateTypeFault::NoName;
+    if (!FitsIn(name, Tryssel::Longest::Name))
+        return VacateTypeFault::NameTooLong;
     const bool taken =
         name != oldName && std::ranges::any_of(stored, [&](const VacateTypeConfigParam& type) {
             return type.VacateMainType == name || std::ranges::count(SplitSubTypes(type.VacateSubType), name) > 0;

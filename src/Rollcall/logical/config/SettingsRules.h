@@ -9,10 +9,14 @@
 // What the settings accept: the attendance rules, and the lists of check points, holidays and leave types.
 namespace Rollcall {
 
+/// A text too long has more characters than Tryssel::Longest allows its kind.
 enum class CheckPointFault
 {
     NoCardReader,
     NoName,
+    NameTooLong,
+    DoorPositionTooLong,
+    DescriptionTooLong,
     CardReaderTaken,
     NameTaken
 };
@@ -27,6 +31,7 @@ enum class HolidayFault
 {
     TooMany, ///< MaxHolidays are stored, and the candidate is a new one
     NoName,
+    NameTooLong, ///< more characters than Tryssel::Longest::Name
     StartsAfterEnd,
     StartsTooEarly, ///< before the three-month window
     Overlaps
@@ -61,6 +66,7 @@ enum class VacateTypeFault
     TooManyMainTypes, ///< MaxMainTypes are listed
     TooManySubTypes,  ///< MaxSubTypes are stored
     NoName,
+    NameTooLong, ///< more characters than Tryssel::Longest::Name
     NameTaken
 };
 

@@ -74,6 +74,12 @@ bool CheckPointConfigDlg::ShowRefusal(CheckPointFault refusal)
         return Refuse(m_ui->comboBox_cardReader, tr("Please select Card Reader."));
     case CheckPointFault::NoName:
         return Refuse(m_ui->lineEdit_name, tr("The attendance checking point name can not be empty."));
+    case CheckPointFault::NameTooLong:
+        return RefuseLength(m_ui->lineEdit_name, Tryssel::Longest::Name);
+    case CheckPointFault::DoorPositionTooLong:
+        return RefuseLength(m_ui->lineEdit_gp, Tryssel::Longest::Name);
+    case CheckPointFault::DescriptionTooLong:
+        return RefuseLength(m_ui->textEdit_describe, Tryssel::Longest::Remark);
     case CheckPointFault::CardReaderTaken:
         return Refuse(m_ui->comboBox_cardReader, tr("Card Reader is existed."));
     case CheckPointFault::NameTaken:

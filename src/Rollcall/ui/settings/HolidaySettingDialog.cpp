@@ -46,6 +46,8 @@ bool CHolidaySettingDialog::ShowRefusal(HolidayFault refusal)
     switch (refusal) {
     case HolidayFault::NoName:
         return Refuse(m_ui->m_pEditName, tr("Holiday name cannot be empty."));
+    case HolidayFault::NameTooLong:
+        return RefuseLength(m_ui->m_pEditName, Tryssel::Longest::Name);
     case HolidayFault::StartsAfterEnd:
         return Refuse(m_ui->pStartTime, tr("Start date cannot be later than the end date."));
     case HolidayFault::StartsTooEarly: {

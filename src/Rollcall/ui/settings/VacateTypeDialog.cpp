@@ -37,6 +37,8 @@ bool CVacateTypeDialog::ShowRefusal(VacateTypeFault refusal)
     case VacateTypeFault::NoName:
         return Refuse(m_ui->m_pEditName, m_level == Level::MainType ? tr("The main vacate types cannot be empty.")
                                                                     : tr("The sub vacate types cannot be empty."));
+    case VacateTypeFault::NameTooLong:
+        return RefuseLength(m_ui->m_pEditName, Tryssel::Longest::Name);
     case VacateTypeFault::NameTaken:
         return Refuse(m_ui->m_pEditName, tr("Duplicated vacate type name."));
     case VacateTypeFault::TooManyMainTypes: // told by the list, which has no room to add to

@@ -154,6 +154,7 @@ bool VacateTypeWidget::ShowRefusal(VacateTypeFault refusal, CVacateTypeDialog* d
         ShowNotice(tr("Up to %1 sub vacate types can be added.").arg(MaxSubTypes), this);
         return false;
     case VacateTypeFault::NoName:
+    case VacateTypeFault::NameTooLong:
     case VacateTypeFault::NameTaken:
         break;
     }
