@@ -1,6 +1,5 @@
 #include "Host/Plugin.h"
 
-#include "Fondel/FileUtil.h"
 #include "Pellucor/DBFramework.h"
 #include "Pellucor/PublicClientController.h"
 
@@ -29,23 +28,9 @@ corvane::IClientAppPluginAPI* Load()
 
 } // namespace
 
-CPlugin::CFolderInUse::CFolderInUse(const std::string& folder)
+CPlugin::CPlugin(Purpose purpose, const std::string& folder) : m_api(Load())
 {
-    if (folder.empty())
-        return;
-    m_site = Fondel::FileUtil::GetCurExeDirUtf8();
-    Fondel::FileUtil::SetCurExeDirUtf8(folder);
-}
-
-CPlugin::CFolderInUse::~CFolderInUse()
-{
-    if (!m_site.empty())
-        Fondel::FileUtil::SetCurExeDirUtf8(m_site);
-}
-
-CPlugin::CPlugin(Purpose purpose, const std::string& folder) : m_folder(folder), m_api(Load())
-{
-    if (!m_api->Init()) {
+    if (!(folder.empty() ? m_api->Init() : m_api->InitIn(folder))) {
         Fail(m_api->GetPluginID() +
              (purpose == Purpose::Restore ? " did not start for the restore" : " did not start") +
              "; rollcall.log in the site folder says why");

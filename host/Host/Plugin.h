@@ -20,7 +20,7 @@ public:
     };
 
     /// The plug-in finds its database in the program folder. A restore names the folder of its own, where the plug-in
-    /// makes the new database, and the program folder is the site's again once the plug-in has ended.
+    /// makes the new database.
     explicit CPlugin(Purpose purpose = Purpose::ShowPage, const std::string& folder = {});
     ~CPlugin();
 
@@ -30,18 +30,6 @@ public:
     std::string Import(const QString& savedDatabase);
 
 private:
-    /// Names the program folder while it lives, unless it is given none.
-    class CFolderInUse : private Fondel::CNoncopyable
-    {
-    public:
-        explicit CFolderInUse(const std::string& folder);
-        ~CFolderInUse();
-
-    private:
-        std::string m_site; ///< the program folder before; empty when it stays
-    };
-
-    const CFolderInUse m_folder;
     corvane::IClientAppPluginAPI* m_api;
 };
 

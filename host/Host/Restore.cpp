@@ -4,7 +4,6 @@
 #include "Host/Plugin.h"
 #include "Pellucor/DBFramework.h"
 #include "Tryssel/DBUpdate.h"
-#include "Vandro/SQLite3Conn.h"
 
 #include <QTemporaryDir>
 
@@ -36,15 +35,11 @@ Restored RestoreInto(const std::string& site, const QString& savedDatabase)
     const std::string folder = draft.path().toStdString() + "/";
 
     std::string name;
-    const int failedWrites = Vandro::CSQLite3Conn::FailedWrites();
     try {
         name = CPlugin(CPlugin::Purpose::Restore, folder).Import(savedDatabase);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(error.what() + std::string(NothingRestored));
     }
-    // The plug-in starts on the draft, and what it stores there as it starts may not have reached the disk.
-    if (Vandro::CSQLite3Conn::FailedWrites() != failedWrites)
-        throw std::runtime_error(Vandro::CSQLite3Conn::LatestFailedWrite() + NothingRestored);
 
     Tryssel::CDBUpdate update;
     // The folder may come to hold the only copy of the former database's files.

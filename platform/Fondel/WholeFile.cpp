@@ -1,8 +1,8 @@
 #include "Fondel/WholeFile.h"
 
 #include "Fondel/FileUtil.h"
+#include "Fondel/OpenFolder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -85,23 +85,13 @@ void RemoveIfLeft(int folder, const std::string& draft)
 /// A process that was killed, or lost its power, while it wrote the target left its draft beside it.
 void RemoveLeftDrafts(int folder, const std::string& name)
 {
-    // A descriptor of its own, whose place in the listing no other reader moves.
-    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
-    if (!entries) {
-        if (listed >= 0)
-            close(listed);
-        return;
-    }
     const std::string prefix = DraftPrefix(name);
-    while (const dirent* entry = readdir(entries)) {
-        const std::string found = entry->d_name;
+    for (const std::string& found : ListFolder(folder)) {
         struct stat file = {};
         if (IsDraftName(found, prefix) && fstatat(folder, found.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(file.st_mode))
             RemoveIfLeft(folder, found);
     }
-    closedir(entries);
 }
 
 /// Takes the lock that tells others that the draft is at work. False when somebody took the draft for a left one

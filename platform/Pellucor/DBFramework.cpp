@@ -19,26 +19,21 @@ namespace {
 
 QString lastError;
 
-std::string PathOf(const std::string& name)
-{
-    return Fondel::FileUtil::GetCurExeDirUtf8() + name;
-}
-
-std::vector<std::string> FoldersOfCutRestores()
+std::vector<std::string> FoldersOfCutRestores(const std::string& folder)
 {
     std::vector<std::string> folders;
-    const QDir site(QString::fromStdString(Fondel::FileUtil::GetCurExeDirUtf8()));
+    const QDir site(QString::fromStdString(folder));
     for (const QString& name : site.entryList({QString(RestoringFolderPrefix) + '*'}, QDir::Dirs | QDir::Hidden))
         folders.push_back(site.filePath(name).toStdString());
     return folders;
 }
 
 /// The folder of a restore is left only when it was killed, or the power failed.
-void SettleCutRestores(const std::string& database)
+void SettleCutRestores(const std::string& site, const std::string& database)
 {
-    for (const std::string& folder : FoldersOfCutRestores()) {
+    for (const std::string& folder : FoldersOfCutRestores(site)) {
         Tryssel::CDBUpdate update;
-        const std::string replaced = Tryssel::UnusedReplacedFolder(Fondel::FileUtil::GetCurExeDirUtf8());
+        const std::string replaced = Tryssel::UnusedReplacedFolder(site);
         if (update.SettleInstall(folder, database, replaced))
             Fondel::Log().Info("DBFramework", "Settled what a restore that was cut short left in " + folder);
         else
@@ -88,11 +83,11 @@ void KeepFilesPrivate(const std::string& database)
 
 } // namespace
 
-bool CDBCheckImplHelper::CheckSingleDBExisted(QString& message, const std::string& name)
+bool CDBCheckImplHelper::CheckSingleDBExisted(QString& message, const std::string& folder, const std::string& name)
 {
-    const std::string path = PathOf(name);
+    const std::string path = folder + name;
     if (const QFileInfo file(QString::fromStdString(path)); file.exists() || file.isSymLink()) {
-        SettleCutRestores(path);
+        SettleCutRestores(folder, path);
         if (const std::string refusal = RefusalOfFiles(path); !refusal.empty()) {
             message = QString::fromStdString(refusal);
             return false;
@@ -103,7 +98,7 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& message, const std::strin
         return true;
     }
     // An empty database in its place would be taken for the data of the site.
-    if (const std::vector<std::string> cut = FoldersOfCutRestores(); !cut.empty()) {
+    if (const std::vector<std::string> cut = FoldersOfCutRestores(folder); !cut.empty()) {
         message = QString::fromStdString(path + ": the database is missing, and " + cut.front() +
                                          " is left by a restore that was cut short; restore again");
         return false;
@@ -129,12 +124,16 @@ int CDBCheckOperation::Exec()
     return 1;
 }
 
-bool CDBImportImplHelper::ImportSingleDB2x(QString& message, const QString& path, const std::string& name)
+bool CDBImportImplHelper::ImportSingleDB2x(QString& message, const QString& path, const std::string& folder,
+                                           const std::string& name)
 {
     Tryssel::CDBUpdate update;
-    if (update.ImportData(path.toStdString(), PathOf(name)))
-        return true;
-    lastError = message = QString::fromStdString(update.GetLastErrorMsg());
+    return update.ImportData(path.toStdString(), folder + name) || RefuseImport(message, update.GetLastErrorMsg());
+}
+
+bool CDBImportImplHelper::RefuseImport(QString& message, const std::string& reason)
+{
+    lastError = message = QString::fromStdString(reason);
     return false;
 }
 

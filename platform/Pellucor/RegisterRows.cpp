@@ -2,6 +2,7 @@
 
 #include "Fondel/TimeUtil.h"
 #include "Pellucor/CsvFile.h"
+#include "Tryssel/Schema.h"
 
 #include <QString>
 
@@ -14,22 +15,27 @@ namespace {
 
 using corvane::PersonGender;
 
-constexpr std::size_t MaxIDLength = 64;
+using Tryssel::Longest::ID;
+
+std::string IDLengthRefusal()
+{
+    return "the id must have 1 to " + std::to_string(ID) + " characters";
+}
 
 std::size_t CharacterCount(std::string_view utf8);
 
 const std::string& CheckedID(const std::string& id)
 {
     if (id.empty())
-        throw CBadRow("the id must have 1 to 64 characters");
+        throw CBadRow(IDLengthRefusal());
     return CheckedIDLength(id);
 }
 
 /// A reference longer than any ID names none, and is refused without being quoted.
 const std::string& CheckedReference(const std::string& id, const char* column)
 {
-    if (QString::fromStdString(id).toStdU32String().size() > MaxIDLength)
-        throw CBadRow("the " + std::string(column) + " has more than 64 characters");
+    if (QString::fromStdString(id).toStdU32String().size() > ID)
+        throw CBadRow("the " + std::string(column) + " has more than " + std::to_string(ID) + " characters");
     return id;
 }
 
@@ -69,8 +75,8 @@ std::size_t CharacterCount(std::string_view utf8)
 
 const std::string& CheckedIDLength(const std::string& id)
 {
-    if (id.size() > MaxIDLength && CharacterCount(id) > MaxIDLength)
-        throw CBadRow("the id must have 1 to 64 characters");
+    if (id.size() > ID && CharacterCount(id) > ID)
+        throw CBadRow(IDLengthRefusal());
     return id;
 }
 

@@ -5,15 +5,15 @@ namespace Tryssel {
 namespace {
 
 // The most characters of each kind of text, as the pages that enter and show them take them.
-constexpr std::size_t ID = 64;      // of the register, or made by the program
-constexpr std::size_t Name = 64;    // of a holiday, leave type, shift, time period, check point, status
-constexpr std::size_t Remark = 256; // of leave, a fill check, a check point's description
-constexpr std::size_t CompanyName = 128;
-constexpr std::size_t Sign = 15;                  // of weekend days: two on the page, but 15 bytes stored, as an
-                                                  // older version's "NEEDC" and ten bytes still to convert
-constexpr std::size_t Time = 19;                  // "2026-03-09 07:58:12", and shorter dates and times
-constexpr std::size_t Card = 300;                 // as the swipe files take it
-constexpr std::size_t IDList = 32 * (ID + 1);     // of time periods, each followed by ","
+using Longest::CompanyName;
+using Longest::ID;
+using Longest::Name;
+using Longest::Remark;
+constexpr std::size_t Sign = 15;              // of weekend days: Longest::WeekEndSign on the page, but 15 bytes
+                                              // stored, as an older version's "NEEDC" and ten bytes still to convert
+constexpr std::size_t Time = 19;              // "2026-03-09 07:58:12", and shorter dates and times
+constexpr std::size_t Card = 300;             // as the swipe files take it
+constexpr std::size_t IDList = 32 * (ID + 1); // of time periods, each followed by ","
 constexpr std::size_t NameList = 32 * (Name + 1); // of leave subtypes, each followed by ";"
 // of a result: "Department Shift Schedule(", a shift's name and ")"
 constexpr std::size_t ScheduleName = 2 * Name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,16 @@ namespace Tryssel {
 
 /// Kept in the file's user_version. Raise it with every change of the tables.
 inline constexpr int SchemaVersion = 2;
+
+/// The most characters of each kind of text that is entered: its pages take no more, its store operations refuse more,
+/// and a restore refuses a database that holds more.
+namespace Longest {
+inline constexpr std::size_t ID = 64;      ///< of the register, or made by the program
+inline constexpr std::size_t Name = 64;    ///< of a holiday, leave type, shift, time period, check point, status
+inline constexpr std::size_t Remark = 256; ///< of leave, a fill check, a check point's description
+inline constexpr std::size_t CompanyName = 128;
+inline constexpr std::size_t WeekEndSign = 2;
+} // namespace Longest
 
 struct Column
 {

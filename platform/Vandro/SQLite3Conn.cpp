@@ -3,9 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -46,10 +44,6 @@ bool EmptyLog(sqlite3* database)
     return sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, nullptr) == SQLITE_OK &&
            logFrames == 0;
 }
-
-std::atomic<int> failedWrites = 0;
-std::mutex latestFailedWriteMutex;
-std::string latestFailedWrite;
 
 } // namespace
 
@@ -138,6 +132,7 @@ CSQLite3Conn::~CSQLite3Conn()
 void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
 {
     Release();
+    m_failedWrite.clear();
     try {
         Check(sqlite3_open_v2(path.c_str(), &m_database, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                               nullptr));
@@ -202,25 +197,12 @@ void CSQLite3Conn::Commit()
     }
 }
 
-void CSQLite3Conn::NoteFailedCommit(const CSQlite3Error& failure) const
+void CSQLite3Conn::NoteFailedCommit(const CSQlite3Error& failure)
 {
     if (!failure.IsFailedWrite())
         return;
     const char* const file = sqlite3_db_filename(m_database, "main");
-    const std::lock_guard lock(latestFailedWriteMutex);
-    latestFailedWrite = std::string(file ? file : "") + ": " + failure.what();
-    ++failedWrites;
-}
-
-int CSQLite3Conn::FailedWrites()
-{
-    return failedWrites;
-}
-
-std::string CSQLite3Conn::LatestFailedWrite()
-{
-    const std::lock_guard lock(latestFailedWriteMutex);
-    return latestFailedWrite;
+    m_failedWrite = std::string(file ? file : "") + ": " + failure.what();
 }
 
 // When the sync at a commit fails, SQLite has already written the transaction to the write-ahead log. It counts the

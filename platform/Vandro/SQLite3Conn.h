@@ -109,10 +109,9 @@ public:
     /// The connection is closed either way.
     void Close();
 
-    /// How many commits of this process have failed to be written or synced, and the file and reason of the latest.
-    /// A caller that cannot see each commit of a piece of work tells by the count whether one of them failed.
-    static int FailedWrites();
-    static std::string LatestFailedWrite();
+    /// The file and reason of the latest commit of this connection that failed to be written or synced; empty while
+    /// none has. A caller that cannot see each commit of a piece of work tells by it whether one of them failed.
+    const std::string& FailedWrite() const { return m_failedWrite; }
 
 private:
     class CStatement;
@@ -121,11 +120,12 @@ private:
     std::optional<CSQlite3Error> FailureOf(int result) const;
     void Check(int result) const;
     void ForgetFailedCommit();
-    void NoteFailedCommit(const CSQlite3Error& failure) const;
+    void NoteFailedCommit(const CSQlite3Error& failure);
 
     sqlite3* m_database = nullptr;
     std::multimap<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;
     bool m_forgetting = false; ///< within ForgetFailedCommit, whose own writes may fail as well
+    std::string m_failedWrite;
 };
 
 } // namespace Vandro

@@ -56,6 +56,10 @@ public:
     virtual void DestroyAppUI() = 0;
     /// Null before CreateAppUI and after DestroyAppUI.
     virtual IAbstractAppUI* GetAppUI() = 0;
+
+    /// Init, on the databases in `folder` (with a trailing slash) in place of the program folder: a restore prepares a
+    /// new database there. Called once, in place of Init.
+    virtual bool InitIn(const std::string& folder) = 0;
 };
 
 } // namespace corvane

@@ -7,7 +7,7 @@ namespace Rollcall {
 
 bool CDBCheckImpl::CheckDB()
 {
-    return CheckSingleDBExisted(m_message, DatabaseName);
+    return CheckSingleDBExisted(m_message, DatabaseFolder(), DatabaseName);
 }
 
 bool CDBCheckImpl::ImportData(QString& message, const std::string& source, const std::string& target)

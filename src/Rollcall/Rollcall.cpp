@@ -2,6 +2,7 @@
 
 #include "AbstractDBOperation.h"
 #include "DBCheckImpl.h"
+#include "Fondel/FileUtil.h"
 #include "Fondel/Log.h"
 #include "Pellucor/PublicClientController.h"
 #include "controller/AttendanceManagerDelegate.h"
@@ -10,6 +11,7 @@
 #include "controller/ModelMananger.h"
 #include "controller/PersonObserverControl.h"
 #include "logical/Store.h"
+#include "logical/database/DatabaseConnection.h"
 #include "ui/frame/AttendanceAppUI.h"
 
 namespace Rollcall {
@@ -20,6 +22,12 @@ CRollcall::~CRollcall() = default;
 
 bool CRollcall::Init()
 {
+    return InitIn(Fondel::FileUtil::GetCurExeDirUtf8());
+}
+
+bool CRollcall::InitIn(const std::string& folder)
+{
+    SetDatabaseFolder(folder);
     if (!InitDatabase() || !LoadStore())
         return false;
     m_dbOperation = std::make_unique<CAbstractDBOperation>();

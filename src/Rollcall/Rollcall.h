@@ -38,6 +38,7 @@ public:
     corvane::IAbstractDBOperation* GetDBOperation() override { return m_dbOperation.get(); }
 
     bool Init() override;
+    bool InitIn(const std::string& folder) override;
     void Uninit() override;
 
     void CreateAppUI() override;

@@ -932,6 +932,13 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
             }
             // In a clerk's words: what could not be done to which file, and why.
             EXPECT_THAT(outcome.Errors, testing::Not(HasSubstr("filesystem error"))) << outcome.Errors;
+            // A folder whose sync failed is named, whether the restore was done or not. SQLite syncs folders with
+            // fdatasync and goes on when that fails; the restore syncs each of them itself after that.
+            const std::regex folder("fsync\\(\\d+<(" + SitePath().toStdString() +
+                                    "(/(restoring|replaced)-[^/>]*)?)>\\)");
+            if (std::smatch synced; std::regex_search(struckCall, synced, folder)) {
+                EXPECT_THAT(outcome.Errors, HasSubstr("cannot sync " + synced[1].str())) << struckCall;
+            }
             const std::string log = ReadFile(SitePath("rollcall.log"));
             if (outcome.Status == 0) {
                 // Done: the former database is where the output says.

@@ -16,6 +16,10 @@ using corvane::ShiftCreateResult;
 
 namespace {
 
+/// The host's flag of following the department carries the stored schedule type: that of following, and no other
+/// value, means yes.
+constexpr auto FollowsDepartment = static_cast<std::uint8_t>(ArrangeKind::FollowDepartment);
+
 TimePeriodParam MakeServicePeriod(const ShiftCreatePeriod& period, const ShiftCreateRequest& request)
 {
     const auto minutes = [](int value) { return static_cast<std::uint16_t>(value); };
@@ -61,7 +65,7 @@ bool CAttendanceManagerDelegate::SetPersonAttendanceAttr(const std::string& pers
                                          .FreeSignOut = flags.FreeSignOut != 0,
                                          .OvertimeValid = flags.OvertimeValid != 0,
                                          .HolidayValid = flags.HolidayValid != 0,
-                                         .FollowDepartment = flags.FollowDepartment == 1});
+                                         .FollowDepartment = flags.FollowDepartment == FollowsDepartment});
 }
 
 int CAttendanceManagerDelegate::GetCheckPointType(const std::string& readerID)

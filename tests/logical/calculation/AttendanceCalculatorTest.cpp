@@ -524,6 +524,16 @@ INSTANTIATE_TEST_SUITE_P(
                         {"2026-03-09 08:30", PunchKind::Exit}},
                        "2026-03-08",
                        "2026-03-08 15:00:00|2026-03-08 23:45:00|525"},
+        // Monday's dawn takes 23:35 as its check-in and its check-out at 08:30, which lies beyond Sunday: the swipes
+        // from 23:35 on are the dawn's, and Sunday keeps a check-in alone.
+        RestDayPunches{"WorkOfTheNextDayWhoseCheckOutLiesBeyondTheRestDay",
+                       {{"2026-03-09", {"dawn"}}},
+                       {{"2026-03-08 15:00", PunchKind::Gate},
+                        {"2026-03-08 23:35", PunchKind::Gate},
+                        {"2026-03-08 23:50", PunchKind::Exit},
+                        {"2026-03-09 08:30", PunchKind::Exit}},
+                       "2026-03-08",
+                       ""},
         // Monday's dawn takes the swipe at 23:30, the opening of its window, as its check-in.
         RestDayPunches{"ACheckInOfTheNextDayOnTheOpeningOfItsWindow",
                        {{"2026-03-09", {"dawn"}}},

@@ -158,6 +158,79 @@ TEST_F(SettingsStore, TheLimitsCountWhatIsStored)
     EXPECT_TRUE(RenameSubVacateType("Leave", "Sick Leave", "Exam").Stored);
 }
 
+/// What a save did with a text: "stored", "too long", or another refusal or failure.
+template <class TOutcome, class TRefusal>
+std::string Told(const TOutcome& outcome, TRefusal tooLong)
+{
+    if (outcome.Refusal)
+        return *outcome.Refusal == tooLong ? "too long" : "refused otherwise";
+    return outcome.Stored ? "stored" : "not written";
+}
+
+std::string Told(const EntryOutcome& outcome)
+{
+    return Told(outcome, FormRefusal{FormRule::NameTooLong, {64}, FormField::Name});
+}
+
+// A text is measured in characters, as the pages count them, and none longer than its page takes is stored: the next
+// restore of the database would refuse it.
+TEST_F(SettingsStore, ATextIsStoredUpToTheCharactersThatItsPageTakes)
+{
+    const struct
+    {
+        const char* name;
+        int most;
+        std::function<std::string(const std::string&)> save;
+    } cases[] = {
+        {"a check point's name", 64,
+         [](const std::string& text) {
+             return Told(SaveCheckPoint("", {"dock", text}), CheckPointFault::NameTooLong);
+         }},
+        {"a check point's door", 64,
+         [](const std::string& text) {
+             return Told(SaveCheckPoint("", {"yard", "Yard", text}), CheckPointFault::DoorPositionTooLong);
+         }},
+        {"a check point's description", 256,
+         [](const std::string& text) {
+             return Told(SaveCheckPoint("", {"bay", "Bay", "", text}), CheckPointFault::DescriptionTooLong);
+         }},
+        {"a holiday's name", 64,
+         [](const std::string& text) {
+             const HolidayConfigParam stored{"Spring", At("2026-03-28"), At("2026-03-30")};
+             return Told(SaveHoliday(stored, {text, At("2026-03-28"), At("2026-03-30")}), HolidayFault::NameTooLong);
+         }},
+        {"a main type", 64,
+         [](const std::string& text) { return Told(AddMainVacateType(text), VacateTypeFault::NameTooLong); }},
+        {"a sub type", 64,
+         [](const std::string& text) { return Told(AddSubVacateType("Trip", text), VacateTypeFault::NameTooLong); }},
+        {"a shift's name", 64,
+         [](const std::string& text) {
+             return Told(SaveShift({{.ID = "night", .Name = text}, MakeDays("night", {{}})}));
+         }},
+        {"a time frame's name", 64,
+         [](const std::string& text) {
+             TimeFrameInput frame{MakePeriod("pm")};
+             frame.Period.Name = text;
+             return Told(SaveTimeFrame(frame));
+         }},
+        {"the company's name", 128,
+         [](const std::string& text) {
+             return CAttendanceConfigManager::Instance()->SetBaseConfig({.CompanyName = text}) ? "stored" : "too long";
+         }},
+        {"the weekend sign", 2,
+         [](const std::string& text) {
+             return CAttendanceConfigManager::Instance()->SetBaseConfig({.WeekEndSign = text}) ? "stored" : "too long";
+         }},
+    };
+    // Of two bytes each, and another for each case, as no two types may be called alike.
+    char16_t character = u'à';
+    for (const auto& [name, most, save] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(save(QString(most + 1, QChar(character)).toStdString()), "too long");
+        EXPECT_EQ(save(QString(most, QChar(character++)).toStdString()), "stored");
+    }
+}
+
 /// What another program wrote a moment ago; the store learns of it when it reads its tables again.
 struct OtherWriter
 {
@@ -229,6 +302,14 @@ TEST_F(SettingsStore, NoOtherWriterComesBetweenACheckAndItsWrite)
              return SaveTemporaryDays(night).Refusal ==
                     TemporaryRefusal{.StaffID = "ann", .AdjacentDay = At("2026-03-15")};
          }},
+        {"the least work time that a save keeps, past its range",
+         "UPDATE AttendanceRuleConfig SET LeastWorkMinutes = 0",
+         [] { return CAttendanceConfigManager::Instance()->LoadAll(); },
+         [] {
+             const AttendanceRuleConfigParam rules = CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig();
+             return SaveAttendanceRules(rules).Refusal ==
+                    RulesRefusal{RulesFault::MinutesOutOfRange, &AttendanceRuleConfigParam::LeastWorkMinutes};
+         }},
         {"the last time periods",
          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
          " INSERT INTO TimePeriod (ID, Name, EnableDate, OnTime, OffTime)"
@@ -239,7 +320,9 @@ TEST_F(SettingsStore, NoOtherWriterComesBetweenACheckAndItsWrite)
              return CreateServiceShift(shift).Refusal == ServiceLimit::TimePeriods;
          }},
     };
-    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("am")) &&
+    Sql("UPDATE AttendanceRuleConfig SET LeastWorkMinutes = 2000");
+    ASSERT_TRUE(CAttendanceConfigManager::Instance()->LoadAll() &&
+                CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("am")) &&
                 CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("night", "22:00", "10:00")) &&
                 CTempArrangeManager::Instance()->LoadAll() && CPersonArrangeManager::Instance()->LoadAll());
     StoreShift("day");

@@ -45,7 +45,7 @@ protected:
 TEST_F(PersonTables, RecordsComeBackAsTheyWereStored)
 {
     const TimeT day = At("2026-03-09"), in = At("2026-03-09 08:10"), out = At("2026-03-09 17:00:05");
-    const std::string remark = QString(264, QChar(u'é')).toStdString();
+    const std::string remark = QString(256, QChar(u'é')).toStdString();
     const AttendanceDetailParam detail{
         "ann", "office", day, "Day", "p1", WorkStatus::Late, WorkStatus::NoValidPunch, in, 0, 1, 2, 3, 4, 5, 6, 7};
     const AbnormalStatisticsParam anomaly{"ann", "office", day, "Late", in, out};
@@ -75,6 +75,31 @@ TEST_F(PersonTables, RecordsComeBackAsTheyWereStored)
 
     Sql("UPDATE AttendanceDetail SET CheckOutTime = '1970-01-01 08:00:00'");
     EXPECT_THAT(Found(Details::QueryAttendanceDetail), ElementsAre(detail)) << "written in another time zone";
+}
+
+// The pages take 256 characters of a remark, and a leave type has at most 64: the next restore would refuse more.
+TEST_F(PersonTables, ATextLongerThanItsPageTakesIsNotStored)
+{
+    const TimeT in = At("2026-03-09 08:10"), out = At("2026-03-09 17:00");
+    const std::string longRemark = QString(257, QChar(u'é')).toStdString();
+    const std::string longType = QString(65, QChar(u'é')).toStdString();
+    const FillCheckRecord fillCheck{"ann", "office", FillCheckType::CheckOut, out, ""};
+    const VacateInfoRecord leave{"ann", "office", "Leave", "Sick Leave", in, out, ""};
+    ASSERT_TRUE(FillChecks::AddFillCheck({fillCheck}) && Leave::AddVacateInfo({leave}));
+
+    FillCheckRecord remarked = fillCheck;
+    remarked.Remark = longRemark;
+    EXPECT_FALSE(FillChecks::AddFillCheck({{"bob", "office", FillCheckType::CheckIn, in, ""}, remarked}));
+    EXPECT_FALSE(FillChecks::ModifyFillCheck(fillCheck, remarked));
+    for (const VacateInfoRecord& changed :
+         {VacateInfoRecord{"bob", "office", longType, "Sick Leave", in, out, ""},
+          VacateInfoRecord{"bob", "office", "Leave", longType, in, out, ""},
+          VacateInfoRecord{"bob", "office", "Leave", "Sick Leave", in, out, longRemark}}) {
+        EXPECT_FALSE(Leave::AddVacateInfo({changed}));
+        EXPECT_FALSE(Leave::ModifyVacateInfo(leave, changed));
+    }
+    EXPECT_THAT(Found(FillChecks::QueryFillCheck), ElementsAre(fillCheck));
+    EXPECT_THAT(Found(Leave::QueryVacateInfo), ElementsAre(leave));
 }
 
 TEST_F(PersonTables, AQueryCoversTheWholeDepartmentAndWindow)

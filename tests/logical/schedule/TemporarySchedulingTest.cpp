@@ -1,5 +1,6 @@
 #include "logical/schedule/TemporaryScheduling.h"
 
+#include "logical/schedule/PersonArrangeManager.h"
 #include "logical/schedule/TempArrangeManager.h"
 #include "logical/schedule/TimePeriodManager.h"
 #include "support/Clock.h"
@@ -114,6 +115,26 @@ TEST_F(TemporaryScheduling, OnlyTheDaysOfPersonsInAttendanceReplaceStoredOnes)
     EXPECT_TRUE(ReplacesTemporaryDays({{"cat", "ann"}, {Day("2026-03-12", {}), Day("2026-03-13", {})}}));
     EXPECT_FALSE(ReplacesTemporaryDays({{"cat", "ann"}, {Day("2026-03-11", {}), Day("2026-03-12", {})}}));
     EXPECT_EQ(PersonsInAttendance({"cat", "ann", "dan"}), (std::vector<std::string>{"ann", "dan"}));
+}
+
+// Ann was outside attendance until today, so that a past day is not hers to store, and her stored day after it does not
+// stand in the way of Dan's, which is.
+TEST_F(TemporaryScheduling, APastDayThatIsNotStoredMeetsNoNeighbour)
+{
+    StoreOnlyTheStartingDays();
+    Sql("INSERT INTO PersonArrange (StaffID, StartDate, EndDate, EnableDate, ArrangeType, AttendanceValid)"
+        " VALUES ('ann', '2026-03-01 00:00:00', '2026-12-31 00:00:00', '2026-03-01 00:00:00', 0, 0)");
+    StoreArrangeOfPerson("ann", {.StartDate = At("2026-03-01"), .EndDate = At("2026-12-31")});
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->LoadAll() &&
+                Temporary().AddTempArranges({Day("2026-03-06", {"early"}, "ann")}));
+    const TemporaryDays night = {{"ann", "dan"}, {Day("2026-03-05", {"night"})}};
+
+    const TemporaryOutcome outcome = SaveTemporaryDays(night);
+    EXPECT_EQ(Named(outcome.Refusal), "");
+    EXPECT_TRUE(outcome.Stored);
+    EXPECT_THAT(Sql("SELECT date(ArrangeDate) FROM TempArrange WHERE StaffID = 'ann' ORDER BY 1"),
+                ElementsAre("2026-03-06", "2026-03-09", "2026-03-13"));
+    EXPECT_THAT(Sql("SELECT date(ArrangeDate) FROM TempArrange WHERE StaffID = 'dan'"), ElementsAre("2026-03-05"));
 }
 
 // The regular schedule holds again for a deleted day, so that it no longer stands in a new neighbour's way.

@@ -49,6 +49,7 @@ TEST(ClientAppPluginAPI, SlotsAreInTheOrderThatHostsCall)
         {"CreateAppUI", SlotOf(&IClientAppPluginAPI::CreateAppUI), 17},
         {"DestroyAppUI", SlotOf(&IClientAppPluginAPI::DestroyAppUI), 18},
         {"GetAppUI", SlotOf(&IClientAppPluginAPI::GetAppUI), 19},
+        {"InitIn", SlotOf(&IClientAppPluginAPI::InitIn), 20},
     };
     for (const auto& [name, slot, expected] : operations)
         EXPECT_EQ(slot, expected) << name;

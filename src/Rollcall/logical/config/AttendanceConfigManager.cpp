@@ -1,5 +1,6 @@
 #include "logical/config/AttendanceConfigManager.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/database/Rows.h"
 #include "logical/database/StoredText.h"
 
@@ -156,7 +157,10 @@ bool CAttendanceConfigManager::ChangeBaseRow(const std::function<void(BaseRow&)>
 
 bool CAttendanceConfigManager::SetBaseConfig(const BaseConfigParam& config)
 {
-    return ChangeBaseRow([&](BaseRow& row) { row.config = CutToLimits(config); });
+    if (!FitsIn(config.CompanyName, Tryssel::Longest::CompanyName) ||
+        !FitsIn(config.WeekEndSign, Tryssel::Longest::WeekEndSign))
+        return false;
+    return ChangeBaseRow([&](BaseRow& row) { row.config = config; });
 }
 
 bool CAttendanceConfigManager::SetAllCardReaderValid(bool valid)

@@ -16,6 +16,7 @@ public:
     bool ReadWhenBuilt() const { return m_readWhenBuilt; }
 
     BaseConfigParam GetBaseConfig() const { return m_base.Get().config; }
+    /// Refuses a company name or a weekend sign longer than Tryssel::Longest allows it.
     [[nodiscard]] bool SetBaseConfig(const BaseConfigParam& config);
     /// For 0 (Sunday) to 6 (Saturday); false for any other number.
     bool IsWeekEnd(int weekday) const { return GetBaseConfig().IsWeekEnd(weekday); }

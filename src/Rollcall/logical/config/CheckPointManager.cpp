@@ -1,5 +1,6 @@
 #include "logical/config/CheckPointManager.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/database/StoredText.h"
 
@@ -9,9 +10,10 @@ namespace {
 
 CheckPointParam CutToLimits(CheckPointParam checkPoint)
 {
-    for (std::string* text : {&checkPoint.CheckPointID, &checkPoint.CheckPointName, &checkPoint.DoorPosition})
-        *text = CutToCharacters(*text, CheckPointParam::TextLimit);
-    checkPoint.CheckPointDesc = CutToCharacters(checkPoint.CheckPointDesc, CheckPointParam::DescriptionLimit);
+    checkPoint.CheckPointID = CutToCharacters(checkPoint.CheckPointID, Tryssel::Longest::ID);
+    for (std::string* text : {&checkPoint.CheckPointName, &checkPoint.DoorPosition})
+        *text = CutToCharacters(*text, Tryssel::Longest::Name);
+    checkPoint.CheckPointDesc = CutToCharacters(checkPoint.CheckPointDesc, Tryssel::Longest::Remark);
     return checkPoint;
 }
 

@@ -97,9 +97,6 @@ constexpr bool CountsAsCheckOut(CheckPointType type)
 
 struct CheckPointParam
 {
-    static constexpr int TextLimit = 64;
-    static constexpr int DescriptionLimit = 256;
-
     std::string CheckPointID; ///< the ID of the host's card reader
     std::string CheckPointName;
     std::string DoorPosition;

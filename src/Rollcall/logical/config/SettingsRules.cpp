@@ -1,7 +1,9 @@
 #include "logical/config/SettingsRules.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/calculation/Recalculation.h"
 #include "logical/config/VacateTypeManager.h"
+#include "logical/database/StoredText.h"
 
 #include <set>
 
@@ -13,15 +15,6 @@ constexpr std::size_t MaxListedSubTypes = 40;
 
 constexpr int WholeDayMinutes = 1440;
 constexpr int WorkingDayMinutes = 480;
-
-/// In the order of the record, which is that of the rules page's fields.
-constexpr int AttendanceRuleConfigParam::*RulesMinutes[] = {
-    &AttendanceRuleConfigParam::LeastWorkMinutes,       &AttendanceRuleConfigParam::LateMinutes,
-    &AttendanceRuleConfigParam::LeaveEarlyMinutes,      &AttendanceRuleConfigParam::BeforeCheckIn,
-    &AttendanceRuleConfigParam::AfterCheckIn,           &AttendanceRuleConfigParam::BeforeCheckOut,
-    &AttendanceRuleConfigParam::AfterCheckOut,          &AttendanceRuleConfigParam::CountLateMinutes,
-    &AttendanceRuleConfigParam::CountLeaveEarlyMinutes, &AttendanceRuleConfigParam::CountOvertimeMinutes,
-    &AttendanceRuleConfigParam::OvertimeMaxMinutes,     &AttendanceRuleConfigParam::NonworkdaysOvertime};
 
 bool HaveSameDates(const HolidayConfigParam& first, const HolidayConfigParam& second)
 {
@@ -43,6 +36,19 @@ std::set<TimeT> RecalculableDaysOf(const std::vector<HolidayConfigParam>& holida
 
 } // namespace
 
+std::span<int AttendanceRuleConfigParam::*const> RulesMinutes()
+{
+    // In the order of the record, which is that of the rules page's fields.
+    static constexpr int AttendanceRuleConfigParam::*minutes[] = {
+        &AttendanceRuleConfigParam::LeastWorkMinutes,       &AttendanceRuleConfigParam::LateMinutes,
+        &AttendanceRuleConfigParam::LeaveEarlyMinutes,      &AttendanceRuleConfigParam::BeforeCheckIn,
+        &AttendanceRuleConfigParam::AfterCheckIn,           &AttendanceRuleConfigParam::BeforeCheckOut,
+        &AttendanceRuleConfigParam::AfterCheckOut,          &AttendanceRuleConfigParam::CountLateMinutes,
+        &AttendanceRuleConfigParam::CountLeaveEarlyMinutes, &AttendanceRuleConfigParam::CountOvertimeMinutes,
+        &AttendanceRuleConfigParam::OvertimeMaxMinutes,     &AttendanceRuleConfigParam::NonworkdaysOvertime};
+    return minutes;
+}
+
 std::optional<CheckPointFault> CheckCheckPoint(const CheckPointParam& candidate, const std::string& modifiedID,
                                                const std::vector<CheckPointParam>& stored)
 {
@@ -50,6 +56,12 @@ std::optional<CheckPointFault> CheckCheckPoint(const CheckPointParam& candidate,
         return CheckPointFault::NoCardReader;
     if (candidate.CheckPointName.empty())
         return CheckPointFault::NoName;
+    if (!FitsIn(candidate.CheckPointName, Tryssel::Longest::Name))
+        return CheckPointFault::NameTooLong;
+    if (!FitsIn(candidate.DoorPosition, Tryssel::Longest::Name))
+        return CheckPointFault::DoorPositionTooLong;
+    if (!FitsIn(candidate.CheckPointDesc, Tryssel::Longest::Remark))
+        return CheckPointFault::DescriptionTooLong;
     for (const CheckPointParam& other : stored) {
         if (other.CheckPointID == modifiedID)
             continue;
@@ -74,6 +86,8 @@ std::optional<HolidayFault> CheckHoliday(const HolidayConfigParam& candidate,
 {
     if (candidate.HolidayName.empty())
         return HolidayFault::NoName;
+    if (!FitsIn(candidate.HolidayName, Tryssel::Longest::Name))
+        return HolidayFault::NameTooLong;
     if (candidate.StartDate > candidate.EndDate)
         return HolidayFault::StartsAfterEnd;
     if (candidate.StartDate < GetThreeMonthsAgo())
@@ -131,6 +145,8 @@ std::optional<VacateTypeFault> CheckVacateTypeName(const std::string& name, cons
 {
     if (name.empty())
         return VacateTypeFault::NoName;
+    if (!FitsIn(name, Tryssel::Longest::Name))
+        return VacateTypeFault::NameTooLong;
     const bool taken =
         name != oldName && std::ranges::any_of(stored, [&](const VacateTypeConfigParam& type) {
             return type.VacateMainType == name || std::ranges::count(SplitSubTypes(type.VacateSubType), name) > 0;
@@ -149,7 +165,7 @@ int MostMinutes(int AttendanceRuleConfigParam::*minutes)
 std::optional<RulesRefusal> CheckAttendanceRules(const AttendanceRuleConfigParam& rules,
                                                  const AttendanceRuleConfigParam& stored)
 {
-    for (int AttendanceRuleConfigParam::*minutes : RulesMinutes) {
+    for (int AttendanceRuleConfigParam::*minutes : RulesMinutes()) {
         const bool kept = rules.*minutes == stored.*minutes;
         if (!kept && (rules.*minutes < 0 || rules.*minutes > MostMinutes(minutes)))
             return RulesRefusal{RulesFault::MinutesOutOfRange, minutes};

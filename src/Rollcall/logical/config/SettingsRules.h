@@ -3,15 +3,20 @@
 #include "logical/config/ConfigRecords.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 // What the settings accept: the attendance rules, and the lists of check points, holidays and leave types.
 namespace Rollcall {
 
+/// A text too long has more characters than Tryssel::Longest allows its kind.
 enum class CheckPointFault
 {
     NoCardReader,
     NoName,
+    NameTooLong,
+    DoorPositionTooLong,
+    DescriptionTooLong,
     CardReaderTaken,
     NameTaken
 };
@@ -26,6 +31,7 @@ enum class HolidayFault
 {
     TooMany, ///< MaxHolidays are stored, and the candidate is a new one
     NoName,
+    NameTooLong, ///< more characters than Tryssel::Longest::Name
     StartsAfterEnd,
     StartsTooEarly, ///< before the three-month window
     Overlaps
@@ -60,6 +66,7 @@ enum class VacateTypeFault
     TooManyMainTypes, ///< MaxMainTypes are listed
     TooManySubTypes,  ///< MaxSubTypes are stored
     NoName,
+    NameTooLong, ///< more characters than Tryssel::Longest::Name
     NameTaken
 };
 
@@ -86,6 +93,8 @@ struct RulesRefusal
     bool operator==(RulesFault rule) const { return Rule == rule; }
 };
 
+/// The fields of minutes of the attendance rules, in the order in which their ranges are checked.
+std::span<int AttendanceRuleConfigParam::*const> RulesMinutes();
 /// The most minutes that a field of the attendance rules takes.
 int MostMinutes(int AttendanceRuleConfigParam::*minutes);
 /// Every field of minutes lies within its range, the first out of it in the order of the fields named; a field that

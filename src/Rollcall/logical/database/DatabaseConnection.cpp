@@ -38,9 +38,26 @@ bool Attempt(std::string_view what, Operation operation)
     }
 }
 
+std::string& NamedDatabaseFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
 } // namespace
 
-CDatabaseConnection::CDatabaseConnection() : m_path(Fondel::FileUtil::GetCurExeDirUtf8() + DatabaseName)
+void SetDatabaseFolder(const std::string& folder)
+{
+    NamedDatabaseFolder() = folder;
+}
+
+std::string DatabaseFolder()
+{
+    const std::string& named = NamedDatabaseFolder();
+    return named.empty() ? Fondel::FileUtil::GetCurExeDirUtf8() : named;
+}
+
+CDatabaseConnection::CDatabaseConnection() : m_path(DatabaseFolder() + DatabaseName)
 {
     Attempt(m_path, [this] { m_writer.Open(m_path, OpenMode::ReadWrite); });
 }
@@ -49,6 +66,12 @@ std::string CDatabaseConnection::TakeLastFailure()
 {
     const std::lock_guard lock(Failure().Mutex);
     return std::exchange(Failure().Reason, {});
+}
+
+std::string CDatabaseConnection::FailedWrite()
+{
+    const KRT_Guard lock(m_writerMutex);
+    return m_writer.FailedWrite();
 }
 
 bool CDatabaseConnection::Exec(std::string_view statement, const Vandro::SqlValues& values)

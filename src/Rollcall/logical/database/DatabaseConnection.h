@@ -12,6 +12,11 @@ namespace Rollcall {
 
 inline constexpr char DatabaseName[] = "Attendance";
 
+/// Names the folder of the database, with a trailing slash, before the database is first used. Until then it is the
+/// program folder.
+void SetDatabaseFolder(const std::string& folder);
+std::string DatabaseFolder();
+
 /// The way to the database, for any thread. Failures are logged with SQLite's reason and returned as false.
 ///
 /// A transaction belongs to the thread that began it. Other threads wait with their writes until it has ended, and
@@ -49,6 +54,10 @@ public:
     /// SQLite's reason for the latest failure of any thread since the last call, such as "database or disk is full";
     /// empty when there was none. The swipes that the host finds are stored on whichever thread hears of them first.
     static std::string TakeLastFailure();
+
+    /// The file and reason of the latest commit that failed to be written or synced; empty while none has. Some
+    /// commits are left to be made again at the next start, and nobody hears of their failure but this.
+    std::string FailedWrite();
 
 private:
     using Reader = std::unique_ptr<Vandro::CSQLite3Conn>;

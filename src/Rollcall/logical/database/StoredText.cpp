@@ -19,6 +19,11 @@ std::string CutToCharacters(std::string_view text, std::size_t limit)
     return std::string(text);
 }
 
+bool FitsIn(std::string_view text, std::size_t limit)
+{
+    return CutToCharacters(text, limit).size() == text.size();
+}
+
 std::string JoinList(const std::vector<std::string>& items, char separator)
 {
     return boost::algorithm::join(items, std::string(1, separator));

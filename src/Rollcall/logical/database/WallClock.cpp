@@ -21,15 +21,15 @@ TimeT Seconds(std::chrono::nanoseconds time)
 
 bool CClockCheck::IsRight(ClockReading reading) const
 {
-    return std::chrono::round<std::chrono::seconds>(reading.Wall - PassedSinceReference(reading)) <= LargestGain;
+    return std::chrono::round<std::chrono::seconds>(reading.Wall - WallTimeIfRight(reading)) <= LargestGain;
 }
 
 TimeT CClockCheck::RealTime(ClockReading reading) const
 {
-    return Seconds(IsRight(reading) ? reading.Wall : PassedSinceReference(reading));
+    return Seconds(IsRight(reading) ? reading.Wall : WallTimeIfRight(reading));
 }
 
-std::chrono::nanoseconds CClockCheck::PassedSinceReference(ClockReading reading) const
+std::chrono::nanoseconds CClockCheck::WallTimeIfRight(ClockReading reading) const
 {
     return m_reference.Wall + (reading.SinceBoot - m_reference.SinceBoot);
 }

@@ -31,7 +31,9 @@ public:
     TimeT RealTime(ClockReading reading) const;
 
 private:
-    std::chrono::nanoseconds PassedSinceReference(ClockReading reading) const;
+    /// What a clock that was right at the reference shows at the reading: the reference's wall time and the time that
+    /// has really passed since.
+    std::chrono::nanoseconds WallTimeIfRight(ClockReading reading) const;
 
     const ClockReading m_reference;
 };

@@ -1,5 +1,6 @@
 #include "logical/records/FillCheckManager.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/database/PersonTable.h"
 #include "logical/database/StoredText.h"
 
@@ -27,6 +28,11 @@ Vandro::SqlValues ColumnsOf(const FillCheckRecord& record)
             CutToCharacters(record.Remark, StoredRemarkLimit)};
 }
 
+bool FitsItsColumns(const FillCheckRecord& record)
+{
+    return FitsIn(record.Remark, Tryssel::Longest::Remark);
+}
+
 Vandro::SqlValues KeyOf(const FillCheckRecord& record)
 {
     return {record.PersonGUID, record.FillCheckType, TimeT2StrDatetime(record.FillCheckDateTime)};
@@ -36,21 +42,22 @@ Vandro::SqlValues KeyOf(const FillCheckRecord& record)
 
 bool CFillCheckManager::AddFillCheck(const std::vector<FillCheckRecord>& records)
 {
-    return WriteEach(records, [](const FillCheckRecord& record) {
-        return Database().Exec(
-            "INSERT INTO FillCheck SELECT ?1, ?2, ?3, ?4, ?5 WHERE NOT EXISTS (SELECT 1 FROM FillCheck"
-            " WHERE PersonGUID = ?1 AND DepartmentGUID = ?2 AND FillCheckType = ?3 AND FillCheckDateTime = ?4)",
-            ColumnsOf(record));
-    });
+    return std::ranges::all_of(records, FitsItsColumns) && WriteEach(records, [](const FillCheckRecord& record) {
+               return Database().Exec(
+                   "INSERT INTO FillCheck SELECT ?1, ?2, ?3, ?4, ?5 WHERE NOT EXISTS (SELECT 1 FROM FillCheck"
+                   " WHERE PersonGUID = ?1 AND DepartmentGUID = ?2 AND FillCheckType = ?3 AND FillCheckDateTime = ?4)",
+                   ColumnsOf(record));
+           });
 }
 
 bool CFillCheckManager::ModifyFillCheck(const FillCheckRecord& stored, const FillCheckRecord& changed)
 {
-    return Database().UpdateExisting(
-        "UPDATE FillCheck"
-        " SET PersonGUID = ?, DepartmentGUID = ?, FillCheckType = ?, FillCheckDateTime = ?, Remark = ?"
-        " WHERE PersonGUID = ? AND FillCheckType = ? AND FillCheckDateTime = ?",
-        Concatenate(ColumnsOf(changed), KeyOf(stored)));
+    return FitsItsColumns(changed) &&
+           Database().UpdateExisting(
+               "UPDATE FillCheck"
+               " SET PersonGUID = ?, DepartmentGUID = ?, FillCheckType = ?, FillCheckDateTime = ?, Remark = ?"
+               " WHERE PersonGUID = ? AND FillCheckType = ? AND FillCheckDateTime = ?",
+               Concatenate(ColumnsOf(changed), KeyOf(stored)));
 }
 
 bool CFillCheckManager::DeleteFillCheck(const std::vector<FillCheckRecord>& records)

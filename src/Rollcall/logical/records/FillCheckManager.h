@@ -9,7 +9,8 @@ namespace Rollcall {
 class CFillCheckManager : public Fondel::CSingleton<CFillCheckManager>
 {
 public:
-    /// A fill check that is stored already, for the same department, is not stored again.
+    /// A fill check that is stored already, for the same department, is not stored again. One whose remark has more
+    /// characters than Tryssel::Longest::Remark is refused, and nothing of it is written.
     [[nodiscard]] static bool AddFillCheck(const std::vector<FillCheckRecord>& records);
     [[nodiscard]] static bool ModifyFillCheck(const FillCheckRecord& stored, const FillCheckRecord& changed);
     [[nodiscard]] static bool DeleteFillCheck(const std::vector<FillCheckRecord>& records);

@@ -1,5 +1,6 @@
 #include "logical/records/VacateInfoManager.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/database/PersonTable.h"
 #include "logical/database/StoredText.h"
 
@@ -43,6 +44,12 @@ Vandro::SqlValues ColumnsOf(const VacateInfoRecord& uncut)
             record.Remark};
 }
 
+bool FitsItsColumns(const VacateInfoRecord& record)
+{
+    return FitsIn(record.VacateType, Tryssel::Longest::Name) && FitsIn(record.VacateCause, Tryssel::Longest::Name) &&
+           FitsIn(record.Remark, Tryssel::Longest::Remark);
+}
+
 Vandro::SqlValues KeyOf(const VacateInfoRecord& record)
 {
     return {record.PersonGUID, TimeT2StrDatetime(record.StartTime), TimeT2StrDatetime(record.EndTime)};
@@ -52,18 +59,19 @@ Vandro::SqlValues KeyOf(const VacateInfoRecord& record)
 
 bool CVacateInfoManager::AddVacateInfo(const std::vector<VacateInfoRecord>& records)
 {
-    return WriteEach(records, [](const VacateInfoRecord& record) {
-        return Database().Exec("INSERT INTO VacateInfo VALUES (?, ?, ?, ?, ?, ?, ?)", ColumnsOf(record));
-    });
+    return std::ranges::all_of(records, FitsItsColumns) && WriteEach(records, [](const VacateInfoRecord& record) {
+               return Database().Exec("INSERT INTO VacateInfo VALUES (?, ?, ?, ?, ?, ?, ?)", ColumnsOf(record));
+           });
 }
 
 bool CVacateInfoManager::ModifyVacateInfo(const VacateInfoRecord& stored, const VacateInfoRecord& changed)
 {
-    return Database().UpdateExisting(
-        "UPDATE VacateInfo SET PersonGUID = ?, DepartmentGUID = ?, VacateType = ?, VacateCause = ?,"
-        " StartTime = ?, EndTime = ?, Remark = ?"
-        " WHERE PersonGUID = ? AND StartTime = ? AND EndTime = ?",
-        Concatenate(ColumnsOf(changed), KeyOf(stored)));
+    return FitsItsColumns(changed) &&
+           Database().UpdateExisting(
+               "UPDATE VacateInfo SET PersonGUID = ?, DepartmentGUID = ?, VacateType = ?, VacateCause = ?,"
+               " StartTime = ?, EndTime = ?, Remark = ?"
+               " WHERE PersonGUID = ? AND StartTime = ? AND EndTime = ?",
+               Concatenate(ColumnsOf(changed), KeyOf(stored)));
 }
 
 bool CVacateInfoManager::DeleteVacateInfo(const std::vector<VacateInfoRecord>& records)

@@ -9,6 +9,8 @@ namespace Rollcall {
 class CVacateInfoManager : public Fondel::CSingleton<CVacateInfoManager>
 {
 public:
+    /// Leave whose type, cause or remark has more characters than Tryssel::Longest allows is refused, and nothing of
+    /// it is written.
     [[nodiscard]] static bool AddVacateInfo(const std::vector<VacateInfoRecord>& records);
     [[nodiscard]] static bool ModifyVacateInfo(const VacateInfoRecord& stored, const VacateInfoRecord& changed);
     [[nodiscard]] static bool DeleteVacateInfo(const std::vector<VacateInfoRecord>& records);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tryssel/Schema.h"
 #include "logical/database/StoredText.h"
 
 #include <algorithm>
@@ -7,11 +8,9 @@
 // The forms in which the schedule tables hold IDs and names.
 namespace Rollcall {
 
-inline constexpr std::size_t MaxNameLength = 64;
-
 inline std::string StoredName(std::string_view name)
 {
-    return CutToCharacters(name, MaxNameLength);
+    return CutToCharacters(name, Tryssel::Longest::Name);
 }
 
 inline std::string JoinIDs(const std::vector<std::string>& ids)

@@ -45,7 +45,7 @@ std::string UniquePeriodName(const std::string& wished)
     std::string name = StoredName(wished);
     for (int number = 1; Periods().HasTimePeriodName(name); ++number) {
         const std::string suffix = QString("_%1").arg(number).toStdString();
-        name = CutToCharacters(wished, MaxNameLength - suffix.size()) + suffix;
+        name = CutToCharacters(wished, Tryssel::Longest::Name - suffix.size()) + suffix;
     }
     return name;
 }

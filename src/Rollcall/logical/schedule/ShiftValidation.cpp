@@ -1,6 +1,8 @@
 #include "logical/schedule/ShiftValidation.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/database/DateHelpers.h"
+#include "logical/database/StoredText.h"
 #include "logical/schedule/TimePeriodViews.h"
 
 #include <QCoreApplication>
@@ -91,6 +93,8 @@ Verdict CheckName(const std::string& name, FormRule empty, const QString& defaul
 {
     if (name.empty())
         return FormRefusal{empty, {}, FormField::Name};
+    if (!FitsIn(name, Tryssel::Longest::Name))
+        return FormRefusal{FormRule::NameTooLong, {static_cast<int>(Tryssel::Longest::Name)}, FormField::Name};
     if (name == defaultName.toStdString())
         return FormRefusal{FormRule::DefaultName, {}, FormField::Name};
     if (taken)

@@ -32,6 +32,7 @@ enum class FormRule
 {
     ShiftNameEmpty,
     TimeFrameNameEmpty,
+    NameTooLong, ///< the limit
     DefaultName,
     NameTaken,
     FieldEmpty,

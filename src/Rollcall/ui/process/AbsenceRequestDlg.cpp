@@ -1,5 +1,6 @@
 #include "ui/process/AbsenceRequestDlg.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/config/VacateTypeManager.h"
 #include "logical/database/DateHelpers.h"
 #include "ui/common/Fields.h"
@@ -11,7 +12,6 @@ namespace Rollcall {
 namespace {
 
 constexpr QSize DialogSize(500, 320);
-constexpr int MaxNotesLength = 256;
 
 /// A type that is no longer configured stays as it is stored.
 void FixTo(QComboBox* box, const QString& text)
@@ -29,7 +29,7 @@ CAbsenceRequestDlg::CAbsenceRequestDlg(QWidget* parent)
     m_ui->setupUi(GetSetUpUiWidget());
     setFixedSize(DialogSize);
     AppendColon({m_ui->m_pLabelType, m_ui->m_pLabelTime, m_ui->m_pLabelProposer, m_ui->m_pLabelNotes});
-    LimitLength(m_ui->m_pEditNotes, MaxNotesLength);
+    LimitLength(m_ui->m_pEditNotes, Tryssel::Longest::Remark);
     m_ui->pStartTime->setDateTime(QDateTime::fromSecsSinceEpoch(Today()));
     m_ui->pEndTime->setDateTime(QDateTime::fromSecsSinceEpoch(EndOfDay(Today())));
 

@@ -1,5 +1,6 @@
 #include "ui/process/AddModFillCheckDlg.h"
 
+#include "Tryssel/Schema.h"
 #include "ui/common/Fields.h"
 #include "ui/process/RecordChecks.h"
 #include "ui_AddModFillCheckDlg.h"
@@ -9,7 +10,6 @@ namespace Rollcall {
 namespace {
 
 constexpr QSize DialogSize(450, 320);
-constexpr int MaxRemarkLength = 256;
 
 } // namespace
 
@@ -20,7 +20,7 @@ AddModFillCheckDlg::AddModFillCheckDlg(QWidget* parent)
     setFixedSize(DialogSize);
     AppendColon(
         {m_ui->m_pLabelType, m_ui->m_pLabelInTime, m_ui->m_pLabelOutTime, m_ui->m_pLabelPerson, m_ui->m_pLabelRemark});
-    LimitLength(m_ui->textEdit, MaxRemarkLength);
+    LimitLength(m_ui->textEdit, Tryssel::Longest::Remark);
     // A time typed as far as its minutes keeps no seconds of the clock, which could make a check-in at the limit late.
     const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
     for (QDateTimeEdit* edit : {m_ui->dateTimeEdit_begin, m_ui->dateTimeEdit_end})

@@ -2,7 +2,7 @@
 
 #include "Fondel/FileUtil.h"
 #include "Fondel/Log.h"
-#include "Fondel/Singleton.h"
+#include "Fondel/OpenFolder.h"
 #include "ReportEngine/ReportEngine.h"
 #include "ui/common/Messages.h"
 
@@ -10,10 +10,7 @@
 #include <QDir>
 #include <QTime>
 #include <QUrl>
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace Rollcall {
 
@@ -73,28 +70,16 @@ void ReportFailure(const QString& reason, QWidget* parent)
 
 /// The report folder, opened once: every workbook is written, renamed and deleted relative to it, so that a link
 /// put in its place meanwhile leads nothing outside the site.
-class CReportFolder : private Fondel::CNoncopyable
+class CReportFolder : public Fondel::COpenFolder
 {
 public:
-    CReportFolder(const std::string& site, const std::string& relative)
-        : m_path(QString::fromStdString(site + relative)),
-          m_descriptor(Fondel::FileUtil::OpenFolderBelow(site, relative, m_reason))
-    {
-    }
-    ~CReportFolder()
-    {
-        if (m_descriptor >= 0)
-            close(m_descriptor);
-    }
+    using COpenFolder::COpenFolder;
 
-    int Descriptor() const { return m_descriptor; }
-    const std::string& Reason() const { return m_reason; }
-    QString FilePath(const QString& name) const { return m_path + '/' + name; }
+    QString FilePath(const QString& name) const { return QString::fromStdString(Path()) + '/' + name; }
 
-    /// What the entry is, or what the link names; false when there is none.
     bool Find(const QString& name, struct stat& entry) const
     {
-        return fstatat(m_descriptor, QFile::encodeName(name).constData(), &entry, 0) == 0;
+        return COpenFolder::Find(QFile::encodeName(name).toStdString(), entry);
     }
 
     /// A workbook that LibreOffice holds open is spared: asked to open a new one of the same name, it would only
@@ -109,22 +94,13 @@ public:
     QStringList Workbooks() const
     {
         QStringList names;
-        // A descriptor of its own, whose place in the listing no other reader moves.
-        const int listed = openat(m_descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
-        if (!entries) {
-            if (listed >= 0)
-                close(listed);
-            return names;
-        }
-        while (const dirent* entry = readdir(entries)) {
-            const QString name = QFile::decodeName(entry->d_name);
+        for (const std::string& entry : Names()) {
+            const QString name = QFile::decodeName(entry.c_str());
             struct stat file = {};
-            if (!name.startsWith('.') && name.endsWith(".xls", Qt::CaseInsensitive) &&
-                fstatat(m_descriptor, entry->d_name, &file, 0) == 0 && S_ISREG(file.st_mode))
+            if (!name.startsWith('.') && name.endsWith(".xls", Qt::CaseInsensitive) && COpenFolder::Find(entry, file) &&
+                S_ISREG(file.st_mode))
                 names.push_back(name);
         }
-        closedir(entries);
         return names;
     }
 
@@ -132,7 +108,7 @@ public:
     {
         for (const QString& name : Workbooks()) {
             if (name != kept && !IsHeldOpen(name))
-                unlinkat(m_descriptor, QFile::encodeName(name).constData(), 0);
+                Remove(QFile::encodeName(name).toStdString());
         }
     }
 
@@ -143,28 +119,6 @@ public:
         const bool isFree = !Find(plain, taken) || (S_ISREG(taken.st_mode) && !IsHeldOpen(plain));
         return isFree ? plain : title + QTime::currentTime().toString("hhmmss") + ".xls";
     }
-
-    /// False when the path no longer leads to the folder, as when a link has taken its place: a viewer given the path
-    /// would open whatever the link names.
-    bool IsStillAtItsPath(const std::string& site, const std::string& relative, std::string& reason) const
-    {
-        const int found = Fondel::FileUtil::OpenFolderBelow(site, relative, reason);
-        if (found < 0)
-            return false;
-        struct stat opened = {};
-        struct stat there = {};
-        const bool isSame = fstat(m_descriptor, &opened) == 0 && fstat(found, &there) == 0 &&
-                            opened.st_dev == there.st_dev && opened.st_ino == there.st_ino;
-        close(found);
-        if (!isSame)
-            reason = "cannot open " + m_path.toStdString() + ": it was moved while the report was made";
-        return isSame;
-    }
-
-private:
-    QString m_path;
-    std::string m_reason;
-    int m_descriptor;
 };
 
 void RunToExcel(CReportEngine& engine, const Template& report, QWidget* parent)
@@ -182,7 +136,7 @@ void RunToExcel(CReportEngine& engine, const Template& report, QWidget* parent)
     if (!engine.runReportToExcelHtml(path, folder.Descriptor()))
         return ReportFailure(engine.lastError(), parent);
     folder.DeleteWorkbooksBut(name);
-    if (std::string reason; !folder.IsStillAtItsPath(site, relative, reason))
+    if (std::string reason; !folder.IsStillAtItsPath("while the report was made", reason))
         return ReportFailure(QString::fromStdString(reason), parent);
     const QString laterFailure = engine.laterFailure();
     if (!laterFailure.isEmpty()) {

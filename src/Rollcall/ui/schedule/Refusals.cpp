@@ -71,6 +71,8 @@ QString FormText(FormRule rule)
         return ShiftSettingsTexts::tr("Shift name can't be empty.");
     case FormRule::TimeFrameNameEmpty:
         return ShiftSettingsTexts::tr("Time frame name can't be empty.");
+    case FormRule::NameTooLong:
+        return ShiftSettingsTexts::tr("Up to %1 characters can be entered.");
     case FormRule::DefaultName:
         return ShiftSettingsTexts::tr("Can't use default name.");
     case FormRule::NameTaken:

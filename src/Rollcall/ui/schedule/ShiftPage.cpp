@@ -1,6 +1,7 @@
 #include "ui/schedule/ShiftPage.h"
 
 #include "HalvexGUIToolkit/TextConversion.h"
+#include "Tryssel/Schema.h"
 #include "controller/ModelMananger.h"
 #include "logical/database/DateHelpers.h"
 #include "logical/schedule/ShiftValidation.h"
@@ -23,16 +24,22 @@ int MaxCycleCount(CycleUnit unit)
     return unit == CycleUnit::Week ? MaxWeeks : 1;
 }
 
+/// The day from which the shift is in use. The form keeps it for the shift but does not offer it: a new shift is in use
+/// from today.
+HalvexGUIToolkit::CYearMonthDayEdit* InUseFromField(const Ui::ShiftPage& form)
+{
+    return form.dateEdit_startUsing;
+}
+
 } // namespace
 
 CShiftPage::CShiftPage(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::ShiftPage>())
 {
     m_ui->setupUi(this);
-    // The start of a shift is kept but not offered: a new one starts today.
     m_ui->label_startUsing->hide();
-    m_ui->dateEdit_startUsing->hide();
+    InUseFromField(*m_ui)->hide();
     AppendColon({m_ui->label_shiftName, m_ui->label_cycleUnit});
-    LimitLength(m_ui->lineEdit_shiftName, 1, MaxNameLength);
+    LimitLength(m_ui->lineEdit_shiftName, 1, Tryssel::Longest::Name);
     for (const QString& unit : {tr("Day"), tr("Week"), tr("Month")})
         m_ui->comboBox_cycleUnit->AddItem(unit, unit);
 
@@ -52,7 +59,7 @@ CShiftPage::~CShiftPage() = default;
 void CShiftPage::LoadShiftToForm(const ShiftParam& shift)
 {
     m_loaded = shift.Base;
-    m_ui->dateEdit_startUsing->setDate(ToQDate(shift.Base.StartDate));
+    InUseFromField(*m_ui)->setDate(ToQDate(shift.Base.StartDate));
     m_ui->lineEdit_shiftName->setText(HalvexGUIToolkit::ConvertToUnicode(shift.Base.Name));
     m_ui->lineEdit_shiftName->setCursorPosition(0);
     SetCycle(shift.Base.PeriodType, shift.Base.PeriodCount);
@@ -66,7 +73,7 @@ ShiftParam CShiftPage::CollectShiftFromForm()
 {
     ShiftParam shift{.Base = m_loaded};
     shift.Base.Name = HalvexGUIToolkit::ConvertFromUnicode(TrimText(m_ui->lineEdit_shiftName));
-    shift.Base.StartDate = FromQDate(m_ui->dateEdit_startUsing->date());
+    shift.Base.StartDate = FromQDate(InUseFromField(*m_ui)->date());
     shift.Base.PeriodType = GetCycleUnit();
     shift.Base.PeriodCount = static_cast<std::uint16_t>(GetCycleCount());
     shift.Details = PlacedDays();

@@ -1,6 +1,7 @@
 #include "ui/schedule/TimeFramePage.h"
 
 #include "HalvexGUIToolkit/TextConversion.h"
+#include "Tryssel/Schema.h"
 #include "logical/database/DateHelpers.h"
 #include "ui/common/Fields.h"
 #include "ui/schedule/Refusals.h"
@@ -121,7 +122,7 @@ void CTimeFramePage::BindControls()
 
 void CTimeFramePage::LimitInput()
 {
-    LimitLength(m_ui->lineEdit_timeFrameName, 1, MaxNameLength);
+    LimitLength(m_ui->lineEdit_timeFrameName, 1, Tryssel::Longest::Name);
     // What is typed past its range stays, for the save to refuse.
     for (const auto& [field, edit] : m_fields) {
         if (field != FormField::Name && field != FormField::TimeRate)

@@ -23,7 +23,7 @@ struct MinuteField
     int Rules::*minutes;
 };
 
-/// In the order of the rules that the store checks.
+/// The field that shows each number of minutes; the store's list of them gives the order in which they are checked.
 constexpr MinuteField MinuteFields[] = {
     {&Form::lineEdit_leastWork, &Rules::LeastWorkMinutes},
     {&Form::lineEdit_lateMin, &Rules::LateMinutes},
@@ -38,6 +38,11 @@ constexpr MinuteField MinuteFields[] = {
     {&Form::lineEdit_overtimeMaxMin, &Rules::OvertimeMaxMinutes},
     {&Form::lineEdit_nonworkdaysOvertime, &Rules::NonworkdaysOvertime},
 };
+
+HalvexGUIToolkit::CValidateLineEdit* EditOf(const Form& form, int Rules::*minutes)
+{
+    return form.*std::ranges::find(MinuteFields, minutes, &MinuteField::minutes)->edit;
+}
 
 void EnableWhile(const QAbstractButton* driver, std::initializer_list<QWidget*> dependants)
 {
@@ -138,11 +143,11 @@ bool AttendanceRuleWidget::CheckInput()
 
 bool AttendanceRuleWidget::CheckRanges(const std::optional<RulesRefusal>& refusal)
 {
-    for (const MinuteField& field : MinuteFields) {
-        const QString text = (*m_ui.*field.edit)->text();
+    for (int Rules::*minutes : RulesMinutes()) {
+        const QString text = EditOf(*m_ui, minutes)->text();
         bool isNumber = false;
         text.toInt(&isNumber);
-        const RulesRefusal outOfRange{RulesFault::MinutesOutOfRange, field.minutes};
+        const RulesRefusal outOfRange{RulesFault::MinutesOutOfRange, minutes};
         if (!text.isEmpty() && (!isNumber || refusal == outOfRange)) {
             ShowRefusal(outOfRange);
             return false;
@@ -163,7 +168,7 @@ void AttendanceRuleWidget::ShowRefusal(const RulesRefusal& refusal)
 {
     switch (refusal.Rule) {
     case RulesFault::MinutesOutOfRange: {
-        QLineEdit* edit = *m_ui.*std::ranges::find(MinuteFields, refusal.Minutes, &MinuteField::minutes)->edit;
+        QLineEdit* edit = EditOf(*m_ui, refusal.Minutes);
         edit->setFocus();
         edit->selectAll();
         return ShowNotice(tr("Save failed, %1 minutes should be within the range %2 to %3.")

@@ -1,6 +1,7 @@
 #include "ui/settings/BaseSettingWidget.h"
 
 #include "HalvexGUIToolkit/FlowLayout.h"
+#include "Tryssel/Schema.h"
 #include "logical/config/AttendanceConfigManager.h"
 #include "ui/common/Fields.h"
 #include "ui_BaseSettingWidget.h"
@@ -13,8 +14,6 @@ namespace {
 
 using Form = Ui_BaseSettingWidget;
 
-constexpr int CompanyNameLength = 128;
-constexpr int WeekEndSignLength = 2;
 constexpr int LongestMonth = 31;
 
 constexpr std::pair<QCheckBox * Form::*, bool BaseConfigParam::*> WeekEndBoxes[] = {
@@ -44,8 +43,8 @@ BaseSettingWidget::BaseSettingWidget(QWidget* parent) : CSettingsForm(parent), m
     FillChoices();
     AppendColon({m_ui->label_company, m_ui->label_week, m_ui->label_month, m_ui->label_weekend, m_ui->label_color,
                  m_ui->label_sign, m_ui->label_authType});
-    LimitLength(m_ui->lineEdit_companyname, 0, CompanyNameLength);
-    LimitLength(m_ui->lineEdit_sign, 0, WeekEndSignLength);
+    LimitLength(m_ui->lineEdit_companyname, 0, Tryssel::Longest::CompanyName);
+    LimitLength(m_ui->lineEdit_sign, 0, Tryssel::Longest::WeekEndSign);
     BaseSettingWidget::ReloadConfig();
 
     connect(m_ui->pushButton_save, &QPushButton::clicked, this, &BaseSettingWidget::SaveConfig);

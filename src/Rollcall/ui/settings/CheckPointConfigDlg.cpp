@@ -2,6 +2,7 @@
 
 #include "Pellucor/PublicClientController.h"
 #include "Pellucor/ZentDeviceManagerModel.h"
+#include "Tryssel/Schema.h"
 #include "logical/config/CheckPointManager.h"
 #include "ui/common/Fields.h"
 #include "ui_CheckPointConfigDlg.h"
@@ -35,9 +36,9 @@ CheckPointConfigDlg::CheckPointConfigDlg(std::string checkPointID, QWidget* pare
     const bool modifies = !m_strCheckPointID.empty();
     SetPurpose(modifies ? tr("Modify Attendance Check Point") : tr("Add Attendance Check Point"), modifies);
     AppendColon({m_ui->label_cpName, m_ui->label_cr, m_ui->label_cpt, m_ui->label_gp, m_ui->label_cpd});
-    LimitLength(m_ui->lineEdit_name, 1, CheckPointParam::TextLimit);
-    LimitLength(m_ui->lineEdit_gp, 0, CheckPointParam::TextLimit);
-    LimitLength(m_ui->textEdit_describe, CheckPointParam::DescriptionLimit);
+    LimitLength(m_ui->lineEdit_name, 1, Tryssel::Longest::Name);
+    LimitLength(m_ui->lineEdit_gp, 0, Tryssel::Longest::Name);
+    LimitLength(m_ui->textEdit_describe, Tryssel::Longest::Remark);
 
     m_ui->comboBox_cardReader->SetModel(m_pDeviceModel);
     for (const CheckPointType type : {CheckPointType::CheckIn, CheckPointType::CheckOut, CheckPointType::Both})
@@ -73,6 +74,12 @@ bool CheckPointConfigDlg::ShowRefusal(CheckPointFault refusal)
         return Refuse(m_ui->comboBox_cardReader, tr("Please select Card Reader."));
     case CheckPointFault::NoName:
         return Refuse(m_ui->lineEdit_name, tr("The attendance checking point name can not be empty."));
+    case CheckPointFault::NameTooLong:
+        return RefuseLength(m_ui->lineEdit_name, Tryssel::Longest::Name);
+    case CheckPointFault::DoorPositionTooLong:
+        return RefuseLength(m_ui->lineEdit_gp, Tryssel::Longest::Name);
+    case CheckPointFault::DescriptionTooLong:
+        return RefuseLength(m_ui->textEdit_describe, Tryssel::Longest::Remark);
     case CheckPointFault::CardReaderTaken:
         return Refuse(m_ui->comboBox_cardReader, tr("Card Reader is existed."));
     case CheckPointFault::NameTaken:

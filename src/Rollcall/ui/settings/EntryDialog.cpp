@@ -28,6 +28,11 @@ bool CEntryDialog::Refuse(QWidget* field, const QString& reason)
     return false;
 }
 
+bool CEntryDialog::RefuseLength(QWidget* field, std::size_t most)
+{
+    return Refuse(field, tr("Up to %1 characters can be entered.").arg(most));
+}
+
 void CEntryDialog::OnOKBtnClicked()
 {
     if (CheckInput() && m_save())

@@ -26,6 +26,8 @@ protected:
     virtual bool CheckInput() { return true; }
     /// Shows the reason at the field and gives false.
     static bool Refuse(QWidget* field, const QString& reason);
+    /// Refuses a text of more than `most` characters at the field, which takes no more as it is typed in.
+    static bool RefuseLength(QWidget* field, std::size_t most);
 
 private slots:
     void OnOKBtnClicked();

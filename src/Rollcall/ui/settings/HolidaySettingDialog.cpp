@@ -1,5 +1,6 @@
 #include "ui/settings/HolidaySettingDialog.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/config/HolidayConfigManager.h"
 #include "logical/config/SettingsRules.h"
 #include "logical/database/DateHelpers.h"
@@ -8,12 +9,6 @@
 
 namespace Rollcall {
 
-namespace {
-
-constexpr int NameLength = 64;
-
-} // namespace
-
 CHolidaySettingDialog::CHolidaySettingDialog(std::optional<HolidayConfigParam> modified, QWidget* parent)
     : CEntryDialog(parent), m_ui(std::make_unique<Ui_HolidaySettingDialog>()), m_modified(std::move(modified))
 {
@@ -21,7 +16,7 @@ CHolidaySettingDialog::CHolidaySettingDialog(std::optional<HolidayConfigParam> m
     setFixedSize(320, 230);
     SetPurpose(m_modified ? tr("Modify Holiday") : tr("Add Holiday"), m_modified.has_value());
     AppendColon({m_ui->labelName, m_ui->label_startDate, m_ui->label_stopDate});
-    LimitLength(m_ui->m_pEditName, 1, NameLength);
+    LimitLength(m_ui->m_pEditName, 1, Tryssel::Longest::Name);
     m_ui->m_pEditName->setFocus();
     if (m_modified) {
         m_ui->m_pEditName->setText(QString::fromStdString(m_modified->HolidayName));
@@ -51,6 +46,8 @@ bool CHolidaySettingDialog::ShowRefusal(HolidayFault refusal)
     switch (refusal) {
     case HolidayFault::NoName:
         return Refuse(m_ui->m_pEditName, tr("Holiday name cannot be empty."));
+    case HolidayFault::NameTooLong:
+        return RefuseLength(m_ui->m_pEditName, Tryssel::Longest::Name);
     case HolidayFault::StartsAfterEnd:
         return Refuse(m_ui->pStartTime, tr("Start date cannot be later than the end date."));
     case HolidayFault::StartsTooEarly: {
@@ -60,9 +57,10 @@ bool CHolidaySettingDialog::ShowRefusal(HolidayFault refusal)
     }
     case HolidayFault::Overlaps:
         return Refuse(m_ui->pStartTime, tr("The dates are repeated or overlapped."));
-    default:
-        return false;
+    case HolidayFault::TooMany: // told by the list, which has no room to add to
+        break;
     }
+    return false;
 }
 
 } // namespace Rollcall

@@ -1,16 +1,11 @@
 #include "ui/settings/VacateTypeDialog.h"
 
+#include "Tryssel/Schema.h"
 #include "logical/config/VacateTypeManager.h"
 #include "ui/common/Fields.h"
 #include "ui_VacateTypeDialog.h"
 
 namespace Rollcall {
-
-namespace {
-
-constexpr int NameLength = 64;
-
-} // namespace
 
 CVacateTypeDialog::CVacateTypeDialog(Level level, std::string oldName, QWidget* parent)
     : CEntryDialog(parent), m_ui(std::make_unique<Ui_VacateTypeDialog>()), m_level(level), m_oldName(std::move(oldName))
@@ -23,7 +18,8 @@ CVacateTypeDialog::CVacateTypeDialog(Level level, std::string oldName, QWidget* 
         SetPurpose(modifies ? tr("Modify Vacate Main Type") : tr("Add Vacate Main Type"), modifies);
     else
         SetPurpose(modifies ? tr("Modify Vacate Sub Type") : tr("Add Vacate Sub Type"), modifies);
-    LimitLength(m_ui->m_pEditName, 1, NameLength, level == Level::SubType ? QString(SubTypeSeparator) : QString());
+    LimitLength(m_ui->m_pEditName, 1, Tryssel::Longest::Name,
+                level == Level::SubType ? QString(SubTypeSeparator) : QString());
     m_ui->m_pEditName->setText(QString::fromStdString(m_oldName));
     m_ui->m_pEditName->setFocus();
 }
@@ -41,11 +37,15 @@ bool CVacateTypeDialog::ShowRefusal(VacateTypeFault refusal)
     case VacateTypeFault::NoName:
         return Refuse(m_ui->m_pEditName, m_level == Level::MainType ? tr("The main vacate types cannot be empty.")
                                                                     : tr("The sub vacate types cannot be empty."));
+    case VacateTypeFault::NameTooLong:
+        return RefuseLength(m_ui->m_pEditName, Tryssel::Longest::Name);
     case VacateTypeFault::NameTaken:
         return Refuse(m_ui->m_pEditName, tr("Duplicated vacate type name."));
-    default:
-        return false;
+    case VacateTypeFault::TooManyMainTypes: // told by the list, which has no room to add to
+    case VacateTypeFault::TooManySubTypes:
+        break;
     }
+    return false;
 }
 
 } // namespace Rollcall

@@ -153,9 +153,12 @@ bool VacateTypeWidget::ShowRefusal(VacateTypeFault refusal, CVacateTypeDialog* d
     case VacateTypeFault::TooManySubTypes:
         ShowNotice(tr("Up to %1 sub vacate types can be added.").arg(MaxSubTypes), this);
         return false;
-    default:
-        return dialog->ShowRefusal(refusal);
+    case VacateTypeFault::NoName:
+    case VacateTypeFault::NameTooLong:
+    case VacateTypeFault::NameTaken:
+        break;
     }
+    return dialog->ShowRefusal(refusal);
 }
 
 void VacateTypeWidget::ReloadFromManager(int mainRow, int subRow)
