@@ -207,6 +207,65 @@ INSTANTIATE_TEST_SUITE_P(
                     DayBeforeAMove{"NotWhereNothingNamesIt", "office", "", false, {}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
+// Cat and Dan followed the Plant, whose week has the day from Monday to Friday, until both moved to the Office on
+// Tuesday the 15th; the works were shut for a fortnight before the 14th, so their last results before that are of
+// Friday the 28th. They worked the weekends in between: Saturday the 5th from 06:00 to 14:00, Sunday from 10:00 to
+// 12:00, Saturday the 12th from 06:00 to 12:00 and Sunday from 10:00 to 12:00, swipes collected again since and so
+// filed under the Office. Rest days count overtime only since the move: judged by the Plant, as the results of the 28th
+// and the 14th name it however far off, the four days are 480, 120, 360 and 120 minutes of weekend overtime.
+TEST_F(AttendanceCalculator, JudgesTheWeekendsOfAFortnightAwayByTheDepartmentOfThen)
+{
+    SetClock("2026-09-16 09:00:00");
+    const ShiftBaseParam week{.ID = "week", .Name = "week", .PeriodType = CycleUnit::Week};
+    ASSERT_TRUE(CShiftManager::Instance()->AddShift(
+        week, MakeDays(week.ID, {{"day"}, {"day"}, {"day"}, {"day"}, {"day"}, {}, {}})));
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange({OnShift(week.ID), "plant"}, At("2026-03-01")));
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange({OnShift("daily"), "office"}, At("2026-03-01")));
+    for (const char* holiday : {"2026-08-31", "2026-09-07"}) {
+        ASSERT_TRUE(CHolidayConfigManager::Instance()->AddHolidayConfig(
+            {"Works holiday", At(holiday), AddDays(At(holiday), 4)}));
+    }
+    m_company.MovePerson("dan", "plant");
+    m_company.FillStaffList();
+    const ArrangeParam followsDepartment{.ArrangeType = ArrangeKind::FollowDepartment};
+    const std::vector<const char*> movers{"cat", "dan"};
+    for (const char* personID : movers) {
+        ASSERT_TRUE(
+            CPersonArrangeManager::Instance()->AddPersonArrange({followsDepartment, personID}, At("2026-03-01")));
+        for (const char* time : {"2026-09-05 06:00", "2026-09-05 14:00", "2026-09-06 10:00", "2026-09-06 12:00",
+                                 "2026-09-12 06:00", "2026-09-12 12:00", "2026-09-13 10:00", "2026-09-13 12:00"})
+            StoreSwipe(personID, time);
+    }
+    const std::vector<TimeT> weekends{At("2026-09-05"), At("2026-09-06"), At("2026-09-12"), At("2026-09-13")};
+    for (const char* day : {"2026-08-28", "2026-09-05", "2026-09-06", "2026-09-12", "2026-09-13", "2026-09-14"})
+        ASSERT_TRUE(Calc(day));
+    ASSERT_THAT(Sql("SELECT DISTINCT date(AttendenceDate) FROM AttendanceDetail WHERE PersonGUID IN ('cat', 'dan')"
+                    " ORDER BY 1"),
+                ElementsAre("2026-08-28", "2026-09-14"));
+
+    for (const char* personID : movers) {
+        m_company.MovePerson(personID, "office");
+        ASSERT_TRUE(CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime(personID, At("2026-09-15")));
+    }
+    m_company.FillStaffList();
+    AttendanceRuleConfigParam rules = CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig();
+    rules.NonworkdaysCountOvertime = true;
+    const RecalcOutcome outcome = StoreAndRecalculate(
+        [&] { return CAttendanceConfigManager::Instance()->SetAttendanceRuleConfig(rules); }, weekends);
+
+    ASSERT_TRUE(outcome.IsStored());
+    EXPECT_THAT(DaysLeftForMoves(outcome, {"cat", "dan"}), IsEmpty());
+    std::vector<std::string> weekendWork;
+    for (const char* personID : movers) {
+        for (const char* day :
+             {"2026-09-05|plant|480", "2026-09-06|plant|120", "2026-09-12|plant|360", "2026-09-13|plant|120"})
+            weekendWork.push_back(std::string(personID) + "|" + day);
+    }
+    EXPECT_THAT(Sql("SELECT PersonGUID, date(OvertimeDate), DepartmentGUID, Duration FROM OvertimeStatistics"
+                    " ORDER BY 1, 2"),
+                ElementsAreArray(weekendWork));
+}
+
 // Until the 10th, today, Ann's own schedule checks no attendance, and Bob follows the Office, whose schedule checks
 // none. Cat followed the Plant, which checked attendance, until she moved to the Office on the 6th. All three are in
 // attendance now. A temporary day of the 5th counts for Cat alone, judged by the Plant as her results of the 5th say;

@@ -7,6 +7,7 @@
 #include "support/ScheduleEditor.h"
 #include "support/Schedules.h"
 #include "ui/schedule/ArrangeDetailDlg.h"
+#include "ui/schedule/Refusals.h"
 #include "ui/schedule/TemporaryArrangeDlg.h"
 
 #include <QComboBox>
@@ -212,6 +213,23 @@ TEST_F(TemporarySchedules, DaysThatAreNotStoredAreNamedAndASaveOfNoneIsRefused)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_THAT(TakeNotices(), ElementsAre(passedOver, "Add temporary shift successful."));
     EXPECT_THAT(StoredDays("eve"), ElementsAre("2026-03-09"));
+}
+
+// A person passed over on many days is named once, with three of the days and a count of the others; beyond three
+// persons, the others are counted.
+TEST_F(TemporarySchedules, DaysPassedOverAreNamedOncePerPerson)
+{
+    std::vector<PassedOverDay> passedOver;
+    for (const char* day : {"2026-03-04", "2026-03-05", "2026-03-06", "2026-03-07"})
+        passedOver.push_back({"ann", At(day), PassedOverReason::MovedUnnamed});
+    for (const char* personID : {"bob", "cat", "dan"})
+        passedOver.push_back({personID, At("2026-03-07"), PassedOverReason::MovedUnnamed});
+    passedOver.push_back({"bob", At("2026-03-08"), PassedOverReason::NotJoinedYet});
+    EXPECT_EQ(PassedOverText(passedOver),
+              "Temporary shift of Ann Archer on 2026-03-04, 2026-03-05, 2026-03-06 and other 1 days, Bob Baker on "
+              "2026-03-07, Cat Cooper on 2026-03-07 and other 1 persons was not saved. The person has moved to another "
+              "department since, and has no results of those days. Temporary shift of Bob Baker on 2026-03-08 was not "
+              "saved. The person had not joined yet on that day.");
 }
 
 class ScheduleDetails : public TemporarySchedules

@@ -4,23 +4,37 @@
 #include "logical/AttendanceStatistics/OriginalRecordManager.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
 
-#include <algorithm>
+#include <cstdint>
 
 namespace Rollcall {
 
 namespace {
 
-/// How far from the day the results of other days are looked for. The results are indexed by date first, so a person
-/// who has none, such as one out of attendance, costs a walk through every person's results of the days searched;
-/// within a week, any day of a schedule has its row.
-constexpr int DaysSearched = 7;
-
-/// The department of the nearer of the two days around, the earlier of two as near; empty without either.
-std::string Nearer(const std::optional<DatedDepartment>& before, const std::optional<DatedDepartment>& after, TimeT day)
+/// The department that the results of the nearest other day before the move name, the earlier of two as near; empty
+/// when no such day has results. Days are looked up one by one, each a seek of the index by date and person, so a
+/// person away for weeks costs as little as one who has results of the day before.
+bool NameByTheNearestDay(const std::string& personID, TimeT day, TimeT moved, std::string& out)
 {
-    if (before && (!after || DaysBetween(day, before->Day) <= DaysBetween(after->Day, day)))
-        return before->DepartmentID;
-    return after ? after->DepartmentID : std::string();
+    out.clear();
+    TimeT first = 0;
+    if (!CAttendanceDetailManager::GetFirstDay(first))
+        return false;
+    if (first == 0)
+        return true;
+    for (std::int64_t step = 1;; ++step) {
+        const TimeT earlier = AddDays(day, -step);
+        const TimeT later = AddDays(day, step);
+        const bool searchEarlier = earlier >= first;
+        const bool searchLater = later < moved;
+        if (!searchEarlier && !searchLater)
+            return true;
+        if (searchEarlier && !CAttendanceDetailManager::GetDepartmentFiledOn(personID, earlier, out))
+            return false;
+        if (out.empty() && searchLater && !CAttendanceDetailManager::GetDepartmentFiledOn(personID, later, out))
+            return false;
+        if (!out.empty())
+            return true;
+    }
 }
 
 /// A swipe collected again after the move is filed under the new department, so only another one names the old.
@@ -31,19 +45,7 @@ bool NameDepartmentOfThen(const StaffRowInfo& person, TimeT day, TimeT lastSecon
     if (out.empty() &&
         !COriginalRecordManager::GetDepartmentOfSwipes(person.PersonGUID, day, lastSecond, person.DepartmentGUID, out))
         return false;
-    if (!out.empty())
-        return true;
-    std::optional<DatedDepartment> before;
-    std::optional<DatedDepartment> after;
-    using Nearest = CAttendanceDetailManager::NearestDay;
-    const TimeT untilSearched = std::min(moved, AddDays(day, DaysSearched + 1));
-    if (!CAttendanceDetailManager::GetDepartmentOfDays(person.PersonGUID, AddDays(day, -DaysSearched), day,
-                                                       Nearest::Latest, before) ||
-        !CAttendanceDetailManager::GetDepartmentOfDays(person.PersonGUID, lastSecond + 1, untilSearched,
-                                                       Nearest::Earliest, after))
-        return false;
-    out = Nearer(before, after, day);
-    return true;
+    return !out.empty() || NameByTheNearestDay(person.PersonGUID, day, moved, out);
 }
 
 } // namespace

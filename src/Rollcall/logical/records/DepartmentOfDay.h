@@ -23,8 +23,8 @@ struct DepartmentOfDay
 /// temporary day is stored: the staff row's, unless the person has moved to another since the day began. Then it is
 /// the department of then: the one that the person's results of the day name; else the one that the day's swipes name,
 /// unless it is the department the person is in now, which a collection after the move writes into them; else the one
-/// that the results of the nearest day within a week and before the move name, the earlier of two as near. False when
-/// the store cannot be read.
+/// that the results of the nearest day before the move name, the earlier of two as near, however far. False when the
+/// store cannot be read.
 [[nodiscard]] bool JudgeDepartmentOfDay(const StaffRowInfo& person, TimeT day, TimeT lastSecond, DepartmentOfDay& out);
 
 } // namespace Rollcall

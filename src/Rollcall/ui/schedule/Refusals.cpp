@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Rollcall {
@@ -48,7 +49,7 @@ struct TemporaryTexts
     Q_DECLARE_TR_FUNCTIONS(Rollcall::TemporaryScheduling)
 };
 
-constexpr std::size_t MaxNamedEntries = 3;
+constexpr int MaxNamedEntries = 3;
 
 QString PeriodsMeetText()
 {
@@ -185,26 +186,44 @@ QString ReasonText(PassedOverReason reason, std::size_t entries)
     return {};
 }
 
-/// The person's name, with the date where one day of theirs is meant.
-QString EntryText(const PassedOverDay& entry)
+/// Names up to three and counts the others in the words given, which hold the names and the count.
+QString Counted(const QStringList& names, const QString& othersText)
 {
-    PersonInfo person{.Name = entry.StaffID};
-    CStaffDirectory::Instance()->GetPersonInfo(entry.StaffID, person);
-    const QString name = QString::fromStdString(person.Name);
-    if (entry.Reason == PassedOverReason::OutOfAttendance)
-        return name;
-    return TemporaryTexts::tr("%1 on %2").arg(name, ToQDate(entry.Day).toString(Qt::ISODate));
+    if (names.size() <= MaxNamedEntries)
+        return names.join(", ");
+    return othersText.arg(names.mid(0, MaxNamedEntries).join(", ")).arg(names.size() - MaxNamedEntries);
 }
 
-/// Names up to three entries and counts the others.
+/// The person's name, with the days of theirs that are meant.
+QString PersonText(const std::string& staffID, const std::vector<const PassedOverDay*>& days)
+{
+    PersonInfo person{.Name = staffID};
+    CStaffDirectory::Instance()->GetPersonInfo(staffID, person);
+    const QString name = QString::fromStdString(person.Name);
+    if (days.front()->Reason == PassedOverReason::OutOfAttendance)
+        return name;
+    QStringList dates;
+    for (const PassedOverDay* day : days)
+        dates << ToQDate(day->Day).toString(Qt::ISODate);
+    return TemporaryTexts::tr("%1 on %2").arg(name, Counted(dates, TemporaryTexts::tr("%1 and other %2 days")));
+}
+
+/// Each person once, in the order in which they first come, with their days.
 QString EntriesText(const std::vector<const PassedOverDay*>& entries)
 {
-    QStringList named;
-    for (std::size_t i = 0; i < std::min(entries.size(), MaxNamedEntries); ++i)
-        named << EntryText(*entries[i]);
-    if (entries.size() <= MaxNamedEntries)
-        return named.join(", ");
-    return TemporaryTexts::tr("%1 and other %2").arg(named.join(", ")).arg(entries.size() - MaxNamedEntries);
+    std::vector<std::pair<std::string, std::vector<const PassedOverDay*>>> byPerson;
+    for (const PassedOverDay* entry : entries) {
+        const auto person = std::ranges::find(byPerson, entry->StaffID,
+                                              [](const auto& days) -> const std::string& { return days.first; });
+        if (person == byPerson.end())
+            byPerson.push_back({entry->StaffID, {entry}});
+        else
+            person->second.push_back(entry);
+    }
+    QStringList persons;
+    for (const auto& [staffID, days] : byPerson)
+        persons << PersonText(staffID, days);
+    return Counted(persons, TemporaryTexts::tr("%1 and other %2 persons"));
 }
 
 QString NeighbourText(TemporaryForm form)
