@@ -204,7 +204,8 @@ TEST_F(TimedTask, ThreadsEndWithoutWaitingOutASearch)
     CAttendanceTimedTaskManager& task = *CAttendanceTimedTaskManager::Instance();
     task.BeginThread();
     auto failedDays = std::async(std::launch::async, RecalculateManually, QDate(2026, 3, 5), QDate(2026, 3, 6));
-    ASSERT_TRUE(WaitUntil([] { return SearchesStarted() == 1; }));
+    // The 4th first, which is answered.
+    ASSERT_TRUE(WaitUntil([] { return SearchesStarted() == 2; }));
 
     Finish(std::async(std::launch::async, [&] { task.EndThread(); }));
     EXPECT_THAT(Finish(std::move(failedDays)), ElementsAre(At("2026-03-05"), At("2026-03-06"), At("2026-03-07")));
@@ -230,7 +231,8 @@ TEST_F(TimedTask, AClockSetWronglyForwardPurgesAndCollectsNothingAndNoDayToComeI
 {
     for (const char* time : {"2025-12-09 09:00", "2026-03-09 09:00"})
         StoreSwipe("ann", time);
-    m_company.AddSwipe("ann", "2026-03-10 09:00");
+    for (const char* time : {"2026-03-09 09:00", "2026-03-10 09:00"})
+        m_company.AddSwipe("ann", time);
     CAttendanceTimedTaskManager& task = *CAttendanceTimedTaskManager::Instance();
     const QSignalSpy notices(CPublicClientController::Instance(), &CPublicClientController::SignalProblem);
 

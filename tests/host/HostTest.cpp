@@ -176,7 +176,7 @@ TEST_F(HostProgram, CreatesTheDatabaseOfANewSiteAndEndsCleanlyOnEitherSignal)
         EXPECT_EQ(outcome.Errors, "");
         EXPECT_FALSE(QFile::exists(SitePath("Attendance-wal"))) << "the database file alone is a whole backup";
     }
-    EXPECT_THAT(Sql("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), ElementsAre("18"));
+    EXPECT_THAT(Sql("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), ElementsAre("19"));
     EXPECT_THAT(Sql("SELECT IsSatWeekEnd, AllCardReaderValid, AuthType FROM BaseConfig"), ElementsAre("1|1|1"));
     EXPECT_THAT(Sql("SELECT * FROM AttendanceRuleConfig"), ElementsAre("0|60|60|1|1|1|1|30|30|30|30|1|1|30|1440|60|0"));
 }
@@ -645,7 +645,7 @@ TEST_F(HostProgram, UpgradesAnOlderDatabaseAndKeepsItsRows)
     EXPECT_THAT(Sql("SELECT * FROM BaseConfig"), ElementsAre(testing::MatchesRegex(R"(1\|26\|1\|0\|.*\|Acme\|1)")));
     EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), IsEmpty());
     EXPECT_THAT(Sql("SELECT name FROM pragma_index_list('FillCheck')"), testing::Not(IsEmpty()));
-    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("1"));
+    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("2"));
     EXPECT_THAT(Sql("SELECT * FROM HolidayConfig"), ElementsAre("Fete|2026-03-20|2026-03-20"));
     EXPECT_THAT(Sql("SELECT sql FROM sqlite_schema WHERE name IN ('HolidayConfig', 'CheckPoint_CheckPointID')"),
                 testing::UnorderedElementsAre("CREATE TABLE HolidayConfig (HolidayName TEXT DEFAULT '', StartDate TEXT "

@@ -144,8 +144,8 @@ TEST_F(NightlyRun, ANightCollectsTheDayBeforeYesterdayFirstWhenNoNightDid)
     const std::string file = SitePath("swipes/2026-03-09.csv").toStdString();
     for (const bool wasStopped : {true, false}) {
         SCOPED_TRACE(wasStopped ? "stopped while it searched" : "off at one");
-        Sql("DELETE FROM OriginalRecord; DELETE FROM AttendanceDetail; DELETE FROM AbnormalStatistics;"
-            "DELETE FROM OvertimeStatistics");
+        Sql("DELETE FROM OriginalRecord; DELETE FROM CollectedDay; DELETE FROM AttendanceDetail;"
+            "DELETE FROM AbnormalStatistics; DELETE FROM OvertimeStatistics");
         if (wasStopped) {
             // The read of the 9th's file is held until the host is stopped.
             SetClock("2026-03-10 00:30:00");
