@@ -669,7 +669,8 @@ TEST_F(HostProgram, UpgradesADatabaseWithoutTheCollectedDaysAsItStartsAndAsItIsR
     EXPECT_EQ(m_host.Stop().Status, 0);
     AddFillChecks(2);
     Sql("INSERT INTO OriginalRecord VALUES ('ann', 'office', '2026-03-09 08:55:00', 1, 'card', 3);"
-        "INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate, Period) VALUES ('ann', '2026-03-09 00:00:00', 'day')");
+        "INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate, Period) VALUES ('ann', '2026-03-09 00:00:00', "
+        "'day')");
     const std::string older = DatabaseAfter("DROP TABLE CollectedDay; PRAGMA user_version = 1");
     WriteFile(SitePath("Attendance"), older);
     const Rows rows = allRows();

@@ -215,8 +215,8 @@ TEST_F(NightlyRun, ANightCollectsAgainADayAskedForBeforeItEndedOrCalculatesNothi
             ASSERT_TRUE(traced.waitForFinished());
 
             EXPECT_THAT(Sql("PRAGMA integrity_check"), ElementsAre("ok"));
-            EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 08:55:00", "ann|2026-03-11 09:00:00",
-                                                    "ann|2026-03-11 17:00:00"));
+            EXPECT_THAT(StoredSwipes(),
+                        ElementsAre("ann|2026-03-10 08:55:00", "ann|2026-03-11 09:00:00", "ann|2026-03-11 17:00:00"));
             EXPECT_THAT(Sql("SELECT * FROM CollectedDay ORDER BY 1"), ElementsAre("2026-03-09", "2026-03-11"));
             EXPECT_THAT(StoredStatuses(), IsEmpty());
             continue;

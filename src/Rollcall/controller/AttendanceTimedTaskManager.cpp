@@ -70,7 +70,8 @@ std::vector<TimeT> PreviousDays()
 QString NotCalculatedText(TimeT uncollected, const std::vector<TimeT>& readers)
 {
     if (readers == std::vector{uncollected}) {
-        return CAttendanceTimedTaskManager::tr("The swipes of %1 could not be collected, so that day was not calculated.")
+        return CAttendanceTimedTaskManager::tr(
+                   "The swipes of %1 could not be collected, so that day was not calculated.")
             .arg(DayText(uncollected));
     }
     QStringList days;
