@@ -149,15 +149,16 @@ bool CAttendanceTimedTaskManager::ThreadWork()
 {
     const std::lock_guard lock(m_workMutex);
     const std::optional<TimeT> now = RightTime();
-    if (now && m_purgeTime.HasPassed(*now))
-        PurgeOverdueData();
-    if (now && m_collectionTime.HasPassed(*now)) {
-        const TimeT yesterday = AddDays(*now, -1);
-        if (const std::optional<Search> search = StartSearch(yesterday))
-            m_searches.push_back(*search);
-        else
-            ShowFailure(tr("The swipes of %1 could not be collected.").arg(DayText(yesterday)));
+    bool isPurgeTime = false;
+    bool isCollectionTime = false;
+    if (now) {
+        isPurgeTime = m_purgeTime.HasPassed(*now);
+        isCollectionTime = m_collectionTime.HasPassed(*now);
     }
+    if (isPurgeTime)
+        PurgeOverdueData();
+    if (isCollectionTime)
+        StartNightlySearch(AddDays(*now, -1));
     ReceiveAnswers(Clock::now());
     FinishUnrequestedSearches(now.has_value());
     return true;
@@ -168,7 +169,9 @@ bool CAttendanceTimedTaskManager::ThreadWork()
 std::optional<TimeT> CAttendanceTimedTaskManager::RightTime()
 {
     const CWallClock::Reading reading = CWallClock::Instance()->Read();
-    if (std::exchange(m_clockWasRight, reading.IsRight) != reading.IsRight)
+    const bool hasTurned = m_clockWasRight != reading.IsRight;
+    m_clockWasRight = reading.IsRight;
+    if (hasTurned)
         TellOfClock(reading);
     return reading.IsRight ? std::optional(reading.Wall) : std::nullopt;
 }
@@ -189,9 +192,11 @@ void CAttendanceTimedTaskManager::TellOfClock(const CWallClock::Reading& reading
 
 bool CAttendanceTimedTaskManager::GetSwipingRecords(TimeT day)
 {
-    CalcStatus status = CalcStatus::Busy;
-    while ((status = _GetSwipingInner(day)) == CalcStatus::Busy)
+    CalcStatus status = _GetSwipingInner(day);
+    while (status == CalcStatus::Busy) {
         KRT_Sleep(PauseMilliseconds);
+        status = _GetSwipingInner(day);
+    }
     return status == CalcStatus::Stored;
 }
 
@@ -208,18 +213,32 @@ CalcStatus CAttendanceTimedTaskManager::_GetSwipingInner(TimeT day)
     if (!search)
         return CalcStatus::Failed;
 
-    while (ReceiveAnswers(search->Deadline)) {
-        if (const auto intake = COriginalRecordManager::Instance()->TakeOutcome(search->Ticket)) {
-            const auto waited = (Clock::now() - start) / LoggedWaitUnit;
-            Fondel::Log().Info(LogTag, "_GetSwipingInner  iCounter = " + std::to_string(waited) + " ");
-            if (!intake->LostLogs.empty())
-                ShowLostLogs(day, intake->LostLogs);
-            return intake->Stored ? CalcStatus::Stored : CalcStatus::Failed;
-        }
+    std::optional<SwipeIntake> intake;
+    while (!intake) {
+        const bool hasAnswers = ReceiveAnswers(search->Deadline);
+        if (!hasAnswers)
+            break;
+        intake = COriginalRecordManager::Instance()->TakeOutcome(search->Ticket);
     }
-    if (!HasEnded())
-        Fondel::Log().Info(LogTag, "_GetSwipingInner  timeout(more than " + SecondsText(m_answerLimit) + " sec) ");
-    return CalcStatus::Failed;
+    if (!intake) {
+        if (!HasEnded())
+            Fondel::Log().Info(LogTag, "_GetSwipingInner  timeout(more than " + SecondsText(m_answerLimit) + " sec) ");
+        return CalcStatus::Failed;
+    }
+    const auto waited = (Clock::now() - start) / LoggedWaitUnit;
+    Fondel::Log().Info(LogTag, "_GetSwipingInner  iCounter = " + std::to_string(waited) + " ");
+    if (!intake->LostLogs.empty())
+        ShowLostLogs(day, intake->LostLogs);
+    return intake->Stored ? CalcStatus::Stored : CalcStatus::Failed;
+}
+
+void CAttendanceTimedTaskManager::StartNightlySearch(TimeT yesterday)
+{
+    const std::optional<Search> search = StartSearch(yesterday);
+    if (search)
+        m_searches.push_back(*search);
+    else
+        ShowFailure(tr("The swipes of %1 could not be collected.").arg(DayText(yesterday)));
 }
 
 std::optional<CAttendanceTimedTaskManager::Search> CAttendanceTimedTaskManager::StartSearch(TimeT day) const
@@ -234,9 +253,10 @@ bool CAttendanceTimedTaskManager::ReceiveAnswers(Clock::time_point deadline)
     {
         std::unique_lock lock(m_flagsMutex);
         m_flagsChanged.wait_until(lock, deadline, [this] { return m_recordsReceived || m_ended; });
-        // Cleared before the intake, so that an answer announced during it is not overlooked.
-        if (m_ended || !std::exchange(m_recordsReceived, false))
+        if (m_ended || !m_recordsReceived)
             return false;
+        // Cleared before the intake, so that an answer announced during it is not overlooked.
+        m_recordsReceived = false;
     }
     COriginalRecordManager::Instance()->RecieveSwipCardRecord();
     return true;
@@ -285,7 +305,8 @@ void CAttendanceTimedTaskManager::EndSearchesThatAreOver(const std::map<std::uin
 void CAttendanceTimedTaskManager::StartMakeUpSearches()
 {
     for (const auto& [day, readers] : CheckSwipesCollected(PreviousDays()).Uncollected) {
-        if (const std::optional<Search> search = StartSearch(day))
+        const std::optional<Search> search = StartSearch(day);
+        if (search)
             m_searches.push_back(*search);
     }
 }
@@ -299,17 +320,20 @@ void CAttendanceTimedTaskManager::CalcPreviousDays()
     if (readiness.Ready.empty())
         return;
     ForgetEarlierFailures();
-    if (!StoreAndRecalculate([] { return true; }, readiness.Ready).IsStored())
+    const RecalcOutcome outcome = StoreAndRecalculate([] { return true; }, readiness.Ready);
+    if (!outcome.IsStored())
         ShowStoreFailure(FailedDaysText(readiness.Ready));
 }
 
 void CAttendanceTimedTaskManager::PurgeOverdueData()
 {
     ForgetEarlierFailures();
-    if (!DeleteOverdueRecords())
+    const bool isDeleted = DeleteOverdueRecords();
+    if (!isDeleted)
         ShowStoreFailure(tr("Overdue records could not be deleted."));
     ForgetEarlierFailures();
-    if (!PurgeOldSchedules())
+    const bool isPurged = PurgeOldSchedules();
+    if (!isPurged)
         ShowStoreFailure(tr("Old schedules could not be purged."));
     emit SignalDeleteOverDueHolday();
 }

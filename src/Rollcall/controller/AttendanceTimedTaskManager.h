@@ -70,10 +70,6 @@ private:
         Clock::time_point Deadline;
     };
 
-    /// The wall clock's time, unless the clock is wrong.
-    std::optional<Fondel::TimeT> RightTime();
-    void TellOfClock(const CWallClock::Reading& reading);
-    std::optional<Search> StartSearch(Fondel::TimeT day) const;
     /// How far the night has come with the previous days.
     enum class Night
     {
@@ -82,6 +78,11 @@ private:
         MakingUp    ///< the days that they read and that were not collected after they ended have been asked for
     };
 
+    /// The wall clock's time, unless the clock is wrong.
+    std::optional<Fondel::TimeT> RightTime();
+    void TellOfClock(const CWallClock::Reading& reading);
+    void StartNightlySearch(Fondel::TimeT yesterday);
+    std::optional<Search> StartSearch(Fondel::TimeT day) const;
     /// Waits until the host announces an answer, at most until the deadline, and stores what it holds ready.
     bool ReceiveAnswers(Clock::time_point deadline);
     /// Takes the night on as far as the outcomes and the clock let it.
