@@ -69,6 +69,13 @@ protected:
         ASSERT_TRUE(CTempArrangeManager::Instance()->AddTempArrange(temporary));
     }
 
+    /// Fails every store of the day's swipes, as a full disk does.
+    static void RefuseSwipesOf(const std::string& day)
+    {
+        Sql("CREATE TRIGGER Full BEFORE INSERT ON OriginalRecord WHEN NEW.SwipCardTime LIKE '" + day +
+            "%' BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    }
+
     static std::vector<std::string> ResultsOfAnn()
     {
         return Sql("SELECT date(AttendenceDate), Period, StartWorkStatus, EndWorkStatus, AttendanceDuration,"
@@ -360,8 +367,7 @@ TEST_F(TimedTask, ANightCalculatesNoDayThatReadsADayThatCannotBeCollected)
     GiveAnnAnEarlyPeriod("2026-03-10");
     m_company.AddSwipe("ann", "2026-03-09 23:45");
     m_company.AddSwipe("ann", "2026-03-10 08:30");
-    Sql("CREATE TRIGGER Full BEFORE INSERT ON OriginalRecord WHEN NEW.SwipCardTime LIKE '2026-03-09%'"
-        " BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    RefuseSwipesOf("2026-03-09");
     CAttendanceTimedTaskManager task;
     const QSignalSpy notices(CPublicClientController::Instance(), &CPublicClientController::SignalProblem);
     SetClock("2026-03-11 01:00:00");
@@ -400,8 +406,7 @@ TEST_F(TimedTask, AManualRecalculationCollectsTheDayBeforeIntoWhichAPeriodReache
             "INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate, Period) VALUES ('ann', '2026-03-09 00:00:00',"
             " 'old')");
         if (!canStoreThe8th)
-            Sql("CREATE TRIGGER Full BEFORE INSERT ON OriginalRecord WHEN NEW.SwipCardTime LIKE '2026-03-08%'"
-                " BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+            RefuseSwipesOf("2026-03-08");
 
         EXPECT_EQ(Finish(std::async(std::launch::async, RecalculateManually, QDate(2026, 3, 9), QDate(2026, 3, 9))),
                   failed);

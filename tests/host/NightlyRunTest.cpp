@@ -75,6 +75,23 @@ protected:
         return started && strace.state() == QProcess::Running ? std::atoi(ReadFile(children).c_str()) : 0;
     }
 
+    /// Starts the host, sets the clock to two seconds before one on the day, and stops the host with SIGTERM while the
+    /// night holds the opening of the file.
+    static void StopTheNightWhileItOpens(const std::string& file, const std::string& day)
+    {
+        QProcess traced;
+        const pid_t stopped = StartTamperedHost(traced, {"-P", QString::fromStdString(file), "-e", "trace=openat", "-e",
+                                                         "inject=openat:delay_enter=600000000"});
+        ASSERT_NE(stopped, 0) << traced.readAllStandardError().toStdString();
+        SetClock(day + " 00:59:58");
+        ASSERT_TRUE(WaitUntil([&] { return IsHeldOpening(stopped, file); }));
+        kill(stopped, SIGTERM);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return ReadFile(QString("/proc/%1/stat").arg(stopped)).find(") Z") != std::string::npos; }));
+        traced.kill();
+        ASSERT_TRUE(traced.waitForFinished());
+    }
+
     /// Whether a thread of the process is held in the opening of that file.
     static bool IsHeldOpening(pid_t process, const std::string& path)
     {
@@ -149,17 +166,7 @@ TEST_F(NightlyRun, ANightCollectsTheDayBeforeYesterdayFirstWhenNoNightDid)
         if (wasStopped) {
             // The read of the 9th's file is held until the host is stopped.
             SetClock("2026-03-10 00:30:00");
-            QProcess traced;
-            const pid_t stopped = StartTamperedHost(traced, {"-P", QString::fromStdString(file), "-e", "trace=openat",
-                                                             "-e", "inject=openat:delay_enter=600000000"});
-            ASSERT_NE(stopped, 0) << traced.readAllStandardError().toStdString();
-            SetClock("2026-03-10 00:59:58");
-            ASSERT_TRUE(WaitUntil([&] { return IsHeldOpening(stopped, file); }));
-            kill(stopped, SIGTERM);
-            ASSERT_TRUE(WaitUntil(
-                [&] { return ReadFile(QString("/proc/%1/stat").arg(stopped)).find(") Z") != std::string::npos; }));
-            traced.kill();
-            ASSERT_TRUE(traced.waitForFinished());
+            ASSERT_NO_FATAL_FAILURE(StopTheNightWhileItOpens(file, "2026-03-10"));
             ASSERT_THAT(StoredSwipes(), IsEmpty());
         }
 
@@ -202,18 +209,7 @@ TEST_F(NightlyRun, ANightCollectsAgainADayAskedForBeforeItEndedOrCalculatesNothi
             "INSERT INTO CollectedDay VALUES ('2026-03-09')");
         SetClock("2026-03-12 00:30:00");
         if (isStopped) {
-            QProcess traced;
-            const pid_t stopped = StartTamperedHost(traced, {"-P", QString::fromStdString(file), "-e", "trace=openat",
-                                                             "-e", "inject=openat:delay_enter=600000000"});
-            ASSERT_NE(stopped, 0) << traced.readAllStandardError().toStdString();
-            SetClock("2026-03-12 00:59:58");
-            ASSERT_TRUE(WaitUntil([&] { return IsHeldOpening(stopped, file); }));
-            kill(stopped, SIGTERM);
-            ASSERT_TRUE(WaitUntil(
-                [&] { return ReadFile(QString("/proc/%1/stat").arg(stopped)).find(") Z") != std::string::npos; }));
-            traced.kill();
-            ASSERT_TRUE(traced.waitForFinished());
-
+            ASSERT_NO_FATAL_FAILURE(StopTheNightWhileItOpens(file, "2026-03-12"));
             EXPECT_THAT(Sql("PRAGMA integrity_check"), ElementsAre("ok"));
             EXPECT_THAT(StoredSwipes(),
                         ElementsAre("ann|2026-03-10 08:55:00", "ann|2026-03-11 09:00:00", "ann|2026-03-11 17:00:00"));
