@@ -67,8 +67,11 @@ std::string LostLogs(const corvane::CardLogSearch& search)
 /// Swipes asked for before their day ended may lack its later ones, however they are stored.
 bool RecordCollection(const std::string& date, bool afterItEnded)
 {
-    return Database().Exec("DELETE FROM CollectedDay WHERE CollectedDate = ?", {date}) &&
-           (!afterItEnded || Database().Exec("INSERT INTO CollectedDay VALUES (?)", {date}));
+    if (!afterItEnded)
+        return Database().Exec("DELETE FROM CollectedDay WHERE CollectedDate = ?", {date});
+    return Database().Exec("INSERT INTO CollectedDay SELECT ?1 WHERE NOT EXISTS"
+                           " (SELECT 1 FROM CollectedDay WHERE CollectedDate = ?1)",
+                           {date});
 }
 
 // The answer is taken inside the transaction, so that a person deleted meanwhile gets no swipes back.

@@ -225,7 +225,10 @@ bool LoadDaysOfSwipes(TimeT day, std::vector<TimeT>& out)
             return false;
         span = WithReachOf(neighbours, span);
     }
-    out = DaysOfRange(StartOfDay(span.Start), StartOfDay(span.End));
+    // A window lies within a day of its period, and a period ends by the next day: only a damaged row reaches further.
+    constexpr int FarthestDays = 2;
+    out = DaysOfRange(std::max(StartOfDay(span.Start), AddDays(day, -FarthestDays)),
+                      std::min(StartOfDay(span.End), AddDays(day, FarthestDays)));
     return true;
 }
 
