@@ -1,10 +1,12 @@
 #include "HalvexGUIToolkit/GuiUtil.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTreeView>
+#include <QWidget>
 
 #include <ranges>
 
@@ -22,7 +24,33 @@ std::vector<QModelIndex> AncestorsOf(const QModelIndex& item)
     return ancestors;
 }
 
+class CWheelWithFocus : public QObject
+{
+public:
+    explicit CWheelWithFocus(QWidget& field) : QObject(&field), m_field(field) { field.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || m_field.hasFocus())
+            return false;
+        // Ignored, the wheel goes on to the scroll area around the field.
+        event->ignore();
+        return true;
+    }
+
+private:
+    QWidget& m_field;
+};
+
 } // namespace
+
+void TakeWheelOnlyWithFocus(QWidget& field)
+{
+    // Qt gives the focus to a field turned by the wheel before the field sees the wheel.
+    field.setFocusPolicy(Qt::StrongFocus);
+    new CWheelWithFocus(field);
+}
 
 QString GetTargetPath()
 {

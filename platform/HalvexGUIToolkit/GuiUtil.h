@@ -8,6 +8,7 @@
 
 class QStandardItemModel;
 class QTreeView;
+class QWidget;
 
 namespace HalvexGUIToolkit {
 
@@ -19,6 +20,10 @@ QLocale GetGuiLocale();
 
 /// A tool tip that shows a text as it stands, even if it looks like markup.
 QString PlainToolTip(const QString& text);
+
+/// A field that the wheel steps takes it only while it has the focus, and no longer takes the focus from it: scrolling
+/// over a page goes on past the field, and leaves its value as it is.
+void TakeWheelOnlyWithFocus(QWidget& field);
 
 /// Every item of a tree below a parent, each before its children.
 std::vector<QModelIndex> ListItems(const QAbstractItemModel& model, const QModelIndex& parent = {});

@@ -18,6 +18,7 @@ CPageBar::CPageBar(QWidget* parent)
     m_pPage->setAlignment(Qt::AlignCenter);
     m_pPage->setKeyboardTracking(false);
     m_pPage->setFixedWidth(56);
+    TakeWheelOnlyWithFocus(*m_pPage);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 8, 4);

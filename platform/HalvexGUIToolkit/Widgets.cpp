@@ -40,36 +40,51 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &m_line && event->type() == QEvent::MouseButtonRelease)
+        if (event->type() == QEvent::MouseButtonRelease) {
+            m_typedPart.reset();
             ChoosePartAtCursor(static_cast<const QMouseEvent&>(*event));
-        else if (watched == &m_edit && event->type() == QEvent::FocusIn &&
-                 static_cast<const QFocusEvent&>(*event).reason() == Qt::BacktabFocusReason)
-            return EnterAtFirstPart();
-        else if (watched == &m_edit && event->type() == QEvent::KeyPress)
+        } else if (watched == &m_edit && event->type() == QEvent::FocusIn && !m_entering) {
+            m_typedPart.reset();
+            return EnterAtAPart(static_cast<const QFocusEvent&>(*event));
+        } else if (watched == &m_edit && event->type() == QEvent::KeyPress) {
             return !PrepareForKey(static_cast<const QKeyEvent&>(*event));
+        }
         return false;
     }
 
 private:
-    // Qt puts a bare cursor into the part clicked, where it refuses every digit while the part is whole.
+    // Qt puts a bare cursor into the part clicked, where it refuses every digit while the part is whole; a click on
+    // the edit's frame, beside every part, leaves the cursor where it was.
     void ChoosePartAtCursor(const QMouseEvent& release)
     {
         if (release.button() == Qt::LeftButton && !m_line.hasSelectedText())
-            m_edit.setSelectedSection(m_edit.currentSection());
+            SelectPartAt(m_line.cursorPosition());
     }
 
-    // Qt selects the last part when Shift+Tab brings the focus in, where a whole value typed would leave only its
-    // first digits in that part. Coming back with Shift+Tab fills the edit from its first part, as Tab does.
-    bool EnterAtFirstPart()
+    // Qt selects the first part only when Tab brings the focus in, or the first time its window does: back from a
+    // dialog, or by a focus handed on, the edit shows a bare cursor, which refuses every digit. Shift+Tab selects the
+    // last part, where a whole value typed would leave only its first digits in that part. Wherever the focus comes
+    // from, the edit is filled from its first part, as by Tab; a part that is still selected stays so, and a click
+    // chooses the part that it hits.
+    bool EnterAtAPart(const QFocusEvent& focus)
     {
+        if (focus.reason() == Qt::MouseFocusReason || focus.reason() == Qt::TabFocusReason ||
+            (focus.reason() != Qt::BacktabFocusReason && m_line.hasSelectedText()))
+            return false;
         QFocusEvent asByTab(QEvent::FocusIn, Qt::TabFocusReason);
+        m_entering = true;
         QCoreApplication::sendEvent(&m_edit, &asByTab);
+        m_entering = false;
         return true;
     }
 
     /// False for a key that the edit must not get.
     bool PrepareForKey(const QKeyEvent& key)
     {
+        // A part that is full moves on to the next by itself, as the digit after the one that filled it arrives.
+        const bool hasMovedOn = m_typedPart && *m_typedPart != m_edit.currentSectionIndex();
+        m_typedPart.reset();
+
         const bool isPlain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (isPlain && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)) {
             const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
@@ -77,33 +92,38 @@ private:
             return false;
         }
 
-        if (const std::optional<int> part = PartReachedBy(key); part) {
+        if (const std::optional<int> part = PartReachedBy(key, hasMovedOn); part) {
             m_edit.setSelectedSection(m_edit.sectionAt(*part));
             return false;
         }
 
-        // Qt refuses a digit that would replace the whole text.
         const QString typed = key.text();
-        const bool isWholeTextSelected = m_line.hasSelectedText() && m_line.selectedText() == m_line.text();
-        if (!typed.isEmpty() && typed[0].isDigit() && isWholeTextSelected)
-            m_edit.setSelectedSection(m_edit.sectionAt(0));
+        if (!typed.isEmpty() && typed[0].isDigit()) {
+            // Qt refuses a digit that would replace more, or less, than one whole part.
+            if (m_line.hasSelectedText() && m_line.selectedText() != m_edit.sectionText(m_edit.currentSection()))
+                SelectPartAt(FirstSelectedDigit());
+            m_typedPart = m_edit.currentSectionIndex();
+        }
 
-        // A complete number moves on to the next part by itself; the separator after it would skip that part.
+        // The separator after a complete number would skip the part that the number moved on to.
         const bool isSeparator = typed == "-" || typed == " " || typed == ":";
         return !isSeparator || !m_line.hasSelectedText();
     }
 
     // Qt moves a bare cursor by a character, and the digits typed then land in the middle of a part, or nowhere.
-    std::optional<int> PartReachedBy(const QKeyEvent& key) const
+    // Right after a part moved on by itself, Right stays on the part reached, which is the one after.
+    std::optional<int> PartReachedBy(const QKeyEvent& key, bool hasMovedOn) const
     {
         if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))
             return std::nullopt;
         const int last = m_edit.sectionCount() - 1;
+        const int current = m_edit.currentSectionIndex();
+        const bool isAllSelected = m_line.hasSelectedText() && m_line.selectedText() == m_line.text();
         switch (key.key()) {
         case Qt::Key_Left:
-            return std::max(m_edit.currentSectionIndex() - 1, 0);
+            return isAllSelected ? 0 : std::max(current - 1, 0);
         case Qt::Key_Right:
-            return std::min(m_edit.currentSectionIndex() + 1, last);
+            return isAllSelected ? last : std::min(hasMovedOn ? current : current + 1, last);
         case Qt::Key_Home:
             return 0;
         case Qt::Key_End:
@@ -113,9 +133,27 @@ private:
         }
     }
 
+    /// Where a selection that begins with a separator begins its first part.
+    int FirstSelectedDigit() const
+    {
+        const QString text = m_line.text();
+        int position = m_line.selectionStart();
+        while (position < text.size() - 1 && !text[position].isDigit())
+            ++position;
+        return position;
+    }
+
+    void SelectPartAt(int position)
+    {
+        m_line.setCursorPosition(position);
+        m_edit.setSelectedSection(m_edit.currentSection());
+    }
+
     QDateTimeEdit& m_edit;
     QLineEdit& m_line;
     Leave m_leave;
+    std::optional<int> m_typedPart; ///< that which the last key typed a digit into
+    bool m_entering = false;
 };
 
 } // namespace
@@ -196,6 +234,7 @@ CComboBox::CComboBox(QWidget* parent) : QComboBox(parent)
 {
     // The default delegate of the drop-down list ignores style sheets.
     setItemDelegate(new QStyledItemDelegate(this));
+    TakeWheelOnlyWithFocus(*this);
 }
 
 void CComboBox::AddItem(const QString& text, const QString& toolTip, const QVariant& data)
@@ -257,6 +296,7 @@ CDateTimeEdit::CDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
     setCalendarPopup(true);
     setDateTime(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()));
     new CPartTyping(*this, *lineEdit(), [this](bool forward) { QWidget::focusNextPrevChild(forward); });
+    TakeWheelOnlyWithFocus(*this);
 }
 
 CYearMonthDayEdit::CYearMonthDayEdit(QWidget* parent) : QDateEdit(QDate::currentDate(), parent)
@@ -269,6 +309,7 @@ CYearMonthDayEdit::CYearMonthDayEdit(QWidget* parent) : QDateEdit(QDate::current
             setDateTime(dayStart);
     });
     new CPartTyping(*this, *lineEdit(), [this](bool forward) { QWidget::focusNextPrevChild(forward); });
+    TakeWheelOnlyWithFocus(*this);
 }
 
 CTimeEdit::CTimeEdit(QWidget* parent) : QTimeEdit(parent)
@@ -276,6 +317,7 @@ CTimeEdit::CTimeEdit(QWidget* parent) : QTimeEdit(parent)
     setDisplayFormat("HH:mm");
     setWrapping(true);
     new CPartTyping(*this, *lineEdit(), [this](bool forward) { QWidget::focusNextPrevChild(forward); });
+    TakeWheelOnlyWithFocus(*this);
 }
 
 } // namespace HalvexGUIToolkit

@@ -109,9 +109,12 @@ private:
 };
 
 // The date and time edits are typed part by part: a click on a part, or a part selected, takes the digits typed and
-// goes on to the next part as it fills; after Ctrl+A, or when Tab or Shift+Tab brings the focus in, the digits fill
-// the edit from its first part. Left and Right go to the part before and after, Home and End to the first and the
-// last part, and the digits then type the part reached from its start. Tab and Shift+Tab leave the edit from any part.
+// goes on to the next part as it fills; a click beside the parts types the part at the cursor, and any other
+// selection the part where it begins. After Ctrl+A, and wherever else the focus comes in from (Tab, Shift+Tab, a
+// dialog closed, a focus handed on), the digits fill the edit from its first part. Left and Right go to the part
+// before and after, after Ctrl+A to the first and the last; right after a part moved on by itself, Right stays on the
+// part reached. Home and End go to the first and the last part, and the digits then type the part reached from its
+// start. Tab and Shift+Tab leave the edit from any part. The wheel steps an edit only while it has the focus.
 
 /// Shows seconds and starts at the current time.
 class CDateTimeEdit : public QDateTimeEdit

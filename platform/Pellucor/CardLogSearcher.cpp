@@ -58,7 +58,10 @@ void CCardLogSearcher::Run(const std::stop_token& stop)
 {
     while (const std::optional<CardLogSearch> search = WaitForSearch(stop)) {
         try {
-            Answer answer = Search(*search);
+            Answer answer = Search(*search, stop);
+            // What a search read before the stop is not the span's swipes, which it would replace.
+            if (stop.stop_requested())
+                return;
             const std::lock_guard lock(m_mutex);
             m_answers.push_back(std::move(answer));
         } catch (const CFileError& error) {
@@ -81,11 +84,11 @@ std::optional<CardLogSearch> CCardLogSearcher::WaitForSearch(const std::stop_tok
     return search;
 }
 
-CCardLogSearcher::Answer CCardLogSearcher::Search(const CardLogSearch& search) const
+CCardLogSearcher::Answer CCardLogSearcher::Search(const CardLogSearch& search, const std::stop_token& stop) const
 {
     Answer answer{search, {}};
     std::unordered_map<std::string, int> typeOfReader;
-    for (Swipe& swipe : ReadSwipes(search.Param, m_callbacks.Report, &answer.Search.MissingLogs)) {
+    for (Swipe& swipe : ReadSwipes(search.Param, m_callbacks.Report, &answer.Search.MissingLogs, stop)) {
         const auto [type, isNew] = typeOfReader.try_emplace(swipe.ReaderID);
         if (isNew)
             type->second = m_callbacks.CheckPointType(swipe.ReaderID);

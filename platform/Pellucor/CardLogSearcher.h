@@ -30,7 +30,7 @@ public:
     /// Returns whether further batches of that answer follow.
     bool TakeBatch(std::vector<corvane::CardLogRecord>& out);
 
-    /// Waits for the search in progress, and drops those that have not begun.
+    /// Ends the search in progress within a line of its files, unanswered, and drops those that have not begun.
     void Stop();
 
 private:
@@ -42,7 +42,7 @@ private:
 
     void Run(const std::stop_token& stop);
     std::optional<corvane::CardLogSearch> WaitForSearch(const std::stop_token& stop);
-    Answer Search(const corvane::CardLogSearch& search) const;
+    Answer Search(const corvane::CardLogSearch& search, const std::stop_token& stop) const;
 
     const Callbacks m_callbacks;
     mutable std::mutex m_mutex;

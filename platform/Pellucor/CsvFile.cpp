@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <system_error>
 #include <utility>
 
@@ -36,6 +37,15 @@ std::string_view TakeLine(std::string_view& text)
 {
     const std::string_view line = text.substr(0, std::min(text.find('\n'), text.size() - 1) + 1);
     text.remove_prefix(line.size());
+    return line;
+}
+
+std::string_view WithoutLineBreak(std::string_view line)
+{
+    if (line.ends_with('\n'))
+        line.remove_suffix(1);
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
     return line;
 }
 
@@ -67,19 +77,22 @@ bool IsUtf8(std::string_view line)
     return true;
 }
 
-/// A fault that lies on a line of its own, which may come before the line that revealed it.
-class CFaultAtLine : public CBadRow
+/// Why a line is bad, and where the fault lies when that is not the line being read.
+struct LineFault
 {
-public:
-    CFaultAtLine(int line, const std::string& reason) : CBadRow(reason), m_line(line) {}
-
-    int Line() const { return m_line; }
-
-private:
-    int m_line;
+    std::string Reason;
+    std::optional<int> Line;
 };
 
-/// Splits lines into fields with libcsv. After a CBadRow it is ready for the next row. The header is refused when it is
+/// What a line gives: the row that it completes, nothing, or a fault. Faults are not thrown: a file of bad lines
+/// costs about what one of good lines does.
+struct ParsedLine
+{
+    std::optional<Fields> Row;
+    std::optional<LineFault> Fault;
+};
+
+/// Splits lines into fields with libcsv. After a fault it is ready for the next row. The header is refused when it is
 /// longer than LongestCsvHeader, and a row as soon as it has more fields than the header, so that not even a line of
 /// nothing but commas costs more than a few times its size.
 class CRowParser : private Fondel::CNoncopyable
@@ -95,37 +108,38 @@ public:
     int RowLine() const { return m_rowLine; }
 
     /// The row that this line completes; nothing for a blank line, and while a quoted field goes on.
-    std::optional<Fields> Parse(std::string_view line, int lineNumber, bool endsRow)
+    ParsedLine Parse(std::string_view line, int lineNumber, bool endsRow)
     {
         if (m_parser.pstate == RowNotBegun && m_fields.empty()) {
             m_rowLine = lineNumber;
             m_rowBytes = 0;
         }
+        // The line break that ends the header is none of its bytes, whichever of the two it is.
         const bool isHeader = m_mostFields == std::numeric_limits<std::size_t>::max();
-        if (isHeader && line.size() > LongestCsvHeader - m_rowBytes)
-            Fail("the header is longer than the " + std::to_string(LongestCsvHeader) + " bytes that it may have",
-                 m_rowLine);
+        if (isHeader && WithoutLineBreak(line).size() > LongestCsvHeader - m_rowBytes)
+            return Fail("the header is longer than the " + std::to_string(LongestCsvHeader) + " bytes that it may have",
+                        m_rowLine);
         m_rowBytes += line.size();
         if (line.find('\0') != std::string_view::npos)
-            Fail("the text holds a NUL byte");
+            return Fail("the text holds a NUL byte");
         if (!IsUtf8(line))
-            Fail("the text is not UTF-8");
+            return Fail("the text is not UTF-8");
         const bool wasQuoted = m_parser.quoted;
         const std::size_t fieldsBefore = m_fields.size();
         if (csv_parse(&m_parser, line.data(), line.size(), OnField, OnRow, this) != line.size())
-            Fail("a quotation mark is out of place");
+            return Fail("a quotation mark is out of place");
         // A quoted field that is still open began on this line, unless it was open before and no field has ended.
         if (m_parser.quoted && (!wasQuoted || m_fields.size() != fieldsBefore))
             m_quoteLine = lineNumber;
         if (endsRow && csv_fini(&m_parser, OnField, OnRow, this) != 0)
-            Fail("a quotation mark is not closed", m_quoteLine);
+            return Fail("a quotation mark is not closed", m_quoteLine);
         if (m_endedRows > 1)
-            Fail("a carriage return is out of place");
+            return Fail("a carriage return is out of place");
         if (m_isTooWide)
-            Fail("more fields than the " + std::to_string(m_mostFields) + " of the header", m_rowLine);
+            return Fail("more fields than the " + std::to_string(m_mostFields) + " of the header", m_rowLine);
         if (std::exchange(m_endedRows, 0) == 0)
-            return std::nullopt;
-        return std::exchange(m_fields, {});
+            return {};
+        return {std::exchange(m_fields, {}), std::nullopt};
     }
 
 private:
@@ -146,17 +160,15 @@ private:
 
     void Open() { csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI); }
 
-    /// Throws a CFaultAtLine for the line given, else a CBadRow for the line being read.
-    [[noreturn]] void Fail(const std::string& reason, std::optional<int> line = std::nullopt)
+    /// The fault, at the line given or else at the line being read; the parser is ready for the next row.
+    ParsedLine Fail(std::string reason, std::optional<int> line = std::nullopt)
     {
         csv_free(&m_parser);
         Open();
         m_fields.clear();
         m_endedRows = 0;
         m_isTooWide = false;
-        if (line)
-            throw CFaultAtLine(*line, reason);
-        throw CBadRow(reason);
+        return {std::nullopt, LineFault{std::move(reason), line}};
     }
 
     csv_parser m_parser{};
@@ -183,10 +195,17 @@ public:
         }
     }
 
+    /// Why the row does not fit under the header, or nothing.
+    std::optional<std::string> Misfit(const Fields& row) const
+    {
+        if (row.size() == m_width)
+            return std::nullopt;
+        return std::to_string(row.size()) + " fields where the header has " + std::to_string(m_width);
+    }
+
+    /// The wanted fields of a row that fits.
     Fields Pick(Fields row) const
     {
-        if (row.size() != m_width)
-            throw CBadRow(std::to_string(row.size()) + " fields where the header has " + std::to_string(m_width));
         Fields picked;
         picked.reserve(m_positions.size());
         for (const std::size_t position : m_positions)
@@ -263,7 +282,7 @@ void ReadCsvFile(const std::string& path, const std::vector<CsvColumn>& columns,
 }
 
 void ReadCsvText(const std::string& path, std::string_view content, const std::vector<CsvColumn>& columns,
-                 const CsvRowHandler& onRow, const BadLineHandler& onBadLine)
+                 const CsvRowHandler& onRow, const BadLineHandler& onBadLine, const std::stop_token& stop)
 {
     std::string_view rest(content);
     if (rest.starts_with(ByteOrderMark))
@@ -271,29 +290,43 @@ void ReadCsvText(const std::string& path, std::string_view content, const std::v
 
     CRowParser parser;
     std::optional<CHeader> header;
-    for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
+    const auto fail = [&](int line, const std::string& reason) {
+        if (!header || !onBadLine)
+            throw CFileError(path, line, reason);
+        onBadLine(line, reason);
+    };
+    for (int lineNumber = 1; !rest.empty() && !stop.stop_requested(); ++lineNumber) {
         const std::string_view line = TakeLine(rest);
-        // A fault of the row as a whole is named at the line where the row begins, one in its text where it lies.
-        std::optional<int> rowLine;
-        try {
-            std::optional<Fields> fields = parser.Parse(line, lineNumber, onBadLine || rest.empty());
-            if (fields && !header) {
-                header.emplace(*fields, columns);
-                parser.LimitFields(fields->size());
-            } else if (fields) {
-                rowLine = parser.RowLine();
-                CsvRow row{*rowLine, header->Pick(std::move(*fields))};
-                onRow(row);
+        ParsedLine parsed = parser.Parse(line, lineNumber, onBadLine || rest.empty());
+        if (parsed.Fault) {
+            fail(parsed.Fault->Line.value_or(lineNumber), parsed.Fault->Reason);
+            continue;
+        }
+        if (!parsed.Row)
+            continue;
+        if (!header) {
+            try {
+                header.emplace(*parsed.Row, columns);
+            } catch (const CBadRow& bad) {
+                fail(lineNumber, bad.what());
             }
+            parser.LimitFields(parsed.Row->size());
+            continue;
+        }
+        // A fault of the row as a whole is named at the line where the row begins.
+        const int rowLine = parser.RowLine();
+        if (const std::optional<std::string> misfit = header->Misfit(*parsed.Row)) {
+            fail(rowLine, *misfit);
+            continue;
+        }
+        CsvRow row{rowLine, header->Pick(std::move(*parsed.Row))};
+        try {
+            onRow(row);
         } catch (const CBadRow& bad) {
-            const auto* placed = dynamic_cast<const CFaultAtLine*>(&bad);
-            const int faultLine = placed ? placed->Line() : rowLine.value_or(lineNumber);
-            if (!header || !onBadLine)
-                throw CFileError(path, faultLine, bad.what());
-            onBadLine(faultLine, bad.what());
+            fail(rowLine, bad.what());
         }
     }
-    if (!header)
+    if (!header && !stop.stop_requested())
         throw CFileError(path, "the header line is missing");
 }
 

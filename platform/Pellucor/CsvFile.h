@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,9 +55,9 @@ inline constexpr std::size_t LongestCsvHeader = std::size_t(64) << 10;
 void ReadCsvFile(const std::string& path, const std::vector<CsvColumn>& columns, const CsvRowHandler& onRow,
                  const BadLineHandler& onBadLine = {});
 
-/// The same for the content of the file, read already.
+/// The same for the content of the file, read already. Once a stop is requested, no further line is read.
 void ReadCsvText(const std::string& path, std::string_view content, const std::vector<CsvColumn>& columns,
-                 const CsvRowHandler& onRow, const BadLineHandler& onBadLine = {});
+                 const CsvRowHandler& onRow, const BadLineHandler& onBadLine = {}, const std::stop_token& stop = {});
 
 /// The content of a regular file, or of one that a link names, of at most LargestCsvFile bytes. Throws CFileError for
 /// any other, without waiting for a writer as a FIFO would have it.

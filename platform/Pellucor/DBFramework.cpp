@@ -51,8 +51,9 @@ constexpr const char* OwnFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
 /// Why the database's files may not be used, or nothing. SQLite follows a link, and would read, write and delete rows
 /// in a database outside the site, with its log files beside that one; the owner of a file would read every row, and
-/// so would whoever may read a second name of it elsewhere. A restore that was cut short has given its second names
-/// back by now.
+/// so would whoever may read a second name of it elsewhere. A FIFO holds SQLite until somebody writes into it, and
+/// a folder or a device is no file of SQLite's either. A restore that was cut short has given its second names back
+/// by now.
 std::string RefusalOfFiles(const std::string& database)
 {
     for (const char* suffix : OwnFileSuffixes) {
@@ -62,6 +63,8 @@ std::string RefusalOfFiles(const std::string& database)
             continue;
         if (S_ISLNK(file.st_mode))
             return Fondel::FileUtil::LinkRefusal(path);
+        if (!S_ISREG(file.st_mode))
+            return path + ": it is not a regular file, so the database is not opened";
         if (file.st_uid != geteuid())
             return path + ": it is another user's, and the database is its owner's alone";
         if (file.st_nlink > 1)
@@ -103,6 +106,11 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& message, const std::strin
     if (const std::vector<std::string> cut = FoldersOfCutRestores(); !cut.empty()) {
         message = QString::fromStdString(path + ": the database is missing, and " + cut.front() +
                                          " is left by a restore that was cut short; restore again");
+        return false;
+    }
+    // A new database would be opened with the files that lie at its side names.
+    if (const std::string refusal = RefusalOfFiles(path); !refusal.empty()) {
+        message = QString::fromStdString(refusal);
         return false;
     }
 

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <variant>
 
 namespace Pellucor {
 
@@ -56,27 +57,32 @@ std::string SwipeFolder()
     return Fondel::FileUtil::GetCurExeDirUtf8() + "swipes/";
 }
 
+/// The method, or -1 when it is not one.
 int ParseMethod(const std::string& text)
 {
     int method = -1;
     const char* end = text.data() + text.size();
     if (std::from_chars(text.data(), end, method).ptr != end || method < 0 || method >= std::ssize(FactorsOfMethod))
-        throw CBadRow("the method is not a number from 0 to 17");
+        return -1;
     return method;
 }
 
-Swipe ParseSwipe(std::vector<std::string>& fields, const std::string& day)
+/// The swipe of a row, or why the row is bad.
+std::variant<Swipe, std::string> ParseSwipe(std::vector<std::string>& fields, const std::string& day)
 {
     const std::optional<Fondel::WallTime> time = ParseDatetime(fields[Time]);
     if (!time)
-        throw CBadRow("the time is not of the form 2026-03-09 07:58:12");
+        return "the time is not of the form 2026-03-09 07:58:12";
     if (!fields[Time].starts_with(day))
-        throw CBadRow("the swipe belongs in the file of another day");
+        return "the swipe belongs in the file of another day";
     if (fields[PersonID].empty() || fields[ReaderID].empty())
-        throw CBadRow("the person or the reader is missing");
+        return "the person or the reader is missing";
+    const int method = ParseMethod(fields[Method]);
+    if (method < 0)
+        return "the method is not a number from 0 to 17";
     CheckedText(fields[Card], "card");
-    return {FromWallTime(*time), std::move(fields[PersonID]), std::move(fields[ReaderID]), std::move(fields[Card]),
-            ParseMethod(fields[Method])};
+    return Swipe{FromWallTime(*time), std::move(fields[PersonID]), std::move(fields[ReaderID]), std::move(fields[Card]),
+                 method};
 }
 
 /// A missing folder looks like an unmounted share: it is a failure, not a span without swipes.
@@ -135,15 +141,21 @@ private:
 } // namespace
 
 std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const SkippedLinesHandler& onSkipped,
-                              std::vector<std::string>* missing)
+                              std::vector<std::string>* missing, const std::stop_token& stop)
 {
     CheckSwipeFolder();
     std::vector<Swipe> swipes;
-    for (QDate date = DateOf(search.Start); date.isValid() && date <= DateOf(search.End - 1); date = date.addDays(1)) {
+    for (QDate date = DateOf(search.Start); date.isValid() && date <= DateOf(search.End - 1) && !stop.stop_requested();
+         date = date.addDays(1)) {
         const std::string day = date.toString(Qt::ISODate).toStdString();
         const std::string path = SwipeFolder() + day + ".csv";
+        CSkippedLines skipped;
+        const auto skip = [&](int line, const std::string& reason) { skipped.Count(line, reason); };
         const auto keepIfWanted = [&](CsvRow& row) {
-            Swipe swipe = ParseSwipe(row.Fields, day);
+            std::variant<Swipe, std::string> parsed = ParseSwipe(row.Fields, day);
+            if (const auto* reason = std::get_if<std::string>(&parsed))
+                return skip(row.Line, *reason);
+            Swipe& swipe = std::get<Swipe>(parsed);
             if (swipe.Time >= search.Start && swipe.Time < search.End && Selects(search.AuthType, swipe.Method))
                 swipes.push_back(std::move(swipe));
         };
@@ -153,10 +165,10 @@ std::vector<Swipe> ReadSwipes(const corvane::CardLogSearchParam& search, const S
             continue;
         }
         // A last line without its line break may be cut short mid-field: a method "1" that was to be "13".
-        CSkippedLines skipped;
         ReadCsvText(path, ReadFinishedSiteFile(path), {{"time"}, {"person_id"}, {"reader_id"}, {"card"}, {"method"}},
-                    keepIfWanted, [&](int line, const std::string& reason) { skipped.Count(line, reason); });
-        skipped.Tell(path, onSkipped);
+                    keepIfWanted, skip, stop);
+        if (!stop.stop_requested())
+            skipped.Tell(path, onSkipped);
     }
     return swipes;
 }

@@ -280,6 +280,13 @@ bool IsIndexOfOurs(Connection& database, const std::string& name, const std::str
                   {name}) == *index;
 }
 
+/// ANALYZE keeps what it learnt of the indexes in tables of SQLite's own, which hold data and run nothing.
+bool IsStatistics(const std::string& table, const std::string& definition)
+{
+    return (table == "sqlite_stat1" && definition == "CREATE TABLE sqlite_stat1(tbl,idx,stat)") ||
+           (table == "sqlite_stat4" && definition == "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)");
+}
+
 /// Whatever else the file holds would run SQL of its own: a trigger at the next write, a view or a virtual table at
 /// the next read.
 void CheckObjectsAreOurs(Connection& database)
@@ -295,7 +302,9 @@ void CheckObjectsAreOurs(Connection& database)
                      });
     for (const Object& object : objects) {
         const bool isVirtual = object.Type == "table" && !object.Definition.starts_with("CREATE TABLE");
-        const bool isOurs = object.Type == "table"   ? !isVirtual && FindTable(object.Name)
+        const bool isTableOfOurs =
+            !isVirtual && (FindTable(object.Name) || IsStatistics(object.Name, object.Definition));
+        const bool isOurs = object.Type == "table"   ? isTableOfOurs
                             : object.Type == "index" ? IsIndexOfOurs(database, object.Name, object.TableName)
                                                      : false;
         if (!isOurs) {
@@ -364,22 +373,38 @@ void CheckAllButHistory(Connection& database)
     }
 }
 
+/// The most characters of a number as text: "-9223372036854775808", "-1.79769313486232e+308".
+constexpr std::size_t LongestNumber = 22;
+
+std::size_t LongestValue(const Column& column)
+{
+    return column.LongestText == 0 ? LongestNumber : column.LongestText;
+}
+
 /// A text longer than its pages take, such as a holiday name of megabytes, would be laid out on every start of a page
-/// that shows it. Numbers and blobs are measured by their text and their bytes.
-void CheckTextLengths(Connection& database)
+/// that shows it, and a blob of as many bytes in a column of numbers read. Numbers and blobs are measured by their
+/// text and their bytes. Without the history, the tables that grow by the day are left to their readers.
+void CheckTextLengths(Connection& database, bool withHistory)
 {
     for (const Table& table : AttendanceSchema()) {
+        if (table.Holds == Rows::Daily && !withHistory)
+            continue;
         const Names stored = StoredColumns(database, table.Name);
         Names tooLong;
         Names checked;
         for (const Column& column : table.Columns) {
-            if (column.LongestText == 0 || std::ranges::find(stored, column.Name) == stored.end())
+            if (std::ranges::find(stored, column.Name) == stored.end())
                 continue;
-            tooLong.push_back("length(" + column.Name + ") > " + std::to_string(column.LongestText));
+            tooLong.push_back("length(" + column.Name + ") > " + std::to_string(LongestValue(column)));
             checked.push_back(column.Name);
         }
         if (tooLong.empty())
             continue;
+        // A long text is told by its row.
+        if (!Select(database, "SELECT 1 FROM pragma_table_list WHERE schema = 'main' AND name = ? AND wr", {table.Name})
+                 .empty())
+            throw std::runtime_error("not an attendance database: table " + table.Name +
+                                     " is a WITHOUT ROWID table, which this program never makes");
         database.Execute("SELECT rowid, " + boost::join(tooLong, ", ") + " FROM " + table.Name + " WHERE " +
                              boost::join(tooLong, " OR ") + " LIMIT 1",
                          {}, [&](const auto& row) {
@@ -388,7 +413,7 @@ void CheckTextLengths(Connection& database)
                                  ++column;
                              const Column& found = *std::ranges::find(table.Columns, checked[column], &Column::Name);
                              throw std::runtime_error(table.Name + ", row " + row.GetString(0) + ": the " + found.Name +
-                                                      " has more than " + std::to_string(found.LongestText) +
+                                                      " has more than " + std::to_string(LongestValue(found)) +
                                                       " characters, more than its pages take");
                          });
     }
@@ -406,12 +431,12 @@ void CheckContents(Connection& database, const std::string& path, const std::str
 
     constexpr char UpToFirstError[] = "1";
     const bool isRoutineStart = File::Equivalent(path, target) && StoredVersion(database) == SchemaVersion;
-    if (isRoutineStart && File::FileSize(path) > LargestFileReadWholeAtStartUp)
-        CheckAllButHistory(database);
-    else
+    const bool withHistory = !isRoutineStart || File::FileSize(path) <= LargestFileReadWholeAtStartUp;
+    if (withHistory)
         CheckPages(database, UpToFirstError);
-    if (!File::Equivalent(path, target))
-        CheckTextLengths(database);
+    else
+        CheckAllButHistory(database);
+    CheckTextLengths(database, withHistory);
 }
 
 /// SQLite names only the kind of a failed read, and its integrity check takes a page that it could not read for
@@ -688,15 +713,19 @@ public:
             if (Exists(m_path + suffix))
                 File::SetPermissions(m_path + suffix, fs::perms::owner_read | fs::perms::owner_write);
         }
-        // Opened for writing, SQLite takes back what the journal says was not committed. Read as it is, the file
-        // could hold half a change, or seem damaged.
-        if (Exists(m_path + "-journal")) {
-            Connection rolledBack;
-            rolledBack.Open(m_path, Connection::OpenMode::ReadWrite);
-            rolledBack.Close();
-        }
     }
     ~CPrivateCopy() { Remove(); }
+
+    /// Opened for writing, SQLite takes back what the journal says was not committed. Read as it is, the file could
+    /// hold half a change, or seem damaged. This writes only the copy, whose failure is none of the saved file's.
+    void RollBack() const
+    {
+        if (!Exists(m_path + "-journal"))
+            return;
+        Connection rolledBack;
+        rolledBack.Open(m_path, Connection::OpenMode::ReadWrite);
+        rolledBack.Close();
+    }
 
     const std::string& Path() const { return m_path; }
 
@@ -748,8 +777,11 @@ bool CDBUpdate::ImportData(const std::string& source, const std::string& target)
     if (!Attempt(source, [&] {
             if (File::IsRegularFile(source) && HasLogBeside(source) && !File::Equivalent(source, target))
                 copy.emplace(source, target + "-saved");
-            CheckSource(copy ? copy->Path() : source, target);
         }))
+        return false;
+    if (copy && !Attempt(copy->Path(), [&] { copy->RollBack(); }))
+        return false;
+    if (!Attempt(source, [&] { CheckSource(copy ? copy->Path() : source, target); }))
         return false;
     return Attempt(target, [&] { ImportDatabase(copy ? copy->Path() : source, target); });
 }

@@ -3,6 +3,9 @@
 #include "support/HostProcess.h"
 
 #include <QFile>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace Testing;
 using testing::ElementsAre;
@@ -83,6 +86,35 @@ TEST_F(CarelessFiles, AFileOfBadLinesIsToldInOneNoticeAndTheNightGoesOnAsUsual)
     EXPECT_THAT(StoredSwipes(),
                 ElementsAre("bob|2026-03-05 09:00:00", "ann|2026-03-10 09:20:00", "ann|2026-03-10 17:45:00"));
     EXPECT_EQ(StoredStatuses(), ExpectedStatuses());
+}
+
+TEST_F(CarelessFiles, AStopWhileAFileOfTinyBadLinesIsReadEndsTheHostInOrder)
+{
+    StoreSwipe("bob", "2026-03-05 09:00");
+    // 31 million lines "x", under the size limit: a thrown fault each held the night up for a minute and more.
+    std::string bad;
+    bad.reserve(std::size_t(62) << 20);
+    for (int line = 0; line < 31'000'000; ++line)
+        bad += "x\n";
+    WriteDayWith(bad);
+    const QString file = SitePath("swipes/2026-03-10.csv");
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(watch, file.toUtf8(), IN_CLOSE_NOWRITE), 0);
+
+    SetClock("2026-03-11 00:30:00");
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    SetClock("2026-03-11 00:59:58");
+    // The file is read whole and closed before its lines are taken apart.
+    pollfd closed = {watch, POLLIN, 0};
+    ASSERT_TRUE(WaitUntil([&] { return poll(&closed, 1, 0) == 1; }));
+    close(watch);
+    const Outcome outcome = m_host.Stop();
+    EXPECT_EQ(outcome.Status, 0) << outcome.Errors.substr(0, 1000);
+    EXPECT_THAT(outcome.Errors, testing::Not(HasSubstr("did not stop in time")));
+    // Either the night was stopped before it stored the day's swipes, or they are stored whole.
+    EXPECT_THAT(StoredSwipes(), testing::AnyOf(ElementsAre("bob|2026-03-05 09:00:00"),
+                                               ElementsAre("bob|2026-03-05 09:00:00", "ann|2026-03-10 09:20:00",
+                                                           "ann|2026-03-10 17:45:00")));
 }
 
 TEST_F(CarelessFiles, ALineOfNothingButCommasIsRefusedBeforeItCostsGigabytes)

@@ -1,4 +1,5 @@
 #include "Pellucor/RegisterFiles.h"
+#include "Tryssel/Schema.h"
 #include "support/Company.h"
 #include "support/FailingCall.h"
 #include "support/HostProcess.h"
@@ -325,6 +326,51 @@ TEST_F(HostProgram, WritesItsLogOnlyIntoARegularFileOfItsOwnAndSaysWhenItCannot)
     EXPECT_EQ(ReadFile(profile), "PATH=/usr/bin\n");
 }
 
+TEST_F(HostProgram, OpensEachLogAfterTheFullOneIsMovedAsideAsCarefullyAsTheFirst)
+{
+    const QTemporaryDir elsewhere;
+    const QString profile = elsewhere.filePath("profile");
+    WriteFile(profile, "PATH=/usr/bin\n");
+    const QString log = SitePath("rollcall.log");
+    std::string full;
+    while (full.size() < std::size_t(5) << 20)
+        full += "2026-03-09 23:59:59,000 INFO  [Host] an earlier line\n";
+    const struct
+    {
+        const char* Name;
+        bool PlantsALink;
+    } cases[] = {
+        {"nothing planted", false},
+        {"a link planted while the full log is moved aside", true},
+    };
+    for (const auto& [name, plantsALink] : cases) {
+        SCOPED_TRACE(name);
+        QFile::remove(log);
+        QFile::remove(log + ".1");
+        WriteFile(log, full);
+        ASSERT_EQ(chmod(log.toUtf8(), 0600), 0);
+        const CDelayedCall moving("rename,renameat,renameat2", std::chrono::seconds(3), log);
+        ASSERT_TRUE(m_host.StartUnlogged()) << m_host.Errors();
+        ASSERT_TRUE(WaitUntil([&] { return QFile::exists(log + ".1"); }));
+        if (plantsALink) {
+            ASSERT_TRUE(QFile::link(profile, log));
+            const std::string failure = "rollcall.log cannot be written (it is a link, which the log never follows)";
+            EXPECT_TRUE(WaitUntil([&] { return m_host.Errors().find(failure) != std::string::npos; }))
+                << m_host.Errors();
+        } else {
+            EXPECT_TRUE(WaitUntil([&] { return ReadFile(log).find("[Host] Started") != std::string::npos; }));
+            struct stat file = {};
+            ASSERT_EQ(lstat(log.toUtf8(), &file), 0);
+            EXPECT_TRUE(S_ISREG(file.st_mode));
+            EXPECT_EQ(file.st_mode & 07777, 0600);
+        }
+        const Outcome outcome = m_host.Stop();
+        EXPECT_EQ(outcome.Status, 0);
+        EXPECT_TRUE(ReadFile(log + ".1") == full) << "the full log changed";
+    }
+    EXPECT_EQ(ReadFile(profile), "PATH=/usr/bin\n");
+}
+
 TEST_F(HostProgram, LogsEachEntryOnALineOfItsOwnAndShowsNoControlCharacterRaw)
 {
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
@@ -645,7 +691,7 @@ TEST_F(HostProgram, UpgradesAnOlderDatabaseAndKeepsItsRows)
     EXPECT_THAT(Sql("SELECT * FROM BaseConfig"), ElementsAre(testing::MatchesRegex(R"(1\|26\|1\|0\|.*\|Acme\|1)")));
     EXPECT_THAT(Sql("SELECT * FROM AdjustDepartRecode"), IsEmpty());
     EXPECT_THAT(Sql("SELECT name FROM pragma_index_list('FillCheck')"), testing::Not(IsEmpty()));
-    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("2"));
+    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre(std::to_string(Tryssel::SchemaVersion)));
     EXPECT_THAT(Sql("SELECT * FROM HolidayConfig"), ElementsAre("Fete|2026-03-20|2026-03-20"));
     EXPECT_THAT(Sql("SELECT sql FROM sqlite_schema WHERE name IN ('HolidayConfig', 'CheckPoint_CheckPointID')"),
                 testing::UnorderedElementsAre("CREATE TABLE HolidayConfig (HolidayName TEXT DEFAULT '', StartDate TEXT "
@@ -704,6 +750,11 @@ TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)
     WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck; DROP TABLE OvertimeStatistics; CREATE VIEW "
                                    "OvertimeStatistics AS SELECT abs(-9223372036854775807 - 1) AS Duration"));
     ExpectRefusal({"--restore", saved}, "unknown view OvertimeStatistics");
+    WriteFile(saved, DatabaseAfter("DROP TABLE AdjustDepartRecode; CREATE TABLE AdjustDepartRecode (PerosonGUID TEXT "
+                                   "PRIMARY KEY, LastAdjustTimeT INTEGER) WITHOUT ROWID; PRAGMA user_version = 0"));
+    ExpectRefusal({"--restore", saved},
+                  "not an attendance database: table AdjustDepartRecode is a WITHOUT ROWID table, which this program "
+                  "never makes");
 
     const std::string older = DatabaseAfter("DELETE FROM FillCheck WHERE Remark <> '7'; DROP TABLE HolidayConfig");
     WriteFile(SitePath("attendance"), older);
@@ -738,6 +789,9 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
                 std::to_string(256 + over) + "))",
             "INSERT INTO OriginalRecord VALUES ('ann', 'office', '2026-03-09 08:00:00', 1, " + text(300 + over) +
                 ", 3)",
+            // A number's longest text is "-1.79769313486232e+308".
+            "INSERT INTO OvertimeStatistics VALUES ('ann', 'office', '2026-03-09 00:00:00', zeroblob(" +
+                std::to_string(22 + over) + "), 0)",
             // The name of a shift at its limit, as a department's schedule names it in the results.
             "INSERT INTO AttendanceDetail (PersonGUID, DepartmentGUID, AttendenceDate, Shift, Period) VALUES ('ann', "
             "'office', '2026-03-09 00:00:00', 'Department Shift Schedule(' || " +
@@ -754,19 +808,32 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
         "CheckPoint, row 1: the CheckPointDesc has more than 256 characters",
         "FillCheck, row 1: the Remark has more than 256 characters",
         "OriginalRecord, row 1: the CardID has more than 300 characters",
+        "OvertimeStatistics, row 1: the Duration has more than 22 characters",
         "AttendanceDetail, row 2: the Shift has more than 128 characters",
     };
     const QString saved = SitePath("saved/Attendance");
+    const std::string sound = ReadFile(SitePath("Attendance"));
+    // Written into the site's own database by hand, it is refused at the start as well.
+    const auto expectRefusedAtStart = [&](const std::string& content, const std::string& reason) {
+        WriteFile(SitePath("Attendance"), content);
+        ExpectRefusal({}, "/Attendance: " + reason + ", more than its pages take");
+        WriteFile(SitePath("Attendance"), sound);
+    };
     for (std::size_t at = 0; at < std::size(reasons); ++at) {
         SCOPED_TRACE(reasons[at]);
-        WriteFile(saved, DatabaseAfter(statements(1)[at]));
+        const std::string content = DatabaseAfter(statements(1)[at]);
+        WriteFile(saved, content);
         ExpectRefusal({"--restore", saved}, "saved/Attendance: " + std::string(reasons[at]) +
                                                 ", more than its pages take; nothing was restored");
+        expectRefusedAtStart(content, reasons[at]);
     }
     // A holiday name of 200 MB, which the list of holidays would lay out at every start.
-    WriteFile(saved, DatabaseAfter("INSERT INTO HolidayConfig VALUES (replace(hex(zeroblob(100000000)), '0', 'x'), "
-                                   "'2026-05-01 00:00:00', '2026-05-01 23:59:59')"));
+    const std::string hugeName =
+        DatabaseAfter("INSERT INTO HolidayConfig VALUES (replace(hex(zeroblob(100000000)), '0', 'x'), "
+                      "'2026-05-01 00:00:00', '2026-05-01 23:59:59')");
+    WriteFile(saved, hugeName);
     ExpectRefusal({"--restore", saved}, "HolidayConfig, row 1: the HolidayName has more than 64 characters");
+    expectRefusedAtStart(hugeName, "HolidayConfig, row 1: the HolidayName has more than 64 characters");
 
     std::string all;
     for (const std::string& statement : statements(0))
@@ -777,6 +844,23 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
     EXPECT_THAT(Sql("SELECT length(HolidayName) FROM HolidayConfig"), ElementsAre("8", "64"));
     EXPECT_TRUE(m_host.Start()) << m_host.Errors();
     EXPECT_THAT(Sql("SELECT WeekEndSign FROM BaseConfig"), ElementsAre("xxxxxxxxxx"));
+}
+
+TEST_F(HostProgram, StartsAndRestoresADatabaseWithTheStatisticsOfAnAnalysis)
+{
+    AddFillChecks(20);
+    // SQLite of another build keeps samples of the indexes as well.
+    Sql("ANALYZE; PRAGMA writable_schema = ON; CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)");
+    ASSERT_THAT(Sql("SELECT count(*) FROM sqlite_stat1 WHERE tbl = 'FillCheck'"), ElementsAre("2"));
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+
+    const QString saved = SitePath("saved/Attendance");
+    WriteFile(saved, ReadFile(SitePath("Attendance")));
+    Sql("DELETE FROM FillCheck");
+    const Outcome restored = RunHost({"--restore", saved});
+    ASSERT_EQ(restored.Status, 0) << restored.Errors;
+    EXPECT_THAT(Sql("SELECT count(*) FROM FillCheck"), ElementsAre("40"));
 }
 
 TEST_F(HostProgram, ARestoreKilledAtAnyStepLeavesTheFormerDatabaseOrTheSavedOne)
@@ -964,6 +1048,23 @@ TEST_F(HostProgram, RestoresASavedDatabaseAsItWasLastCommittedWhenAWriterCrashed
             files[name] = ReadFile(SitePath("saved/" + name));
         return files;
     }();
+
+    // The change is taken back on a copy in the site: a failure of the site's disk meanwhile is the copy's, and the
+    // sound saved file is not blamed.
+    for (int n = 1;; ++n) {
+        RemoveRestoreFolders();
+        const CFailingCall failing("pwrite64", n);
+        const Outcome outcome = RunHost({"--restore", saved});
+        const std::string struckCall = failing.StruckCall();
+        ASSERT_FALSE(struckCall.empty()) << "no write of the copy failed";
+        if (struckCall.find("/Attendance-saved>") == std::string::npos)
+            continue;
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_THAT(outcome.Errors, HasSubstr("/Attendance-saved: disk I/O error; nothing was restored"));
+        EXPECT_THAT(outcome.Errors, testing::Not(HasSubstr(saved.toStdString() + ":"))) << outcome.Errors;
+        break;
+    }
+    RemoveRestoreFolders();
 
     const Outcome outcome = RunHost({"--restore", saved});
     ASSERT_EQ(outcome.Status, 0) << outcome.Errors;

@@ -30,12 +30,17 @@ protected:
         return lstat(qPrintable(SitePath(name)), &entry) == 0 ? entry.st_mode & 07777 : 0;
     }
 
-    /// Every file of the folder, a link as "link", but the log, where a refusal is written.
+    /// Every file of the folder, a link as "link" and anything else but a regular file as "other", but the log, where
+    /// a refusal is written.
     static std::map<QString, std::string> Holds(const QString& folder)
     {
         std::map<QString, std::string> files;
-        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-            files[name] = QFileInfo(folder + '/' + name).isSymLink() ? "link" : ReadFile(folder + '/' + name);
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            const QString path = folder + '/' + name;
+            struct stat entry = {};
+            lstat(qPrintable(path), &entry);
+            files[name] = S_ISLNK(entry.st_mode) ? "link" : S_ISREG(entry.st_mode) ? ReadFile(path) : "other";
+        }
         files.erase("rollcall.log");
         return files;
     }
@@ -164,6 +169,22 @@ TEST_F(PlantedEntries, ADatabaseThatIsALinkOrAnotherUsersIsRefusedByNameAndWhatI
         {"a hard link beside it",
          [&] { ASSERT_EQ(link(qPrintable(outside.filePath("notes")), qPrintable(database + "-wal")), 0); },
          database + "-wal: it has more than one link, and may be a file outside the site"},
+        // SQLite would wait for a writer of the FIFO.
+        {"a FIFO at the journal", [&] { ASSERT_EQ(mkfifo(qPrintable(database + "-journal"), 0600), 0); },
+         database + "-journal: it is not a regular file, so the database is not opened"},
+        {"a FIFO at the shared memory", [&] { ASSERT_EQ(mkfifo(qPrintable(database + "-shm"), 0600), 0); },
+         database + "-shm: it is not a regular file, so the database is not opened"},
+        {"a folder at the log", [&] { ASSERT_TRUE(QDir().mkdir(database + "-wal")); },
+         database + "-wal: it is not a regular file, so the database is not opened"},
+        {"a folder in its place", [&] { ASSERT_TRUE(QFile::remove(database) && QDir().mkdir(database)); },
+         database + ": it is not a regular file, so the database is not opened"},
+        // A new database would be opened with it.
+        {"a FIFO at the journal of a missing database",
+         [&] {
+             ASSERT_TRUE(QFile::remove(database));
+             ASSERT_EQ(mkfifo(qPrintable(database + "-journal"), 0600), 0);
+         },
+         database + "-journal: it is not a regular file, so the database is not opened"},
     };
     const std::string sound = ReadFile(database);
     const auto holds = Holds;
@@ -179,8 +200,10 @@ TEST_F(PlantedEntries, ADatabaseThatIsALinkOrAnotherUsersIsRefusedByNameAndWhatI
         EXPECT_EQ(holds(outside.path()), outsideHeld);
         EXPECT_EQ(holds(SitePath()), siteHeld);
 
-        for (const QString suffix : {"", "-wal"})
+        for (const QString suffix : {"", "-wal", "-shm", "-journal"}) {
             QFile::remove(database + suffix);
+            QDir().rmdir(database + suffix);
+        }
         WriteFile(database, sound);
     }
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();

@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace Testing {
 
@@ -203,6 +205,18 @@ void PressKey(QWidget& widget, Qt::Key key)
 {
     const bool isSpace = key == Qt::Key_Space;
     QTest::sendKeyEvent(QTest::Click, &widget, key, isSpace ? QString(" ") : QString(), Qt::NoModifier);
+}
+
+void TurnWheel(QWidget& widget, int notches)
+{
+    const QPoint middle = widget.rect().center();
+    QWidget* under = widget.childAt(middle) ? widget.childAt(middle) : &widget;
+    const QPoint at = under->mapFrom(&widget, middle);
+    QWheelEvent wheel(at, under->mapToGlobal(at), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Qt passes a wheel event on to the parents, and gives the focus by it, only as it comes from the window system.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(under, &wheel);
 }
 
 void SetTime(const QObject& parent, const QString& name, const QString& text)

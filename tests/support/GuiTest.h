@@ -103,6 +103,9 @@ void CloseWindow(QWidget& window);
 void Type(QWidget& edit, const QString& text);
 void Type(const QObject& parent, const QString& name, const QString& text);
 void PressKey(QWidget& widget, Qt::Key key);
+/// Turns the wheel over the middle of the widget, as the mouse does: the widget under the pointer gets it first, and
+/// what it leaves goes on to those around it. Positive notches turn it up.
+void TurnWheel(QWidget& widget, int notches);
 /// Sets a date, time or date-time edit to "yyyy-MM-dd", "HH:mm[:ss]" or both.
 void SetTime(const QObject& parent, const QString& name, const QString& text);
 /// Chooses the entry with that text in a combo box, also in one that drops down a tree.

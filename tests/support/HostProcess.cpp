@@ -41,10 +41,16 @@ QStringList WithoutLeakChecker()
 void Launch(QProcess& process, const QString& program, const QStringList& arguments)
 {
     const QString path = QCoreApplication::applicationDirPath() + "/" + program;
-    if (tracing.isEmpty())
+    if (tracing.isEmpty()) {
         process.start(path, arguments);
-    else
-        process.start("strace", tracing + WithoutLeakChecker() + QStringList{"--", path} + arguments);
+        return;
+    }
+    // The tracer times its delays by a clock of its own, which the test's fake one would stop.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QStringList clock = {"-E", "LD_PRELOAD=" + environment.value("LD_PRELOAD")};
+    environment.remove("LD_PRELOAD");
+    process.setProcessEnvironment(environment);
+    process.start("strace", tracing + WithoutLeakChecker() + clock + QStringList{"--", path} + arguments);
 }
 
 /// Under strace the program is its only child.
@@ -108,6 +114,26 @@ std::string CFailingCall::StruckCall() const
     return trace.substr(line == std::string::npos ? 0 : line + 1, struck - (line == std::string::npos ? 0 : line + 1));
 }
 
+CDelayedCall::CDelayedCall(const QString& systemCalls, std::chrono::milliseconds delay, const QString& path)
+{
+    tracing = QStringList{"-f",
+                          "--seccomp-bpf",
+                          "-qq",
+                          "-o",
+                          "/dev/null",
+                          "-e",
+                          "trace=" + systemCalls,
+                          "-e",
+                          QString("inject=%1:delay_exit=%2").arg(systemCalls).arg(delay.count() * 1000),
+                          "-P",
+                          path};
+}
+
+CDelayedCall::~CDelayedCall()
+{
+    tracing.clear();
+}
+
 Outcome RunProgram(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -137,8 +163,12 @@ bool CHostProcess::StartUnlogged(const QStringList& options)
 {
     Launch(m_process, "rollcall-host", QStringList{"--site", Site()} + options);
     // The signals that the process catches, as a mask of hexadecimal digits.
-    const QString status = QString("/proc/%1/status").arg(m_process.processId());
     const auto catchesSigterm = [&] {
+        // Under strace, the tracer's own mask says nothing until the program is its child.
+        const pid_t program = ProgramID(m_process);
+        if (!tracing.isEmpty() && program == static_cast<pid_t>(m_process.processId()))
+            return false;
+        const QString status = QString("/proc/%1/status").arg(program);
         const QString caught = QString::fromStdString(ReadFile(status)).section("SigCgt:", 1).section('\n', 0, 0);
         return (caught.trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1) & 1) == 1;
     };

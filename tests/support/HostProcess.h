@@ -4,6 +4,7 @@
 
 #include <QProcess>
 
+#include <chrono>
 #include <csignal>
 #include <string>
 
@@ -31,6 +32,15 @@ public:
     /// The call that failed, as strace shows it, with the files of its descriptors in angle brackets; empty when none
     /// has.
     std::string StruckCall() const;
+};
+
+/// While it lives, the programs that the test starts run under strace, and each of their calls of the system calls on
+/// the path returns only after the delay, in which the test may change what the program meets next.
+class CDelayedCall : private Fondel::CNoncopyable
+{
+public:
+    CDelayedCall(const QString& systemCalls, std::chrono::milliseconds delay, const QString& path);
+    ~CDelayedCall();
 };
 
 /// Runs one of the programs beside the test's own to its end.

@@ -25,7 +25,10 @@ void PrintTo(const Damage& damage, std::ostream* out)
 
 const Damage Damages[] = {
     {"Null", "NULL"},
-    {"UnparsableText", "'2026-02-31 25:61,;x' || CAST(x'ff' AS TEXT)"},
+    // No longer than the shortest text that a page takes, the weekend sign's 15 characters: the start refuses a longer
+    // one by its table and row.
+    {"UnparsableText", "'2026-02-31 25:' || CAST(x'ff' AS TEXT)"},
+    {"UnparsableList", "',;x' || CAST(x'ff' AS TEXT) || ',;'"},
     {"SmallestNumber", "-2147483648"},
     {"LargestNumber", "2147483647"},
 };

@@ -13,6 +13,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The Office works 09:00-17:00 from Monday to Friday, Dan nights from 22:00 to 06:00. Both sides of a period have
 /// windows of an hour, so Friday's night takes swipes until 07:00 on Saturday.
@@ -156,11 +157,11 @@ TEST_F(HostCalculation, ACorrectionBeforeAMoveIsCalculatedForTheFormerDepartment
     ASSERT_TRUE(WaitUntil([] { return !Sql("SELECT 1 FROM AdjustDepartRecode").empty(); }));
 
     // The fill check touches the 3rd to the 5th: the 5th is today, and the 3rd, a day before the Office had its
-    // schedule, has no results to name Bob's former department.
+    // schedule, is judged by the Office that Bob's results of the 4th name, as a day without work.
     TakeNotices();
     AddFillCheckOut("Bob", "2026-03-04 17:00");
-    EXPECT_THAT(TakeNotices(), Contains("Attendance of 2026-03-03 was not recalculated. The person has moved to "
-                                        "another department since, and has no results of that day."));
+    EXPECT_THAT(TakeNotices(), Not(Contains(testing::Property(&QString::toStdString, HasSubstr("not recalculated")))));
+    EXPECT_THAT(DetailsOf("bob", "2026-03-03"), IsEmpty());
     EXPECT_THAT(DetailsOf("bob", "2026-03-04"),
                 ElementsAre("office|0|7|2026-03-04 09:00:00|2026-03-04 17:00:00|480|0|0"));
 

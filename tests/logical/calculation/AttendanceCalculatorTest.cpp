@@ -22,6 +22,7 @@ using namespace Rollcall;
 using namespace Testing;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -125,6 +126,87 @@ TEST_F(AttendanceCalculator, FilesTheDaysBeforeAMoveUnderTheFormerDepartment)
         ElementsAre("2026-03-05|office", "2026-03-06|plant"));
 }
 
+namespace {
+
+struct DayBeforeAMove
+{
+    const char* Name;
+    const char* SwipesFiledUnder; ///< by the collection of Cat's weekend swipes: "office" once collected again
+    const char* FridayFiledUnder; ///< Cat's results of the 6th; none without
+    bool HasMondayResults;        ///< of the 9th, under the Plant
+    std::vector<std::string> Weekend;
+};
+
+class DayBeforeAMoveTest : public AttendanceCalculator, public testing::WithParamInterface<DayBeforeAMove>
+{
+};
+
+} // namespace
+
+// Cat followed the Plant, whose week has the day from Monday to Friday, until she moved on the 10th to the Office,
+// whose schedule has the day every day. She worked from 06:00 to 12:00 on Saturday the 7th and from 10:00 to 12:00 on
+// Sunday; rest days count overtime only since the move. Judged by the Plant, as of then, her weekend is 360 and 120
+// minutes of weekend overtime; judged by the Office, it would be two days of the day. A day that nothing stored names
+// is left alone, and the calculation says so.
+TEST_P(DayBeforeAMoveTest, IsJudgedByTheDepartmentThatWhatIsStoredOfThenNames)
+{
+    const ShiftBaseParam week{.ID = "week", .Name = "week", .PeriodType = CycleUnit::Week};
+    ASSERT_TRUE(CShiftManager::Instance()->AddShift(
+        week, MakeDays(week.ID, {{"day"}, {"day"}, {"day"}, {"day"}, {"day"}, {}, {}})));
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange({OnShift(week.ID), "plant"}, At("2026-03-01")));
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange({OnShift("daily"), "office"}, At("2026-03-01")));
+    const ArrangeParam followsDepartment{.ArrangeType = ArrangeKind::FollowDepartment};
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->AddPersonArrange({followsDepartment, "cat"}, At("2026-03-01")));
+    const int both = static_cast<int>(CheckPointType::Both);
+    for (const char* time : {"2026-03-07 06:00", "2026-03-07 12:00", "2026-03-08 10:00", "2026-03-08 12:00"}) {
+        ASSERT_TRUE(COriginalRecordManager::InsertOriginalRecords(
+            {{GetParam().SwipesFiledUnder, "cat", At(time), "card", 1, both}}));
+    }
+    if (*GetParam().FridayFiledUnder) {
+        ASSERT_TRUE(Calc("2026-03-06"));
+        Sql(std::string("UPDATE AttendanceDetail SET DepartmentGUID = '") + GetParam().FridayFiledUnder + "'");
+    }
+    if (GetParam().HasMondayResults) {
+        ASSERT_TRUE(Calc("2026-03-09"));
+    }
+    ASSERT_TRUE(Calc("2026-03-07"));
+    ASSERT_TRUE(Calc("2026-03-08"));
+
+    m_company.MovePerson("cat", "office");
+    ASSERT_TRUE(CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime("cat", At("2026-03-10")));
+    m_company.FillStaffList();
+    AttendanceRuleConfigParam rules = CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig();
+    rules.NonworkdaysCountOvertime = true;
+    ASSERT_TRUE(CAttendanceConfigManager::Instance()->SetAttendanceRuleConfig(rules));
+    const RecalcOutcome outcome = StoreAndRecalculate([] { return true; }, {At("2026-03-07"), At("2026-03-08")});
+
+    ASSERT_TRUE(outcome.IsStored());
+    EXPECT_THAT(Sql("SELECT date(AttendenceDate), DepartmentGUID, StartWorkStatus, EndWorkStatus, OvertimeDuration"
+                    " FROM AttendanceDetail WHERE PersonGUID = 'cat' AND AttendenceDate BETWEEN '2026-03-07' AND"
+                    " '2026-03-09' ORDER BY 1"),
+                ElementsAreArray(GetParam().Weekend));
+    EXPECT_EQ(DaysLeftForMoves(outcome, {"cat"}).size(), GetParam().Weekend.empty() ? 2U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DayBeforeAMoveTest,
+    testing::Values(DayBeforeAMove{"ByTheResultsOfTheDaysAround",
+                                   "office",
+                                   "plant",
+                                   true,
+                                   {"2026-03-07|plant|2|2|360", "2026-03-08|plant|2|2|120"}},
+                    DayBeforeAMove{
+                        "ByItsSwipes", "plant", "", false, {"2026-03-07|plant|2|2|360", "2026-03-08|plant|2|2|120"}},
+                    // Saturday is nearer to Friday than to Monday; Sunday is as near to Saturday, judged just before,
+                    // as to Monday, and the earlier day wins. The Night Crew has no schedule: a rest day too.
+                    DayBeforeAMove{"ByTheNearerOfTheDaysAround",
+                                   "office",
+                                   "night",
+                                   true,
+                                   {"2026-03-07|night|2|2|360", "2026-03-08|night|2|2|120"}},
+                    DayBeforeAMove{"NotWhereNothingNamesIt", "office", "", false, {}}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
 // Until the 10th, today, Ann's own schedule checks no attendance, and Bob follows the Office, whose schedule checks
 // none. Cat followed the Plant, which checked attendance, until she moved to the Office on the 6th. All three are in
 // attendance now. A temporary day of the 5th counts for Cat alone, judged by the Plant as her results of the 5th say;
@@ -158,6 +240,65 @@ TEST_F(AttendanceCalculator, TakesATemporaryDayOnlyWhereItJudgesThatDayByIt)
     ASSERT_TRUE(Calc("2026-03-05"));
     EXPECT_THAT(Sql("SELECT PersonGUID, DepartmentGUID, Shift, Period FROM AttendanceDetail"),
                 ElementsAre("cat|plant|Temporary Shift Schedule|day"));
+}
+
+// Bob is out of attendance. Cat followed the Plant until she moved on the 10th, today, to the Office, which checks
+// attendance only from today: her results of Friday the 6th name the Plant, by which her weekend is judged. Dan moved
+// from the Night Crew, which has no schedule, on the 10th too, and nothing stored names his department of then. Eve
+// joined on Sunday. Each day that is not stored is named, and a save that would store nothing is refused.
+TEST_F(AttendanceCalculator, StoresATemporaryDayOnlyWhereTheCalculationTakesItAndNamesTheOthers)
+{
+    const ArrangeParam follows{.ArrangeType = ArrangeKind::FollowDepartment};
+    ASSERT_TRUE(CPersonArrangeManager::Instance()->AddPersonArrange({follows, "cat"}, At("2026-03-01")));
+    ASSERT_TRUE(CDepartArrangeManager::Instance()->AddDepartArrange({OnShift("daily"), "plant"}, At("2026-03-01")));
+    ASSERT_TRUE(
+        CDepartArrangeManager::Instance()->AddDepartArrange({{.AttendanceValid = false}, "office"}, At("2026-03-01")));
+    ASSERT_TRUE(Calc("2026-03-06"));
+    ASSERT_THAT(Sql("SELECT DepartmentGUID FROM AttendanceDetail WHERE PersonGUID = 'cat'"), ElementsAre("plant"));
+
+    StoreArrangeOfPerson("bob", {.AttendanceValid = false});
+    StoreArrangeOfDepartment("office", OnShift("daily"));
+    m_company.MovePerson("cat", "office");
+    m_company.MovePerson("dan", "plant");
+    corvane::PersonInfo eve = Person("eve", "office", "Eve Evans", "1005");
+    eve.JoinDate = At("2026-03-08");
+    m_company.PutPerson(eve);
+    for (const char* personID : {"cat", "dan"})
+        ASSERT_TRUE(CAdjustDepartRecodeManager::Instance()->SetLastAdjustTime(personID, At("2026-03-10")));
+    m_company.FillStaffList();
+
+    const auto day = [](const char* date) {
+        return TempArrangeParam{.ArrangeDate = At(date), .TimePeriodArrange = {"day"}};
+    };
+    const std::vector<TempArrangeParam> weekend{day("2026-03-07"), day("2026-03-08")};
+    const TemporaryOutcome outcome = SaveTemporaryDays({{"ann", "bob", "cat", "dan", "eve"}, weekend});
+    ASSERT_TRUE(outcome.Stored);
+    EXPECT_THAT(outcome.PassedOver,
+                ElementsAre(PassedOverDay{"bob", 0, PassedOverReason::OutOfAttendance},
+                            PassedOverDay{"dan", At("2026-03-07"), PassedOverReason::MovedUnnamed},
+                            PassedOverDay{"dan", At("2026-03-08"), PassedOverReason::MovedUnnamed},
+                            PassedOverDay{"eve", At("2026-03-07"), PassedOverReason::NotJoinedYet}));
+    const std::vector<std::string> stored{"ann|2026-03-07", "ann|2026-03-08", "cat|2026-03-07", "cat|2026-03-08",
+                                          "eve|2026-03-08"};
+    const auto storedDays = [] { return Sql("SELECT StaffID, date(ArrangeDate) FROM TempArrange ORDER BY 1, 2"); };
+    EXPECT_THAT(storedDays(), ElementsAreArray(stored));
+    ASSERT_TRUE(Calc("2026-03-07"));
+    EXPECT_THAT(Sql("SELECT PersonGUID, DepartmentGUID, Shift FROM AttendanceDetail WHERE PersonGUID IN ('cat', "
+                    "'dan') AND date(AttendenceDate) = '2026-03-07'"),
+                ElementsAre("cat|plant|Temporary Shift Schedule"));
+
+    const TemporaryOutcome nothing = SaveTemporaryDays({{"bob", "dan"}, weekend});
+    EXPECT_FALSE(nothing.Stored);
+    EXPECT_EQ(nothing.Refusal, TemporaryRefusal{.Rule = TemporaryRule::NothingToStore});
+    EXPECT_EQ(nothing.PassedOver.size(), 3U);
+    {
+        const CDatabaseFault fault(CDatabaseFault::Read);
+        const TemporaryOutcome unread =
+            SaveTemporaryDays({{"ann"}, {TempArrangeParam{.ArrangeDate = At("2026-03-09")}}});
+        EXPECT_TRUE(fault.HasStruck());
+        EXPECT_FALSE(unread.Stored || unread.Refusal);
+    }
+    EXPECT_THAT(storedDays(), ElementsAreArray(stored));
 }
 
 TEST_F(AttendanceCalculator, AMoveThatCannotBeStoredIsInForceAndStoredWithTheNextCalculation)
@@ -297,6 +438,12 @@ class RestDayPunchesTest : public AttendanceCalculator, public testing::WithPara
 {
 };
 
+/// In on Friday at 21:55 and back from a break at 02:00, and no check-out; then in on Saturday from 10:00 to 12:30.
+const std::vector<Punch> NoCheckOutAfterABreak{{"2026-03-06 21:55", PunchKind::Gate},
+                                               {"2026-03-07 02:00", PunchKind::Gate},
+                                               {"2026-03-07 10:00", PunchKind::Gate},
+                                               {"2026-03-07 12:30", PunchKind::Exit}};
+
 } // namespace
 
 // A punch of a rest day is work on it unless a period of the day before or after takes it as its check-in or
@@ -390,14 +537,37 @@ INSTANTIATE_TEST_SUITE_P(
                         {"2026-03-07 12:30", PunchKind::Both}},
                        "2026-03-07",
                        "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
-        // The swipe at 04:00 comes before the night's check-out window opens at 05:00: the night has no check-out.
+        // The swipe at 04:00 comes before the night's check-out window opens at 05:00: the night has no check-out,
+        // and holds Cat from her check-in until 06:00 all the same. The swipe at 12:00 alone is no work.
         RestDayPunches{"APunchThatLastNightJudgesMissing",
                        {{"2026-03-06", {"night"}}},
                        {{"2026-03-06 21:55", PunchKind::Both},
                         {"2026-03-07 04:00", PunchKind::Both},
                         {"2026-03-07 12:00", PunchKind::Both}},
                        "2026-03-07",
-                       "2026-03-07 04:00:00|2026-03-07 12:00:00|480"},
+                       ""},
+        // Friday's night takes the check-in at 21:55 and finds no check-out: it holds Cat until 06:00, and her return
+        // from a break at 02:00 is part of it. So it is without a duty to check in.
+        RestDayPunches{"ANightWithoutACheckOut",
+                       {{"2026-03-06", {"night"}}},
+                       NoCheckOutAfterABreak,
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        RestDayPunches{"ANightWithoutACheckOutNorADutyToCheckIn",
+                       {{"2026-03-06", {"night"}, {}, true}},
+                       NoCheckOutAfterABreak,
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        // Cat forgot to check in on Friday: the night judges the swipe at 02:00 too late for its check-in, takes the
+        // check-out at 06:05, and holds her from 22:00.
+        RestDayPunches{"ANightWithoutACheckIn",
+                       {{"2026-03-06", {"night"}}},
+                       {{"2026-03-07 02:00", PunchKind::Gate},
+                        {"2026-03-07 06:05", PunchKind::Exit},
+                        {"2026-03-07 10:00", PunchKind::Gate},
+                        {"2026-03-07 12:30", PunchKind::Exit}},
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
         // Friday's day went well, so its smart night was not tried, although Cat came back at 21:55.
         RestDayPunches{"ASmartPeriodThatIsNotChosen",
                        {{"2026-03-06", {"day"}, {"night"}}},
@@ -480,7 +650,22 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"2026-03-06", {"night"}}},
                        {{"2026-03-07 01:00", PunchKind::Gate}, {"2026-03-07 06:00", PunchKind::FillOut}},
                        "2026-03-07",
-                       ""}),
+                       ""},
+        // Saturday has no periods, and its smart night, from 22:00, fits none of its punches: a rest day.
+        RestDayPunches{"ADayWithSmartPeriodsAlone",
+                       {{"2026-03-07", {}, {"night"}}},
+                       {{"2026-03-07 06:00", PunchKind::Gate}, {"2026-03-07 12:00", PunchKind::Exit}},
+                       "2026-03-07",
+                       "2026-03-07 06:00:00|2026-03-07 12:00:00|360"},
+        // Friday's day fails, and its smart night takes 21:55 and 06:05, which is no work of Saturday.
+        RestDayPunches{"ADayWithSmartPeriodsAloneAfterAChosenNight",
+                       {{"2026-03-06", {"day"}, {"night"}}, {"2026-03-07", {}, {"night"}}},
+                       {{"2026-03-06 21:55", PunchKind::Both},
+                        {"2026-03-07 06:05", PunchKind::Both},
+                        {"2026-03-07 10:00", PunchKind::Both},
+                        {"2026-03-07 12:30", PunchKind::Both}},
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AttendanceCalculator, KeepsTheOldResultsWhicheverStatementFails)

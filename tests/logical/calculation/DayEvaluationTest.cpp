@@ -402,6 +402,11 @@ TEST(DayEvaluation, ARestDayYieldsOvertimeOrNothing)
 TEST(DayEvaluation, ASmartPeriodReplacesTheDayOnlyWhenItFitsBetter)
 {
     const Step smart = [](Scene& scene) { scene.arrange.SmartPeriods = {"deleted", "ten", "tenish"}; };
+    const Step weekendCounted = [](Scene& scene) {
+        scene.arrange.Periods.clear();
+        scene.setting.IsWeekEnd = true;
+        scene.setting.Rules.NonworkdaysCountOvertime = true;
+    };
     Check({
         {"the regular period fits", {smart, In("08:00"), Out("17:00")}, "ok 08:00 ok 17:00 worked=480"},
         {"the first that fits, without the regular overtime",
@@ -423,5 +428,12 @@ TEST(DayEvaluation, ASmartPeriodReplacesTheDayOnlyWhenItFitsBetter)
         {"only smart periods",
          {smart, SET(arrange.Periods.clear()), In("10:00"), Out("19:30")},
          "Smart Shift Schedule ten: ok 10:00 overtime 19:30 worked=540 overtime=30; workday 30"},
+        {"only smart periods, on a weekend counting rest-day overtime: the one that fits",
+         {SET(arrange.SmartPeriods = {"work"}), weekendCounted, SET(period.NoSalaryPeriodValid = false), In("08:00"),
+          Out("17:00")},
+         "Smart Shift Schedule work: ok 08:00 ok 17:00 worked=540"},
+        {"or a rest day where none fits",
+         {smart, weekendCounted, In("06:00"), Out("12:00")},
+         "overtime 06:00 overtime 12:00 overtime=360; weekend 360"},
     });
 }

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace Testing {
 namespace {
@@ -70,6 +71,17 @@ TEST_F(PagedTable, TurnsPagesAndSortsAndFiltersOverAllRows)
     m_table.SetFilter([](int row) { return row % 2 == 1; });
     EXPECT_EQ(Summary(), "249..51, 1 of 2, Total: 125");
     EXPECT_EQ(m_table.GetListedRows().back(), 249);
+}
+
+TEST_F(PagedTable, TheWheelTurnsThePageOnlyOnceItsNumberHasTheFocus)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_table));
+    QWidget& number = Find(m_table, "pageNumber");
+    TurnWheel(number, 1);
+    EXPECT_EQ(Summary(), "1..100, 1 of 3, Total: 250");
+    number.setFocus();
+    TurnWheel(number, 1);
+    EXPECT_EQ(Summary(), "101..200, 2 of 3, Total: 250");
 }
 
 TEST_F(PagedTable, FollowsChangesInOneStepAndKeepsPageAndSelection)

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
@@ -128,6 +130,29 @@ struct FieldInWindow
     QLineEdit* after = new QLineEdit;
 };
 
+/// Types into the edit, where "→" and "←" are Right and Left, "⇧" holds Shift for the arrow after it, "↖" is Home
+/// and "^A" is Ctrl+A.
+void Press(QWidget& edit, const QString& strokes)
+{
+    const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {"→", {Qt::Key_Right, {}}},
+        {"←", {Qt::Key_Left, {}}},
+        {"⇧←", {Qt::Key_Left, Qt::ShiftModifier}},
+        {"⇧↖", {Qt::Key_Home, Qt::ShiftModifier}},
+        {"^A", {Qt::Key_A, Qt::ControlModifier}}};
+    for (int at = 0; at < strokes.size();) {
+        const auto key =
+            keys.find(strokes.mid(at, 2)) != keys.end() ? keys.find(strokes.mid(at, 2)) : keys.find(strokes.mid(at, 1));
+        if (key == keys.end()) {
+            QTest::keyClicks(&edit, strokes.mid(at, 1));
+            ++at;
+            continue;
+        }
+        QTest::keyClick(&edit, key->second.first, key->second.second);
+        at += key->first.size();
+    }
+}
+
 TEST_F(Toolkit, DatesAndTimesCanBeTypedHoweverTheFieldWasEntered)
 {
     /// Brings the focus to the edit, which shows what the clerk may have typed in it before: `other`.
@@ -149,6 +174,21 @@ TEST_F(Toolkit, DatesAndTimesCanBeTypedHoweverTheFieldWasEntered)
          [](FieldInWindow& field, const QString&) {
              field.after->setFocus();
              QTest::keyClick(field.after, Qt::Key_Tab, Qt::ShiftModifier);
+         }},
+        {"the focus handed on to it while its window was away, as after the person picker",
+         [=](FieldInWindow& field, const QString& other) {
+             clickOnTheFirstDigit(field, other);
+             field.before->setFocus();
+             QWidget away;
+             away.show();
+             QApplication::setActiveWindow(&away);
+             field.edit->setFocus(Qt::TabFocusReason);
+             QApplication::setActiveWindow(&field.window);
+         }},
+        {"a click on its frame, beside the parts, where the cursor stood before the first digit",
+         [](FieldInWindow& field, const QString&) {
+             field.Line().setCursorPosition(0);
+             QTest::mouseClick(field.edit, Qt::LeftButton, {}, {1, field.edit->height() / 2});
          }},
         {"a click again, before the field has taken what was typed",
          [=](FieldInWindow& field, const QString& other) {
@@ -268,6 +308,95 @@ TEST_F(Toolkit, ArrowKeysHomeAndEndGoFromPartToPartAndTheDigitsTypeThePartReache
         EXPECT_EQ(field.Shown(), QString(shown))
             << before << " at " << position << ", " << keys.size() << " keys, " << typed;
     }
+}
+
+struct StrokesCase
+{
+    std::function<QDateTimeEdit*()> make;
+    const char* before;
+    int position; // of the character clicked, in the shown text
+    const char* strokes;
+    const char* shown;
+};
+
+/// Clicks the character at the position, presses the strokes, and looks at what the edit then holds.
+void ExpectShownAfterStrokes(const StrokesCase& each)
+{
+    FieldInWindow field(each.make());
+    field.edit->setDateTime(QDateTime::fromString(each.before, field.edit->displayFormat()));
+    field.ClickAt(each.position);
+    Press(*field.edit, each.strokes);
+    field.edit->interpretText();
+    EXPECT_EQ(field.Shown(), QString(each.shown)) << each.before << " at " << each.position << ", " << each.strokes;
+}
+
+TEST_F(Toolkit, ARightAfterAPartThatFilledItselfStaysOnThePartReached)
+{
+    const StrokesCase cases[] = {
+        {[] { return new CDateTimeEdit; }, "2026-12-30 07:24:00", 9, "22→08→55", "2026-12-22 08:55:00"},
+        {[] { return new CDateTimeEdit; }, "2026-12-30 07:24:00", 1, "2026→12→21", "2026-12-21 07:24:00"},
+        // A single 8 is a whole hour.
+        {[] { return new CDateTimeEdit; }, "2026-12-30 07:24:00", 9, "→8→5", "2026-12-30 08:05:00"},
+        {[] { return new CYearMonthDayEdit; }, "2026-10-15", 1, "2027→06→30", "2027-06-30"},
+        {[] { return new CYearMonthDayEdit; }, "2026-12-30", 1, "2026→→05", "2026-12-05"},
+        {[] { return new CYearMonthDayEdit; }, "2026-12-30", 6, "11←05", "2026-05-30"},
+        // A part not yet full has not moved on.
+        {[] { return new CTimeEdit; }, "17:30", 1, "1→45", "01:45"},
+    };
+    for (const StrokesCase& each : cases)
+        ExpectShownAfterStrokes(each);
+}
+
+TEST_F(Toolkit, DigitsTypeThePartWhereASelectionBegins)
+{
+    const StrokesCase cases[] = {
+        // After Ctrl+A, Right and Left go to the ends, as in a text field.
+        {[] { return new CYearMonthDayEdit; }, "2026-12-30", 6, "^A→07", "2026-12-07"},
+        {[] { return new CYearMonthDayEdit; }, "2026-12-30", 9, "^A←2027", "2027-12-30"},
+        {[] { return new CDateTimeEdit; }, "2026-12-30 07:24:00", 1, "^A→15", "2026-12-30 07:24:15"},
+        {[] { return new CTimeEdit; }, "17:30", 4, "⇧←45", "17:45"},
+        {[] { return new CTimeEdit; }, "17:30", 4, "⇧↖0815", "08:15"},
+        {[] { return new CYearMonthDayEdit; }, "2026-12-30", 9, "⇧←24", "2026-12-24"},
+        {[] { return new CYearMonthDayEdit; }, "2026-12-30", 9, "⇧←⇧←1124", "2026-11-24"},
+        {[] { return new CYearMonthDayEdit; }, "2026-12-30", 9, "⇧↖20270115", "2027-01-15"},
+    };
+    for (const StrokesCase& each : cases)
+        ExpectShownAfterStrokes(each);
+}
+
+TEST_F(Toolkit, TheWheelTurnsOnlyTheFieldThatHasTheFocusAndScrollsThePageElsewhere)
+{
+    QScrollArea page;
+    auto* sheet = new QWidget;
+    auto* layout = new QVBoxLayout(sheet);
+    auto* name = new QLineEdit;
+    auto* offDuty = new CTimeEdit;
+    auto* unit = new CComboBox;
+    unit->addItems({"Day", "Week", "Month"});
+    offDuty->setTime({17, 0});
+    for (QWidget* field : std::initializer_list<QWidget*>{name, offDuty, unit})
+        layout->addWidget(field);
+    layout->addSpacing(2000);
+    page.setWidget(sheet);
+    page.resize(300, 200);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    name->setFocus();
+
+    for (QWidget* field : std::initializer_list<QWidget*>{offDuty, unit})
+        TurnWheel(*field, -2);
+    EXPECT_EQ(offDuty->time(), QTime(17, 0));
+    EXPECT_EQ(unit->currentText(), "Day");
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_GT(page.verticalScrollBar()->value(), 0);
+
+    page.verticalScrollBar()->setValue(0);
+    offDuty->setFocus();
+    TurnWheel(*offDuty, 2);
+    EXPECT_EQ(offDuty->time(), QTime(19, 0));
+    unit->setFocus();
+    TurnWheel(*unit, -1);
+    EXPECT_EQ(unit->currentText(), "Week");
 }
 
 TEST_F(Toolkit, TabLeavesADateOrTimeFromAnyPartAndKeepsWhatWasTyped)

@@ -106,6 +106,35 @@ TEST_F(RegisterFiles, ABadFileIsRefusedWithItsLineAndReason)
     }
 }
 
+TEST_F(RegisterFiles, TheHeaderLimitCountsTheHeadersOwnBytesWhicheverItsLineBreak)
+{
+    const struct
+    {
+        std::size_t Bytes;
+        const char* LineBreak;
+        bool IsTaken;
+    } cases[] = {
+        {65536, "\n", true},
+        {65536, "\r\n", true},
+        {65537, "\n", false},
+        {65537, "\r\n", false},
+    };
+    const std::string names = "id,device,name,";
+    for (const auto& [bytes, lineBreak, isTaken] : cases) {
+        SCOPED_TRACE(testing::Message() << bytes << (lineBreak[0] == '\r' ? " CRLF" : " LF"));
+        WriteRegisterFiles(SmallCompany());
+        WriteFile(SitePath("readers.csv"),
+                  names + std::string(bytes - names.size(), 'x') + lineBreak + "gate,Main,Gate," + lineBreak);
+        if (isTaken) {
+            EXPECT_NO_THROW(ReadRegisterFiles(SmallCompany()));
+        } else {
+            EXPECT_THAT([] { ReadRegisterFiles(SmallCompany()); },
+                        testing::ThrowsMessage<CFileError>(testing::HasSubstr(
+                            "readers.csv, line 1: the header is longer than the 65536 bytes that it may have")));
+        }
+    }
+}
+
 TEST_F(RegisterFiles, TextsOfThreeHundredCharactersAreTakenWhateverTheirBytes)
 {
     WriteRegisterFiles(SmallCompany());

@@ -1,3 +1,4 @@
+#include "Pellucor/CsvFile.h"
 #include "Pellucor/PublicClientController.h"
 #include "corvane/Personel.h"
 #include "support/Company.h"
@@ -127,6 +128,21 @@ TEST_F(SwipeSearch, AnUnclosedQuotationMarkIsReportedOnItsOwnLineAndSpoilsNoOthe
     EXPECT_THAT(Search("2026-03-09", "2026-03-10"), ElementsAre(IsSwipe("office", "bob", "2026-03-09 08:01"),
                                                                 IsSwipe("office", "bob", "2026-03-09 17:00")));
     EXPECT_THAT(m_problems, ElementsAre(HasSubstr("2026-03-09.csv, line 3: a quotation mark is not closed")));
+}
+
+TEST_F(SwipeSearch, ReadsNoFurtherLineOnceAStopIsRequested)
+{
+    std::stop_source stop;
+    std::vector<int> linesSeen;
+    Pellucor::ReadCsvText(
+        "2026-03-09.csv", "time\nx,x\n2026-03-09 08:00:00\nx,x\n", {{"time"}},
+        [&](Pellucor::CsvRow& row) { linesSeen.push_back(row.Line); },
+        [&](int line, const std::string&) {
+            linesSeen.push_back(line);
+            stop.request_stop();
+        },
+        stop.get_token());
+    EXPECT_THAT(linesSeen, ElementsAre(2));
 }
 
 TEST_F(SwipeSearch, AFileThatCannotBeReadIsReportedAndNeverPassesForAnEmptyDay)

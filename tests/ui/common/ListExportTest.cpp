@@ -137,7 +137,9 @@ TEST_F(ListExportTest, AFailedWriteIsNoSuccess)
     } cases[] = {
         {SitePath("link"), "/dev/full",
          "Open the file failed. " + SitePath("link.csv") + " is a link, and no file is written through a link"},
-        {SitePath("gone/out"), {}, "Open the file failed. No such file or directory"}};
+        {SitePath("gone/out"),
+         {},
+         "Open the file failed. " + SitePath("gone/out.csv") + ": No such file or directory"}};
     for (const auto& [chosen, target, notice] : cases) {
         if (!target.isEmpty()) {
             ASSERT_TRUE(QFile::link(target, chosen + ".csv"));

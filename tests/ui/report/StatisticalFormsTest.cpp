@@ -16,8 +16,11 @@
 #include "support/Schedules.h"
 #include "support/Workbook.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QTest>
 
 #include <boost/algorithm/string/join.hpp>
 
@@ -220,6 +223,20 @@ TEST_F(StatisticalForms, AsksForTheCriteriaOfTheChosenForm)
     SetDays("26", "26");
     Generate("Continuous Absentee Report");
     EXPECT_EQ(TakeNotices(), Texts{"No record to generate form."});
+}
+
+TEST_F(StatisticalForms, DigitsTypedAfterThePickGoIntoTheBeginDateEveryTime)
+{
+    Choose(*m_page, "comboBox_formType", "Daily Report");
+    const std::pair<const char*, const char*> picks[] = {{"Bob", "27"}, {"Dan", "28"}};
+    for (const auto& [person, day] : picks) {
+        QApplication::setActiveWindow(m_page.get());
+        Pick({person});
+        // The window comes back to the front as the picker closes.
+        QApplication::setActiveWindow(m_page.get());
+        QTest::keyClicks(QApplication::focusWidget(), QString("202603") + day);
+        Workbook("Daily Report", "from " + std::string(day) + "/03/2026 to 30/03/2026");
+    }
 }
 
 TEST_F(StatisticalForms, MonthOvertimeListsEverybodyUnderTheirPresentDepartment)

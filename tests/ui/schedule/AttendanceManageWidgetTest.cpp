@@ -50,7 +50,7 @@ protected:
     }
 
     /// Gives the first two of the list, Ann and Bob, a temporary day on the 8th, and expects the page to warn of a
-    /// person whose attendance does not count, and to store and calculate Ann's day alone.
+    /// person whose attendance does not count, to store and calculate Ann's day alone, and to name Bob.
     void GiveAnnAndBobAnEarlyDayButStoreAnnsAlone()
     {
         SelectRows(Table(), {0, 1});
@@ -65,6 +65,8 @@ protected:
         EXPECT_THAT(TakeNotices(),
                     ElementsAre("There are attendance invalid person in selected person, temporary schedule will not "
                                 "effective.",
+                                "Temporary shift of Bob Baker was not saved. Attendance invalid person can not join "
+                                "temporary schedule.",
                                 "Add temporary shift successful."));
         EXPECT_THAT(Sql("SELECT StaffID, date(ArrangeDate), TimePeriodArrange FROM TempArrange"),
                     ElementsAre("ann|2026-03-08|Early"));

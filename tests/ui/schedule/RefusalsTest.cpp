@@ -48,6 +48,11 @@ TEST_F(Refusals, AreSaidInTheWordsOfThePageThatShowsThem)
         {[&] { return RefusalText(meeting, TemporaryForm::Modify); }, meet,
          "Conflict with other periods, different period's sign in / out effective time can't intersect. "
          "[HalvexGUIToolkit::ScheduleFrame]"},
+        {[] { return RefusalText({.Rule = TemporaryRule::NothingToStore}, TemporaryForm::Add); },
+         "No temporary shift was added.", "No temporary shift was added. [Rollcall::TemporaryArrangeDlg]"},
+        {[] { return RefusalText({.Rule = TemporaryRule::NothingToStore}, TemporaryForm::Modify); },
+         "The temporary shift was not modified.",
+         "The temporary shift was not modified. [Rollcall::ModifyTemporaryArrangeDlg]"},
         {[] { return RefusalText(FormRefusal{FormRule::PeriodsMeet}); }, meet,
          "Conflict with other periods, different period's sign in / out effective time can't intersect. "
          "[HalvexGUIToolkit::ScheduleFrame]"},

@@ -155,6 +155,58 @@ TEST_F(ShiftConfigDlgTest, EveryFieldOfATimeFrameIsStored)
     EXPECT_EQ(CTimePeriodManager().GetTimePeriod(brief.ID), expected);
 }
 
+TEST_F(ShiftConfigDlgTest, ANumberTypedPastItsRangeIsKeptAndRefusedAtSaveAtItsField)
+{
+    Open();
+    ClickTab(ShiftConfigDlg::TimeFrameTab);
+    Press("toolButton_add_1");
+    SetTime(*m_dialog, "timeEdit_onDuty", "08:00");
+    SetTime(*m_dialog, "timeEdit_offDuty", "17:00");
+    Press("checkBox_hour");
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* range;
+        const char* corrected;
+    } numbers[] = {
+        {"least", "4800", "0 to 1440", "480"},
+        {"afterOn", "9999", "0 to 1440", "30"},
+        {"timeRate", "12", "0.00 to 10.00", "1.5"},
+        {"timeUnit", "14400", "1 to 1440", "15"},
+    };
+    for (const auto& [field, typed, range, corrected] : numbers)
+        Enter(field, typed);
+    for (const auto& [field, typed, range, corrected] : numbers) {
+        EXPECT_EQ(TextOf(field), typed);
+        EXPECT_EQ(Save(), Texts{});
+        EXPECT_EQ(
+            TakeHints(),
+            Texts{QString("lineEdit_%1: Save failed, the number should be within the range %2.").arg(field, range)});
+        EXPECT_TRUE(Find(*m_dialog, QString("lineEdit_") + field).hasFocus()) << field;
+        EXPECT_THAT(CTimePeriodManager().GetAllTimePeriods(), testing::IsEmpty());
+        Enter(field, corrected);
+    }
+    EXPECT_EQ(Save(), Texts{"Save time frame successful."});
+    const TimePeriodParam stored =
+        CTimePeriodManager().GetTimePeriod(CTimePeriodManager().GetAllTimePeriods().at(0).ID);
+    EXPECT_EQ(std::tuple(stored.LeastOnMinutes, stored.EndSignInTime, stored.TimeRate, stored.RoundingUnit),
+              std::tuple(480, 30, 1.5F, 15));
+}
+
+TEST_F(ShiftConfigDlgTest, ANumberStoredPastItsRangeDoesNotStopTheTimeFrameBeingSaved)
+{
+    // As the host's service may store it, in a field that is disabled while no check-in is required.
+    TimePeriodParam period = MakePeriod("am", "08:00", "12:00");
+    std::tie(period.MustSignIn, period.BeginSignInTime) = std::tuple(false, 2000);
+    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(period));
+    Open();
+    ClickTab(ShiftConfigDlg::TimeFrameTab);
+    Enter("timeFrameName", "Morning");
+    EXPECT_EQ(Save(), Texts{"Save time frame successful. Modify take effect from today."});
+    EXPECT_EQ(CTimePeriodManager().GetTimePeriod("am").BeginSignInTime, 2000);
+}
+
 TEST_F(ShiftConfigDlgTest, EveryTimeOfATimeFrameTakesATimeTypedAfterAClick)
 {
     Open();

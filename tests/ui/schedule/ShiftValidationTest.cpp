@@ -65,6 +65,12 @@ struct Form
         return *this;
     }
 
+    Form& Rate(float rate)
+    {
+        input.Period.TimeRate = rate;
+        return *this;
+    }
+
     Form& Empty(const std::set<FormField>& fields)
     {
         input.EmptyFields = fields;
@@ -165,6 +171,18 @@ TEST(ShiftValidation, TimeFrames)
 
         {Day().Hourly(0), "cannot be zero", TimeUnit},
         {Day().Hourly(0, false), accepted},
+
+        {Day().Least(1440), "Least work time", LeastWork},
+        {Day().Least(4800), "the number should be within the range 0 to 1440.", LeastWork},
+        {Day().In(1441, 0), "the number should be within the range 0 to 1440.", BeforeOn},
+        {Day().In(0, 9999), "the number should be within the range 0 to 1440.", AfterOn},
+        {Day().Out(0, 0, 65535), "the number should be within the range 0 to 1440.", CountEarly},
+        {Day().Hourly(15).Rate(10), accepted},
+        {Day().Hourly(15).Rate(10.01F), "the number should be within the range 0.00 to 10.00.", TimeRate},
+        {Day().Hourly(15).Rate(12), "the number should be within the range 0.00 to 10.00.", TimeRate},
+        {Day().Hourly(1440), accepted},
+        {Day().Hourly(1441), "the number should be within the range 1 to 1440.", TimeUnit},
+        {Day().Hourly(15, false).Rate(12), "the number should be within the range 0.00 to 10.00.", TimeRate},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << &c - cases);
@@ -175,6 +193,23 @@ TEST(ShiftValidation, TimeFrames)
             EXPECT_EQ(TextOf(refusal), "");
         EXPECT_EQ(refusal.value_or(FormRefusal{}).Field, c.field);
     }
+}
+
+TEST(ShiftValidation, ANumberStoredPastItsRangeIsLeftAsItIs)
+{
+    // As the host's service may store it, while no check-in is required.
+    TimeFrameInput stored = Day().Hourly(2000).input;
+    stored.Period.BeginSignInTime = 2000;
+    const auto verdict = [&](std::uint16_t beforeOn, std::uint16_t unit) {
+        TimeFrameInput input = stored;
+        input.Period.BeginSignInTime = beforeOn;
+        input.Period.RoundingUnit = unit;
+        return TextOf(CheckTimeFrame(input, {}, stored.Period));
+    };
+    EXPECT_EQ(verdict(2000, 2000), "");
+    EXPECT_EQ(verdict(2001, 2000), "Save failed, the number should be within the range 0 to 1440.");
+    EXPECT_EQ(verdict(2000, 1441), "Save failed, the number should be within the range 1 to 1440.");
+    EXPECT_EQ(TextOf(CheckTimeFrame(stored, {})), "Save failed, the number should be within the range 0 to 1440.");
 }
 
 } // namespace

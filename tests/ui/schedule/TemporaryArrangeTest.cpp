@@ -190,6 +190,30 @@ TEST_F(TemporarySchedules, AConfirmationIsStoredWholeOrNotAtAll)
     EXPECT_THAT(StoredDays("bob"), ElementsAre("2026-03-09 Early", "2026-03-10"));
 }
 
+// Eve joins on the 9th: her Sunday is passed over, and a Sunday alone is refused, the dialog staying open.
+TEST_F(TemporarySchedules, DaysThatAreNotStoredAreNamedAndASaveOfNoneIsRefused)
+{
+    corvane::PersonInfo eve = Person("eve", "office", "Eve Evans", "1005");
+    eve.JoinDate = At("2026-03-09");
+    m_company.PutPerson(eve);
+    const char* const passedOver =
+        "Temporary shift of Eve Evans on 2026-03-08 was not saved. The person had not joined yet on that day.";
+    TemporaryArrangeDlg dialog({"eve"}, nullptr);
+    dialog.show();
+    SetTime(dialog, "dateEdit_begin", "2026-03-08");
+    SetTime(dialog, "dateEdit_end", "2026-03-08");
+    Place(dialog, EarlyButton, 0);
+    ClickConfirm(dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_THAT(TakeNotices(), ElementsAre(QString("No temporary shift was added. ") + passedOver));
+
+    SetTime(dialog, "dateEdit_end", "2026-03-09");
+    ClickConfirm(dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_THAT(TakeNotices(), ElementsAre(passedOver, "Add temporary shift successful."));
+    EXPECT_THAT(StoredDays("eve"), ElementsAre("2026-03-09"));
+}
+
 class ScheduleDetails : public TemporarySchedules
 {
 protected:

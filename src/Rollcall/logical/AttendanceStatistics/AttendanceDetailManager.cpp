@@ -106,6 +106,22 @@ bool CAttendanceDetailManager::GetDepartmentOfDay(const std::string& personID, T
                             [&](const Vandro::CSQLite3Recordset& row) { out = row.GetString(0); });
 }
 
+// The index leads with the date: the statement walks the days from one end and stops at the person's first row.
+bool CAttendanceDetailManager::GetDepartmentOfDays(const std::string& personID, TimeT from, TimeT until,
+                                                   NearestDay nearest, std::optional<DatedDepartment>& out)
+{
+    out.reset();
+    const std::string statement = std::string("SELECT AttendenceDate, DepartmentGUID FROM AttendanceDetail WHERE "
+                                              "AttendenceDate >= ?2 AND AttendenceDate < ?3 AND PersonGUID = ?1 "
+                                              "ORDER BY AttendenceDate") +
+                                  (nearest == NearestDay::Latest ? " DESC" : "") + " LIMIT 1";
+    return Database().Query(
+        statement, {personID, TimeT2StrDatetime(from), TimeT2StrDatetime(until)},
+        [&](const Vandro::CSQLite3Recordset& row) {
+            out = DatedDepartment{Fondel::TimeUtil::StrDatetime2TimeT(row.GetStringView(0)), row.GetString(1)};
+        });
+}
+
 bool CAttendanceDetailManager::QueryAttendanceDetail(const std::string& departmentID, const std::string& personID,
                                                      TimeT start, TimeT end, std::vector<AttendanceDetailParam>& out)
 {

@@ -4,9 +4,17 @@
 #include "logical/AttendanceStatistics/ResultRecords.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Rollcall {
+
+/// The department that a person's results of a day are filed under.
+struct DatedDepartment
+{
+    TimeT Day = 0;
+    std::string DepartmentID;
+};
 
 /// The table of attendance details, for any thread. See PersonTable for the queries and the deletes by date.
 class CAttendanceDetailManager : public Fondel::CSingleton<CAttendanceDetailManager>
@@ -25,6 +33,15 @@ public:
 
     /// The department that the person's details of the day are filed under; empty when there are none.
     [[nodiscard]] static bool GetDepartmentOfDay(const std::string& personID, TimeT day, std::string& out);
+    enum class NearestDay
+    {
+        Latest,
+        Earliest
+    };
+    /// The department that the person's details of the latest, or the earliest, day from `from` to before `until`
+    /// are filed under, and that day; nothing when there are none.
+    [[nodiscard]] static bool GetDepartmentOfDays(const std::string& personID, TimeT from, TimeT until,
+                                                  NearestDay nearest, std::optional<DatedDepartment>& out);
     /// The latest day first; within a day by person, and a person's periods in the order in which they were stored.
     [[nodiscard]] static bool QueryAttendanceDetail(const std::string& departmentID, const std::string& personID,
                                                     TimeT start, TimeT end, std::vector<AttendanceDetailParam>& out);

@@ -99,6 +99,16 @@ bool COriginalRecordManager::GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPe
                             });
 }
 
+bool COriginalRecordManager::GetDepartmentOfSwipes(const std::string& personID, TimeT start, TimeT end,
+                                                   const std::string& except, std::string& out)
+{
+    out.clear();
+    return Database().Query("SELECT DepartmentGUID FROM OriginalRecord WHERE SwipCardTime BETWEEN ?2 AND ?3 AND "
+                            "PersonGUID = ?1 AND DepartmentGUID <> ?4 LIMIT 1",
+                            {personID, TimeT2StrDatetime(start), TimeT2StrDatetime(end), except},
+                            [&](const Vandro::CSQLite3Recordset& row) { out = row.GetString(0); });
+}
+
 bool COriginalRecordManager::HasSwipesOfDay(TimeT day)
 {
     bool found = false;

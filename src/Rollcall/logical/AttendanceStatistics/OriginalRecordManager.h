@@ -66,6 +66,10 @@ public:
                                                TimeT start, TimeT end, const SwipeTimeVisitor& visit);
     /// Everybody's swipes from `start` to `end`, both included; each person's earliest first.
     [[nodiscard]] static bool GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPerson<Swipe>& out);
+    /// The department that one of the person's swipes from `start` to `end` is filed under, other than `except`;
+    /// empty when there is none.
+    [[nodiscard]] static bool GetDepartmentOfSwipes(const std::string& personID, TimeT start, TimeT end,
+                                                    const std::string& except, std::string& out);
     /// Whether a swipe of the day is stored, or the table cannot be read.
     static bool HasSwipesOfDay(TimeT day);
     /// Whether the day's stored swipes are all of them: the host was asked for them after the day had ended, and its

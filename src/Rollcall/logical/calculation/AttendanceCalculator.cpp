@@ -8,6 +8,7 @@
 #include "logical/database/DatabaseConnection.h"
 #include "logical/database/WallClock.h"
 #include "logical/records/AdjustDepartRecodeManager.h"
+#include "logical/records/DepartmentOfDay.h"
 
 #include <algorithm>
 
@@ -43,29 +44,32 @@ void AddPerson(DayResults& results, const StaffRowInfo& person, TimeT day, Perso
         file(*rows.Overtime, &OvertimeStatisticsParam::OvertimeDate, results.Overtime);
 }
 
-/// The person as the day is judged by, pointing to the row itself or to `former`: a person who has moved since is
-/// judged by the department that their results of the day name. Nothing for one who has none, or had not joined yet.
-/// The day runs from its first to its last second, which are worked out once for all persons.
+/// The person as the day is judged by, pointing to the row itself or to `former`, with the department by which the
+/// day is judged. Nothing for a person who had not joined yet, or has moved since and has nothing stored that names
+/// the department of then: they are added to `moved`. The day runs from its first to its last second, which are worked
+/// out once for all persons.
 bool Judged(const StaffRowInfo& row, Interval wholeDay, StaffRowInfo& former, const StaffRowInfo*& out,
             std::vector<std::string>& moved)
 {
     out = nullptr;
-    if (row.JoinDate > wholeDay.End)
+    DepartmentOfDay department;
+    if (!JudgeDepartmentOfDay(row, wholeDay.Start, wholeDay.End, department))
+        return false;
+    switch (department.Judgement) {
+    case DepartmentOfDay::Verdict::NotJoinedYet:
         return true;
-    const TimeT day = wholeDay.Start;
-    if (CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(row.PersonGUID) <= day) {
+    case DepartmentOfDay::Verdict::MovedUnnamed:
+        moved.push_back(row.PersonGUID);
+        return true;
+    case DepartmentOfDay::Verdict::Judged:
+        break;
+    }
+    if (department.DepartmentID == row.DepartmentGUID) {
         out = &row;
         return true;
     }
-    std::string department;
-    if (!CAttendanceDetailManager::GetDepartmentOfDay(row.PersonGUID, day, department))
-        return false;
-    if (department.empty()) {
-        moved.push_back(row.PersonGUID);
-        return true;
-    }
     former = row;
-    former.DepartmentGUID = std::move(department);
+    former.DepartmentGUID = std::move(department.DepartmentID);
     out = &former;
     return true;
 }
@@ -126,7 +130,7 @@ bool CalcStaff(DayInputs& inputs, DayResults& results, std::vector<std::string>&
         PersonResults rows = CalcPersonDay(inputs.Setting, *arrange, inputs.RecordsOf(person->PersonGUID));
         // What the days around take is left out of a rest day's punches, which can only shorten its work: they are
         // asked only where the punches make some.
-        if (arrange->IsRestDay() && !rows.Details.empty()) {
+        if (rows.IsRestDay && !rows.Details.empty()) {
             if (!LoadNeighbours(inputs) || !ClaimedByNeighbours(inputs, row, arrange->ClaimedByNeighbours))
                 return false;
             rows = CalcPersonDay(inputs.Setting, *arrange, inputs.RecordsOf(person->PersonGUID));

@@ -17,7 +17,7 @@ public:
     /// A day after the real today, which a wrong clock may offer, fails.
     [[nodiscard]] bool CalcDay(TimeT day) const;
     /// As CalcDay, and gives the persons whom it left alone because they moved to another department after the day
-    /// began and have no results of it: only those name the department by which the day is judged.
+    /// began and nothing stored names the department of then (JudgeDepartmentOfDay).
     [[nodiscard]] bool CalcDay(TimeT day, std::vector<std::string>& movedWithoutResults) const;
 };
 

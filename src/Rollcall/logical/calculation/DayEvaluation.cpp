@@ -25,8 +25,9 @@ void SumUpOvertime(PersonResults& results, const DaySetting& setting, OvertimeTy
 PersonResults CalcNoArrangeDay(const DaySetting& setting, const ArrangeContext& arrange, const PersonRecords& records)
 {
     const AttendanceRuleConfigParam& rules = setting.Rules;
+    PersonResults results{.IsRestDay = true};
     if (!rules.NonworkdaysCountOvertime)
-        return {};
+        return results;
 
     // A fill check stands for the swipe that it corrects.
     std::vector<Swipe> own(records.Swipes.begin(), records.Swipes.end());
@@ -39,9 +40,8 @@ PersonResults CalcNoArrangeDay(const DaySetting& setting, const ArrangeContext& 
     const TimeT checkIn = FirstCheckIn(own, wholeDay);
     const TimeT checkOut = LastCheckOut(own, wholeDay);
     if (checkIn == 0 || checkOut <= checkIn || checkOut - checkIn < Minutes(rules.NonworkdaysOvertime))
-        return {};
+        return results;
 
-    PersonResults results;
     AttendanceDetailParam& detail = results.Details.emplace_back();
     detail.StartWorkStatus = WorkStatus::Overtime;
     detail.EndWorkStatus = WorkStatus::Overtime;
@@ -102,6 +102,9 @@ PersonResults CalcWorkDay(const DaySetting& setting, const ArrangeContext& arran
             AddPeriod(results, std::move(*period), SmartScheduleName());
         }
     }
+    // The smart periods are offered on every day of the cycle; where none takes a day without periods, it is at rest.
+    if (arrange.Periods.empty() && results.Details.empty())
+        return CalcNoArrangeDay(setting, arrange, records);
 
     if (std::ranges::any_of(results.Details, [](const auto& detail) { return detail.OvertimeDuration > 0; }))
         SumUpOvertime(results, setting, OvertimeType::Workday);

@@ -23,10 +23,12 @@ struct PersonResults
     std::optional<OvertimeStatisticsParam> Overtime;
     /// By period, what it takes of the punches (as Punches::Taken); not stored.
     std::map<std::string, Interval> Taken;
+    /// The day was treated as a rest day, whose work what the days around take may shorten.
+    bool IsRestDay = false;
 };
 
 /// Evaluates the schedule's periods and, unless they all went well, tries its smart periods in their place.
-/// A rest day yields overtime or nothing.
+/// A rest day yields overtime or nothing; so does a day without periods on which no smart period is chosen.
 PersonResults CalcPersonDay(const DaySetting& setting, const ArrangeContext& arrange, const PersonRecords& records);
 
 } // namespace Rollcall

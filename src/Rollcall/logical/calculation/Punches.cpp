@@ -1,5 +1,7 @@
 #include "logical/calculation/Punches.h"
 
+#include <algorithm>
+
 namespace Rollcall {
 
 namespace {
@@ -61,17 +63,18 @@ bool Punches::IsCheckOut(TimeT moment, Interval checkOutWindow) const
 
 std::optional<Interval> Punches::Taken(Interval work) const
 {
-    // Without a duty to punch, the period holds the person at work from its start, or up to its end.
-    const auto taken = [](const Punch& punch, TimeT unasked) -> TimeT {
-        if (punch.Status == WorkStatus::NotRequired)
-            return unasked;
-        return punch.Status != WorkStatus::NoValidPunch ? punch.Time : 0;
-    };
-    const TimeT in = taken(In, work.Start);
-    const TimeT out = taken(Out, work.End);
-    if (in == 0 && out == 0)
+    // A period that holds the person at all holds them in place of a side that it does not ask for, or judges missing,
+    // from its start or up to its end: the check-in shows that the night was worked, whatever became of the check-out.
+    const auto holds = [](const Punch& punch) { return punch.Status != WorkStatus::NoValidPunch; };
+    if (!holds(In) && !holds(Out))
         return std::nullopt;
-    return Interval{in != 0 ? in : out, out != 0 ? out : in};
+    const auto at = [&](const Punch& punch, TimeT inItsPlace) -> TimeT {
+        return holds(punch) && punch.Status != WorkStatus::NotRequired ? punch.Time : inItsPlace;
+    };
+    // A punch beyond the other end, such as a late check-in after a short period's end, is held all the same.
+    const TimeT in = at(In, work.Start);
+    const TimeT out = at(Out, work.End);
+    return Interval{std::min(in, out), std::max(in, out)};
 }
 
 Punches FindPunches(const PeriodInput& input)

@@ -25,9 +25,9 @@ struct Punches
     /// Whether a presence that is a single moment stands for the check-out rather than for the check-in.
     bool IsCheckOut(TimeT moment, Interval checkOutWindow) const;
 
-    /// From the check-in to the check-out that the period takes as valid, or the one of them that it takes; nothing
-    /// when it takes neither. A punch that it judges missing is not taken, though it may show in the row. A punch that
-    /// the period does not ask for stands at the start or the end of its work.
+    /// From the check-in to the check-out that the period takes as valid. A side that it does not ask for, or judges
+    /// missing, stands at the start or the end of its work; a punch judged missing is not taken, though it may show in
+    /// the row. Nothing where both sides are judged missing.
     std::optional<Interval> Taken(Interval work) const;
 };
 

@@ -97,16 +97,20 @@ std::vector<TimeT> DaysLeftForMoves(const RecalcOutcome& outcome, const std::vec
     return days;
 }
 
+QString MovedReasonText(std::size_t days)
+{
+    return days == 1 ? QCoreApplication::translate(
+                           "Recalculation",
+                           "The person has moved to another department since, and has no results of that day.")
+                     : QCoreApplication::translate(
+                           "Recalculation",
+                           "The person has moved to another department since, and has no results of those days.");
+}
+
 QString MovedDaysText(const std::vector<TimeT>& days)
 {
     const QStringList named = NamedDays(days);
-    const QString reason =
-        days.size() == 1
-            ? QCoreApplication::translate(
-                  "Recalculation", "The person has moved to another department since, and has no results of that day.")
-            : QCoreApplication::translate(
-                  "Recalculation",
-                  "The person has moved to another department since, and has no results of those days.");
+    const QString reason = MovedReasonText(days.size());
     if (days.size() <= MaxNamedDays)
         return QCoreApplication::translate("Recalculation", "Attendance of %1 was not recalculated. %2")
             .arg(named.join(", "), reason);

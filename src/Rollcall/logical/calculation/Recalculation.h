@@ -24,7 +24,7 @@ struct RecalcOutcome
     Status Result = Status::Stored;
     std::vector<TimeT> FailedDays; ///< with CalcFailed: the days that were to be recalculated
     /// With Stored: each day with the persons whom it left alone, since they moved to another department after it
-    /// and have no results of it.
+    /// and nothing stored names the department of then.
     std::map<TimeT, std::vector<std::string>> MovedWithoutResults;
 
     bool IsStored() const { return Result == Status::Stored; }
@@ -48,6 +48,8 @@ QString FailedDaysText(const std::vector<TimeT>& days);
 
 /// The days of the outcome on which some of the persons were left alone for a move, in calendar order.
 std::vector<TimeT> DaysLeftForMoves(const RecalcOutcome& outcome, const std::vector<std::string>& personIDs);
+/// Why a person's days were left alone for a move, for so many days.
+QString MovedReasonText(std::size_t days);
 /// The message that names up to three such days, counts the others, and says why they were not recalculated.
 QString MovedDaysText(const std::vector<TimeT>& days);
 

@@ -119,7 +119,9 @@ EntryOutcome SaveTimeFrame(const TimeFrameInput& input)
 {
     const TimePeriodParam& period = input.Period;
     const auto check = [&]() -> std::optional<FormRefusal> {
-        if (auto refusal = CheckTimeFrame(input, Periods().GetAllTimePeriods()))
+        const std::optional<TimePeriodParam> storedVersion =
+            Periods().HasTimePeriod(period.ID) ? std::optional(Periods().GetTimePeriod(period.ID)) : std::nullopt;
+        if (auto refusal = CheckTimeFrame(input, Periods().GetAllTimePeriods(), storedVersion))
             return refusal;
         if (!Periods().HasTimePeriod(period.ID))
             return CheckRoomForTimePeriods(1);

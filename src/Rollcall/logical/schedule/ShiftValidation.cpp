@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Rollcall {
 
@@ -94,6 +95,40 @@ Verdict CheckName(const std::string& name, FormRule empty, const QString& defaul
         return FormRefusal{FormRule::DefaultName, {}, FormField::Name};
     if (taken)
         return FormRefusal{FormRule::NameTaken, {}, FormField::Name};
+    return {};
+}
+
+/// In the order of the form's fields.
+constexpr std::pair<FormField, std::uint16_t TimePeriodParam::*> MinuteFields[] = {
+    {FormField::LeastWork, &TimePeriodParam::LeastOnMinutes},
+    {FormField::BeforeOn, &TimePeriodParam::BeginSignInTime},
+    {FormField::AfterOn, &TimePeriodParam::EndSignInTime},
+    {FormField::BeforeOff, &TimePeriodParam::BeginSignOutTime},
+    {FormField::AfterOff, &TimePeriodParam::EndSignOutTime},
+    {FormField::CountLate, &TimePeriodParam::LateTime},
+    {FormField::CountEarly, &TimePeriodParam::LeaveEarlyTime}};
+
+constexpr int Hundredths = 100;
+
+bool IsPast(double value, FormField field)
+{
+    const NumberRange range = *RangeOf(field);
+    return !(value <= range.Most / std::pow(10.0, range.Decimals));
+}
+
+Verdict CheckRanges(const TimePeriodParam& period, const std::optional<TimePeriodParam>& storedVersion)
+{
+    const auto isNew = [&](auto TimePeriodParam::*member) {
+        return !storedVersion || (*storedVersion).*member != period.*member;
+    };
+    for (const auto& [field, minutes] : MinuteFields) {
+        if (isNew(minutes) && IsPast(period.*minutes, field))
+            return FormRefusal{FormRule::NumberOutOfRange, {}, field};
+    }
+    if (isNew(&TimePeriodParam::TimeRate) && (period.TimeRate < 0 || IsPast(period.TimeRate, FormField::TimeRate)))
+        return FormRefusal{FormRule::NumberOutOfRange, {}, FormField::TimeRate};
+    if (isNew(&TimePeriodParam::RoundingUnit) && IsPast(period.RoundingUnit, FormField::TimeUnit))
+        return FormRefusal{FormRule::NumberOutOfRange, {}, FormField::TimeUnit};
     return {};
 }
 
@@ -225,6 +260,28 @@ Verdict CheckHourlyPay(const TimeFrameInput& input)
 
 } // namespace
 
+std::optional<NumberRange> RangeOf(FormField field)
+{
+    switch (field) {
+    case FormField::None:
+    case FormField::Name:
+        return std::nullopt;
+    case FormField::LeastWork:
+    case FormField::BeforeOn:
+    case FormField::AfterOn:
+    case FormField::CountLate:
+    case FormField::BeforeOff:
+    case FormField::AfterOff:
+    case FormField::CountEarly:
+        return NumberRange{0, WholeDay};
+    case FormField::TimeRate:
+        return NumberRange{0, 10 * Hundredths, 2};
+    case FormField::TimeUnit:
+        return NumberRange{1, WholeDay};
+    }
+    return std::nullopt;
+}
+
 std::optional<FormRefusal> CheckShift(const ShiftBaseParam& shift,
                                       const std::vector<std::pair<std::string, std::string>>& stored)
 {
@@ -233,12 +290,15 @@ std::optional<FormRefusal> CheckShift(const ShiftBaseParam& shift,
     return CheckName(shift.Name, FormRule::ShiftNameEmpty, DefaultShiftName(), taken);
 }
 
-std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored)
+std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored,
+                                          const std::optional<TimePeriodParam>& storedVersion)
 {
     const TimePeriodParam& period = input.Period;
     const bool taken = std::ranges::any_of(
         stored, [&](const TimePeriodBrief& other) { return other.Name == period.Name && other.ID != period.ID; });
     if (Verdict refusal = CheckName(period.Name, FormRule::TimeFrameNameEmpty, DefaultTimeFrameName(), taken))
+        return refusal;
+    if (Verdict refusal = CheckRanges(period, storedVersion))
         return refusal;
 
     for (const auto rule : {CheckDutyTimes, CheckSignIn, CheckSignOut, CheckWindowOrder, CheckNoonLimits, CheckRests,

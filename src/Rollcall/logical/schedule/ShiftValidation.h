@@ -35,6 +35,7 @@ enum class FormRule
     DefaultName,
     NameTaken,
     FieldEmpty,
+    NumberOutOfRange, ///< of the field at fault, as RangeOf gives it
     OnEqualsOff,
     LateBeyondCheckIn,
     EarlyBeyondCheckOut,
@@ -68,6 +69,16 @@ struct FormRefusal
     bool operator==(const FormRefusal&) const = default;
 };
 
+/// The numbers that a field of the time frame's form takes, with so many decimals; the time rate counts in
+/// hundredths. A field that takes no number has none.
+struct NumberRange
+{
+    int Least = 0;
+    int Most = 0;
+    int Decimals = 0;
+};
+std::optional<NumberRange> RangeOf(FormField field);
+
 /// What the user entered for a time frame. An empty field reads as 0 in the record.
 struct TimeFrameInput
 {
@@ -78,6 +89,10 @@ struct TimeFrameInput
 /// `stored` holds the name and the ID of every stored shift.
 std::optional<FormRefusal> CheckShift(const ShiftBaseParam& shift,
                                       const std::vector<std::pair<std::string, std::string>>& stored);
-std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored);
+/// Every number lies within its range, the first out of it in the order of the form's fields, whether its field is in
+/// use or not; a time unit of 0 is a rule of its own, while hourly pay is on. A number that `storedVersion` holds
+/// already, even one past its range, is left as it is.
+std::optional<FormRefusal> CheckTimeFrame(const TimeFrameInput& input, const std::vector<TimePeriodBrief>& stored,
+                                          const std::optional<TimePeriodParam>& storedVersion = std::nullopt);
 
 } // namespace Rollcall

@@ -1,10 +1,9 @@
 #include "logical/schedule/TemporaryScheduling.h"
 
-#include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 #include "logical/StaffDirectory.h"
 #include "logical/database/DatabaseConnection.h"
 #include "logical/database/DateHelpers.h"
-#include "logical/records/AdjustDepartRecodeManager.h"
+#include "logical/records/DepartmentOfDay.h"
 #include "logical/schedule/DepartArrangeManager.h"
 #include "logical/schedule/InAttendance.h"
 #include "logical/schedule/PeriodOverlap.h"
@@ -54,61 +53,84 @@ std::vector<Border> FindBorders(const std::vector<TempArrangeParam>& days)
 
 } // namespace
 
+namespace {
+
+/// The person as the staff list has them.
+StaffRowInfo RowOf(const std::string& personID, PersonInfo& person)
+{
+    CStaffDirectory::Instance()->GetPersonInfo(personID, person);
+    return {.PersonGUID = personID, .DepartmentGUID = person.DepartmentID, .JoinDate = person.JoinDate};
+}
+
+bool IsInAttendanceNow(const StaffRowInfo& person)
+{
+    const PersonArrangeParam own = CPersonArrangeManager::Instance()->GetPersonArrange(person.PersonGUID);
+    const DepartArrangeParam department = CDepartArrangeManager::Instance()->GetDepartArrange(person.DepartmentGUID);
+    return IsInAttendance(&own, &department);
+}
+
+} // namespace
+
 std::vector<std::string> PersonsInAttendance(const std::vector<std::string>& personIDs)
 {
     std::vector<std::string> tracked;
     std::ranges::copy_if(personIDs, std::back_inserter(tracked), [](const std::string& personID) {
         PersonInfo person;
-        CStaffDirectory::Instance()->GetPersonInfo(personID, person);
-        const PersonArrangeParam own = CPersonArrangeManager::Instance()->GetPersonArrange(personID);
-        const DepartArrangeParam department = CDepartArrangeManager::Instance()->GetDepartArrange(person.DepartmentID);
-        return IsInAttendance(&own, &department);
+        return IsInAttendanceNow(RowOf(personID, person));
     });
     return tracked;
 }
 
 namespace {
 
-/// Whether the calculation would judge a past day of a person by a temporary schedule: by the schedules in force on
-/// that day, and the department that the day is judged by, the one that its results name where the person has moved
-/// since. Later days are judged by the schedules as they stand, as no schedule is stored ahead; so is a past day of a
-/// person whose schedule, department's schedule and department have not changed since.
-class CPastDays
+/// Whether the calculation would judge a day of a person by a temporary schedule. A past day is judged by the
+/// schedules in force on that day and the department that the day is judged by; later days by the schedules as they
+/// stand, as no schedule is stored ahead, and so is a past day of a person whose schedule, department's schedule and
+/// department have not changed since.
+class CDaysJudged
 {
 public:
-    bool IsInAttendance(const std::string& staffID, TimeT day)
+    /// False when the store cannot be read; otherwise `out` holds why the day is passed over, if it is.
+    bool Judge(const StaffRowInfo& person, TimeT day, std::optional<PassedOverReason>& out)
     {
-        if (day >= Today())
-            return true;
+        out.reset();
         Versions& versions = VersionsOf(day);
-        const bool hasMoved = CAdjustDepartRecodeManager::Instance()->GetAdjustTimeInForce(staffID) > day;
-        if (!hasMoved && versions.ChangedPersons.empty() && versions.ChangedDepartments.empty())
+        DepartmentOfDay department;
+        if (!versions.Read || !JudgeDepartmentOfDay(person, day, versions.LastSecond, department))
+            return false;
+        switch (department.Judgement) {
+        case DepartmentOfDay::Verdict::NotJoinedYet:
+            out = PassedOverReason::NotJoinedYet;
             return true;
-        PersonInfo person;
-        CStaffDirectory::Instance()->GetPersonInfo(staffID, person);
-        std::string departmentID = person.DepartmentID;
-        if (!versions.Read || (!hasMoved && !versions.ChangedPersons.contains(staffID) &&
-                               !versions.ChangedDepartments.contains(departmentID)))
+        case DepartmentOfDay::Verdict::MovedUnnamed:
+            out = PassedOverReason::MovedUnnamed;
+            return true;
+        case DepartmentOfDay::Verdict::Judged:
+            break;
+        }
+        if (!versions.IsPast ||
+            (department.DepartmentID == person.DepartmentGUID && !versions.ChangedPersons.contains(person.PersonGUID) &&
+             !versions.ChangedDepartments.contains(department.DepartmentID)))
             return true;
 
-        std::string departmentOfDay;
-        if (hasMoved && CAttendanceDetailManager::GetDepartmentOfDay(staffID, day, departmentOfDay) &&
-            !departmentOfDay.empty())
-            departmentID = std::move(departmentOfDay);
         if (!versions.InForceRead) {
             versions.InForceRead = true;
-            // A day whose schedules cannot be read is decided as the pages decide it.
             versions.Read = CPersonArrangeManager::QueryPersonArrangesAtDate(day, versions.OfPersons) &&
                             CDepartArrangeManager::QueryDepartArrangesAtDate(day, versions.OfDepartments);
             if (!versions.Read)
-                return true;
+                return false;
         }
-        return Rollcall::IsInAttendance(Find(versions.OfPersons, staffID), Find(versions.OfDepartments, departmentID));
+        if (!IsInAttendance(Find(versions.OfPersons, person.PersonGUID),
+                            Find(versions.OfDepartments, department.DepartmentID)))
+            out = PassedOverReason::OutOfAttendanceThen;
+        return true;
     }
 
 private:
     struct Versions
     {
+        TimeT LastSecond = 0;
+        bool IsPast = false;
         std::set<std::string> ChangedPersons;     ///< with a schedule stored from a later time
         std::set<std::string> ChangedDepartments; ///< likewise
         bool InForceRead = false;
@@ -121,6 +143,10 @@ private:
     {
         const auto [versions, isNew] = m_versionsOfDay.try_emplace(day);
         if (isNew) {
+            versions->second.LastSecond = EndOfDay(day);
+            versions->second.IsPast = day < Today();
+            if (!versions->second.IsPast)
+                return versions->second;
             const auto changed = [&](std::string_view statement, std::set<std::string>& out) {
                 return Database().Query(statement, {Fondel::TimeUtil::TimeT2StrDatetime(day)},
                                         [&](const Vandro::CSQLite3Recordset& row) { out.insert(row.GetString(0)); });
@@ -143,39 +169,53 @@ private:
     std::map<TimeT, Versions> m_versionsOfDay;
 };
 
-/// The days to store: those of persons in attendance now, as the pages ask, on days that the calculation would judge
-/// by them.
-std::vector<TempArrangeParam> RecordsInAttendance(const TemporaryDays& days)
+/// What storing the days would write, and whom and what it passes over.
+struct TemporaryPlan
 {
-    const std::vector<std::string> staffIDs = PersonsInAttendance(days.StaffIDs);
-    CPastDays pastDays;
-    std::vector<TempArrangeParam> records;
-    records.reserve(staffIDs.size() * days.Days.size());
-    for (const TempArrangeParam& day : days.Days) {
-        for (const std::string& staffID : staffIDs) {
-            if (pastDays.IsInAttendance(staffID, StartOfDay(day.ArrangeDate)))
-                records.emplace_back(day).StaffID = staffID;
+    bool Read = true;
+    std::vector<TempArrangeParam> Records;
+    std::vector<PassedOverDay> PassedOver;
+};
+
+TemporaryPlan PlanTemporaryDays(const TemporaryDays& days)
+{
+    TemporaryPlan plan;
+    plan.Records.reserve(days.StaffIDs.size() * days.Days.size());
+    CDaysJudged judged;
+    for (const std::string& staffID : days.StaffIDs) {
+        PersonInfo info;
+        const StaffRowInfo person = RowOf(staffID, info);
+        if (!IsInAttendanceNow(person)) {
+            plan.PassedOver.push_back({.StaffID = staffID, .Reason = PassedOverReason::OutOfAttendance});
+            continue;
+        }
+        for (const TempArrangeParam& day : days.Days) {
+            const TimeT date = StartOfDay(day.ArrangeDate);
+            std::optional<PassedOverReason> reason;
+            if (!judged.Judge(person, date, reason)) {
+                plan.Read = false;
+                return plan;
+            }
+            if (reason)
+                plan.PassedOver.push_back({.StaffID = staffID, .Day = date, .Reason = *reason});
+            else
+                plan.Records.emplace_back(day).StaffID = staffID;
         }
     }
-    return records;
+    return plan;
 }
 
-bool StoreForPersonsInAttendance(const TemporaryDays& days)
-{
-    return CTempArrangeManager::Instance()->AddTempArranges(RecordsInAttendance(days));
-}
-
-} // namespace
-
-std::optional<TemporaryRefusal> CheckTemporaryDays(const TemporaryDays& days)
+std::optional<TemporaryRefusal> CheckPlan(const TemporaryDays& days, const TemporaryPlan& plan)
 {
     if (HasMeetingPeriods(PlanOfTemporaryDays(days.Days)))
         return TemporaryRefusal{.Rule = TemporaryRule::PeriodsApart};
+    if (!plan.Read)
+        return std::nullopt;
     std::set<std::pair<std::string, QDate>> stored;
-    for (const TempArrangeParam& record : RecordsInAttendance(days))
+    for (const TempArrangeParam& record : plan.Records)
         stored.emplace(record.StaffID, ToQDate(record.ArrangeDate));
     const std::vector<Border> borders = FindBorders(days.Days);
-    for (const std::string& staffID : PersonsInAttendance(days.StaffIDs)) {
+    for (const std::string& staffID : days.StaffIDs) {
         for (const Border& border : borders) {
             if (stored.contains({staffID, border.Day}) &&
                 IsConflictWithAdjacentDay(staffID, border.Day, *border.PeriodIDs, border.Side))
@@ -185,17 +225,35 @@ std::optional<TemporaryRefusal> CheckTemporaryDays(const TemporaryDays& days)
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<TemporaryRefusal> CheckTemporaryDays(const TemporaryDays& days)
+{
+    return CheckPlan(days, PlanTemporaryDays(days));
+}
+
 bool ReplacesTemporaryDays(const TemporaryDays& days)
 {
-    return std::ranges::any_of(RecordsInAttendance(days), [](const TempArrangeParam& record) {
+    return std::ranges::any_of(PlanTemporaryDays(days).Records, [](const TempArrangeParam& record) {
         return CTempArrangeManager::Instance()->HasTempArrangeAt(record.StaffID, record.ArrangeDate);
     });
 }
 
 TemporaryOutcome SaveTemporaryDays(const TemporaryDays& days)
 {
-    return TemporaryOutcome::CheckedWrite([&] { return CheckTemporaryDays(days); },
-                                          [&] { return StoreForPersonsInAttendance(days); });
+    TemporaryPlan plan;
+    TemporaryOutcome outcome;
+    static_cast<StoreOutcome<TemporaryRefusal>&>(outcome) = TemporaryOutcome::CheckedWrite(
+        [&] {
+            plan = PlanTemporaryDays(days);
+            std::optional<TemporaryRefusal> refusal = CheckPlan(days, plan);
+            if (!refusal && plan.Read && plan.Records.empty())
+                refusal = TemporaryRefusal{.Rule = TemporaryRule::NothingToStore};
+            return refusal;
+        },
+        [&] { return plan.Read && CTempArrangeManager::Instance()->AddTempArranges(plan.Records); });
+    outcome.PassedOver = std::move(plan.PassedOver);
+    return outcome;
 }
 
 bool DeleteTemporaryDay(const std::string& staffID, TimeT day)

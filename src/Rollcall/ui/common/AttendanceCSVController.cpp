@@ -1,6 +1,7 @@
 #include "ui/common/AttendanceCSVController.h"
 
 #include "Fondel/CSVConvert.h"
+#include "Fondel/FileUtil.h"
 #include "HalvexGUIToolkit/TextConversion.h"
 #include "ReportEngine/Fields.h"
 
@@ -58,10 +59,14 @@ bool CAttendanceCSVController::OpenFile(const QString& path)
         m_error = tr("Please select the export file.");
         return false;
     }
-    m_writer = std::make_unique<Fondel::CSVConvert::CSVWriter>(ConvertFromUnicode(path));
+    const std::string file = ConvertFromUnicode(path);
+    m_writer = std::make_unique<Fondel::CSVConvert::CSVWriter>(file);
     if (m_writer->IsOpen())
         return true;
-    m_error = WithReason(tr("Open the file failed."));
+    // The refusal of a link names the file already; every other reason names only what went wrong.
+    const std::string& reason = m_writer->GetLastError();
+    m_error = tr("Open the file failed.") + ' ' +
+              QString::fromStdString(reason == Fondel::FileUtil::LinkRefusal(file) ? reason : file + ": " + reason);
     m_writer.reset();
     return false;
 }

@@ -39,12 +39,6 @@ void LimitLength(CTextEdit* field, int most)
     field->setToolTip(LengthText(0, most));
 }
 
-void LimitToRange(QLineEdit* field, int least, int most)
-{
-    field->setValidator(new CIntValidator(least, most, field));
-    field->setToolTip(RangeText(least, most));
-}
-
 void LimitToDigits(QLineEdit* field, int least, int most)
 {
     field->setValidator(new CIntValidator(least, most, field, CIntValidator::Above::Kept));

@@ -20,8 +20,6 @@ void AppendColon(std::initializer_list<QLabel*> labels);
 void LimitLength(QLineEdit* field, int least, int most, const QString& forbiddenCharacters = {});
 void LimitLength(HalvexGUIToolkit::CTextEdit* field, int most);
 
-/// Digits only. While the field is empty or below the least, its hasAcceptableInput() is false.
-void LimitToRange(QLineEdit* field, int least, int most);
 /// Digits only, all that are typed: a number past the most stays as it was typed, for the form to refuse at its save.
 void LimitToDigits(QLineEdit* field, int least, int most);
 

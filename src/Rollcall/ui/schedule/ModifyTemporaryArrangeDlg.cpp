@@ -29,22 +29,21 @@ ModifyTemporaryArrangeDlg::~ModifyTemporaryArrangeDlg() = default;
 void ModifyTemporaryArrangeDlg::OnConfirmBtnClicked()
 {
     const TemporaryDays day = m_day->BuildTemporaryArrangeRecords({m_staffID});
-    std::optional<TemporaryRefusal> refusal = CheckTemporaryDays(day);
-    if (!refusal) {
-        const TemporaryOutcome outcome = m_day->Store(day, RecalculableDays({day.Days.front().ArrangeDate}));
-        if (outcome.Stored) {
-            ShowNotice(tr("Modify temporary shift successful."), parentWidget());
-            return accept();
-        }
-        refusal = outcome.Refusal;
+    if (const std::optional<TemporaryRefusal> refusal = CheckTemporaryDays(day))
+        return ShowRefusal(*refusal);
+    const TemporaryOutcome outcome = m_day->Store(day, RecalculableDays({day.Days.front().ArrangeDate}));
+    if (outcome.Refusal)
+        return ShowRefusal(*outcome.Refusal, outcome.PassedOver);
+    if (outcome.Stored) {
+        ShowNotice(tr("Modify temporary shift successful."), parentWidget());
+        accept();
     }
-    if (refusal)
-        ShowRefusal(*refusal);
 }
 
-void ModifyTemporaryArrangeDlg::ShowRefusal(const TemporaryRefusal& refusal)
+void ModifyTemporaryArrangeDlg::ShowRefusal(const TemporaryRefusal& refusal,
+                                            const std::vector<PassedOverDay>& passedOver)
 {
-    ShowNotice(RefusalText(refusal, TemporaryForm::Modify), this);
+    ShowNotice(RefusalText(refusal, TemporaryForm::Modify, passedOver), this);
 }
 
 } // namespace Rollcall

@@ -20,7 +20,7 @@ public:
 
 private:
     void OnConfirmBtnClicked();
-    void ShowRefusal(const TemporaryRefusal& refusal);
+    void ShowRefusal(const TemporaryRefusal& refusal, const std::vector<PassedOverDay>& passedOver = {});
 
     const std::unique_ptr<Ui_ModifyTemporaryArrangeDlg> m_ui;
     const std::string m_staffID;

@@ -1,8 +1,13 @@
 #include "ui/schedule/Refusals.h"
 
+#include "logical/StaffDirectory.h"
+#include "logical/calculation/Recalculation.h"
 #include "logical/database/DateHelpers.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <cmath>
 
 namespace Rollcall {
 
@@ -38,6 +43,13 @@ struct ModifyTemporaryTexts
     Q_DECLARE_TR_FUNCTIONS(Rollcall::ModifyTemporaryArrangeDlg)
 };
 
+struct TemporaryTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Rollcall::TemporaryScheduling)
+};
+
+constexpr std::size_t MaxNamedEntries = 3;
+
 QString PeriodsMeetText()
 {
     return EditorTexts::tr(
@@ -65,6 +77,8 @@ QString FormText(FormRule rule)
         return ShiftSettingsTexts::tr("Name already exists.");
     case FormRule::FieldEmpty:
         return ShiftSettingsTexts::tr("Input cannot be empty.");
+    case FormRule::NumberOutOfRange:
+        return ShiftSettingsTexts::tr("Save failed, the number should be within the range %1 to %2.");
     case FormRule::OnEqualsOff:
         return ShiftSettingsTexts::tr("On time can not equal to off time.");
     case FormRule::LateBeyondCheckIn:
@@ -144,6 +158,53 @@ QString DetailsText(ArrangeRefusal refusal)
     return {};
 }
 
+QString NothingStoredText(TemporaryForm form)
+{
+    if (form == TemporaryForm::Add)
+        return AddTemporaryTexts::tr("No temporary shift was added.");
+    return ModifyTemporaryTexts::tr("The temporary shift was not modified.");
+}
+
+QString ReasonText(PassedOverReason reason, std::size_t entries)
+{
+    const bool one = entries == 1;
+    switch (reason) {
+    case PassedOverReason::OutOfAttendance:
+        return TemporaryTexts::tr("Attendance invalid person can not join temporary schedule.");
+    case PassedOverReason::OutOfAttendanceThen:
+        return one ? TemporaryTexts::tr("The person's attendance was invalid on that day.")
+                   : TemporaryTexts::tr("The person's attendance was invalid on those days.");
+    case PassedOverReason::MovedUnnamed:
+        return MovedReasonText(entries);
+    case PassedOverReason::NotJoinedYet:
+        return one ? TemporaryTexts::tr("The person had not joined yet on that day.")
+                   : TemporaryTexts::tr("The person had not joined yet on those days.");
+    }
+    return {};
+}
+
+/// The person's name, with the date where one day of theirs is meant.
+QString EntryText(const PassedOverDay& entry)
+{
+    PersonInfo person{.Name = entry.StaffID};
+    CStaffDirectory::Instance()->GetPersonInfo(entry.StaffID, person);
+    const QString name = QString::fromStdString(person.Name);
+    if (entry.Reason == PassedOverReason::OutOfAttendance)
+        return name;
+    return TemporaryTexts::tr("%1 on %2").arg(name, ToQDate(entry.Day).toString(Qt::ISODate));
+}
+
+/// Names up to three entries and counts the others.
+QString EntriesText(const std::vector<const PassedOverDay*>& entries)
+{
+    QStringList named;
+    for (std::size_t i = 0; i < std::min(entries.size(), MaxNamedEntries); ++i)
+        named << EntryText(*entries[i]);
+    if (entries.size() <= MaxNamedEntries)
+        return named.join(", ");
+    return TemporaryTexts::tr("%1 and other %2").arg(named.join(", ")).arg(entries.size() - MaxNamedEntries);
+}
+
 QString NeighbourText(TemporaryForm form)
 {
     if (form == TemporaryForm::Add)
@@ -155,7 +216,17 @@ QString NeighbourText(TemporaryForm form)
 
 QString RefusalText(const FormRefusal& refusal)
 {
+    if (refusal.Rule == FormRule::NumberOutOfRange) {
+        return FormText(refusal.Rule)
+            .arg(RangeBound(refusal.Field, &NumberRange::Least), RangeBound(refusal.Field, &NumberRange::Most));
+    }
     return Filled(FormText(refusal.Rule), refusal.Arguments);
+}
+
+QString RangeBound(FormField field, int NumberRange::*bound)
+{
+    const NumberRange range = RangeOf(field).value();
+    return QString::number((range.*bound) / std::pow(10.0, range.Decimals), 'f', range.Decimals);
 }
 
 QString RefusalText(ArrangeRefusal refusal, ArrangeForm form)
@@ -163,15 +234,35 @@ QString RefusalText(ArrangeRefusal refusal, ArrangeForm form)
     return form == ArrangeForm::Schedule ? ScheduleText(refusal) : DetailsText(refusal);
 }
 
-QString RefusalText(const TemporaryRefusal& refusal, TemporaryForm form)
+QString RefusalText(const TemporaryRefusal& refusal, TemporaryForm form, const std::vector<PassedOverDay>& passedOver)
 {
     switch (refusal.Rule) {
     case TemporaryRule::AdjacentDayApart:
         return NeighbourText(form).arg(ToQDate(refusal.AdjacentDay).toString(Qt::ISODate));
     case TemporaryRule::PeriodsApart:
         return PeriodsMeetText();
+    case TemporaryRule::NothingToStore:
+        return passedOver.empty() ? NothingStoredText(form)
+                                  : NothingStoredText(form) + ' ' + PassedOverText(passedOver);
     }
     return {};
+}
+
+QString PassedOverText(const std::vector<PassedOverDay>& passedOver)
+{
+    QStringList sentences;
+    for (const PassedOverReason reason : {PassedOverReason::OutOfAttendance, PassedOverReason::OutOfAttendanceThen,
+                                          PassedOverReason::MovedUnnamed, PassedOverReason::NotJoinedYet}) {
+        std::vector<const PassedOverDay*> entries;
+        for (const PassedOverDay& entry : passedOver) {
+            if (entry.Reason == reason)
+                entries.push_back(&entry);
+        }
+        if (!entries.empty())
+            sentences << TemporaryTexts::tr("Temporary shift of %1 was not saved. %2")
+                             .arg(EntriesText(entries), ReasonText(reason, entries.size()));
+    }
+    return sentences.join(' ');
 }
 
 } // namespace Rollcall

@@ -13,6 +13,9 @@ namespace Rollcall {
 /// In the words of the shift settings, except the time-period editor's own rule.
 QString RefusalText(const FormRefusal& refusal);
 
+/// A bound of the field's range as the time frame's form shows it, with the field's decimals.
+QString RangeBound(FormField field, int NumberRange::*bound);
+
 /// The two dialogs that schedule departments and persons word a start after the end each in its own way.
 enum class ArrangeForm
 {
@@ -28,6 +31,11 @@ enum class TemporaryForm
     Modify
 };
 
-QString RefusalText(const TemporaryRefusal& refusal, TemporaryForm form);
+/// A refusal to store nothing says what was passed over, and why.
+QString RefusalText(const TemporaryRefusal& refusal, TemporaryForm form,
+                    const std::vector<PassedOverDay>& passedOver = {});
+
+/// Says whose temporary days were not saved and why, one sentence for each reason; empty for none.
+QString PassedOverText(const std::vector<PassedOverDay>& passedOver);
 
 } // namespace Rollcall

@@ -73,8 +73,10 @@ void TemporaryArrangeDlg::OnConfirmBtnClicked()
         RecalculableDaysOfRange(FromQDate(m_ui->dateEdit_begin->date()), FromQDate(m_ui->dateEdit_end->date()));
     const TemporaryOutcome outcome = m_days->Store(days, pastDays);
     if (outcome.Refusal) {
-        ShowRefusal(*outcome.Refusal);
+        ShowRefusal(*outcome.Refusal, outcome.PassedOver);
     } else if (outcome.Stored) {
+        if (!outcome.PassedOver.empty())
+            ShowNotice(PassedOverText(outcome.PassedOver), parentWidget());
         ShowNotice(tr("Add temporary shift successful."), parentWidget());
         accept();
     }
@@ -88,9 +90,9 @@ bool TemporaryArrangeDlg::ConfirmReplacing(const TemporaryDays& days)
                     this);
 }
 
-void TemporaryArrangeDlg::ShowRefusal(const TemporaryRefusal& refusal)
+void TemporaryArrangeDlg::ShowRefusal(const TemporaryRefusal& refusal, const std::vector<PassedOverDay>& passedOver)
 {
-    ShowNotice(RefusalText(refusal, TemporaryForm::Add), this);
+    ShowNotice(RefusalText(refusal, TemporaryForm::Add, passedOver), this);
 }
 
 } // namespace Rollcall

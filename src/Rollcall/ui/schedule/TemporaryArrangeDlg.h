@@ -27,7 +27,7 @@ private:
     void OnResetShiftFrame(QDateEdit* changed);
     void OnConfirmBtnClicked();
     bool ConfirmReplacing(const TemporaryDays& days);
-    void ShowRefusal(const TemporaryRefusal& refusal);
+    void ShowRefusal(const TemporaryRefusal& refusal, const std::vector<PassedOverDay>& passedOver = {});
 
     const std::unique_ptr<Ui_TemporaryArrangeDlg> m_ui;
     const std::vector<std::string> m_staffIDs;

@@ -112,7 +112,13 @@ bool CTimeFrameEditor::Store(Occasion occasion)
     const TimeFrameInput input = m_page->CollectTimePeriodFromForm();
     const TimePeriodParam& period = input.Period;
     const EntryOutcome outcome = SaveTimeFrame(input);
-    if (!Succeeded(outcome, outcome.Refusal ? m_page->GetField(outcome.Refusal->Field) : nullptr))
+    QLineEdit* field = outcome.Refusal ? m_page->GetField(outcome.Refusal->Field) : nullptr;
+    if (field && outcome.Refusal->Rule == FormRule::NumberOutOfRange) {
+        // The number stays as it was typed, ready to be put right.
+        field->setFocus();
+        field->selectAll();
+    }
+    if (!Succeeded(outcome, field))
         return false;
 
     m_unchanged = period;

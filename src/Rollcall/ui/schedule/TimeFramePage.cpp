@@ -3,6 +3,7 @@
 #include "HalvexGUIToolkit/TextConversion.h"
 #include "logical/database/DateHelpers.h"
 #include "ui/common/Fields.h"
+#include "ui/schedule/Refusals.h"
 #include "ui_TimeFramePage.h"
 
 #include <QRegExpValidator>
@@ -11,8 +12,17 @@ namespace Rollcall {
 
 namespace {
 
-constexpr int MaxMinutes = 24 * MinutesPerHour;
 constexpr int TimeRateDigits = 3;
+
+/// A number too large for its member stays too large for its range.
+std::uint16_t ReadMinutes(const QLineEdit& edit)
+{
+    bool isNumber = false;
+    const uint minutes = edit.text().toUInt(&isNumber);
+    if (!isNumber)
+        return edit.text().isEmpty() ? 0 : std::numeric_limits<std::uint16_t>::max();
+    return std::min<uint>(minutes, std::numeric_limits<std::uint16_t>::max());
+}
 
 } // namespace
 
@@ -53,7 +63,7 @@ TimeFrameInput CTimeFramePage::CollectTimePeriodFromForm()
     input.Period.Name = HalvexGUIToolkit::ConvertFromUnicode(TrimText(m_ui->lineEdit_timeFrameName));
     input.Period.TimeRate = m_ui->lineEdit_timeRate->text().toFloat();
     for (const auto& [edit, member] : m_minutes)
-        input.Period.*member = edit->text().toUShort();
+        input.Period.*member = ReadMinutes(*edit);
     for (const auto& [edit, member] : m_times) {
         edit->interpretText();
         input.Period.*member = FromQTime(edit->time());
@@ -104,10 +114,15 @@ void CTimeFramePage::BindControls()
 void CTimeFramePage::LimitInput()
 {
     LimitLength(m_ui->lineEdit_timeFrameName, 1, MaxNameLength);
-    for (const auto& [edit, member] : m_minutes)
-        LimitToRange(edit, edit == m_ui->lineEdit_timeUnit ? 1 : 0, MaxMinutes);
-    m_ui->lineEdit_timeRate->setValidator(new QRegExpValidator(QRegExp("10|([0-9]{0,1}[.][0-9]{1,2})"), this));
-    m_ui->lineEdit_timeRate->setToolTip(tr("range %1 to %2").arg("0.00", "10.00"));
+    // What is typed past its range stays, for the save to refuse.
+    for (const auto& [field, edit] : m_fields) {
+        if (field != FormField::Name && field != FormField::TimeRate)
+            LimitToDigits(edit, RangeOf(field)->Least, RangeOf(field)->Most);
+    }
+    m_ui->lineEdit_timeRate->setValidator(new QRegExpValidator(QRegExp("[0-9]*([.][0-9]{0,2})?"), this));
+    m_ui->lineEdit_timeRate->setToolTip(tr("range %1 to %2")
+                                            .arg(RangeBound(FormField::TimeRate, &NumberRange::Least),
+                                                 RangeBound(FormField::TimeRate, &NumberRange::Most)));
 }
 
 void CTimeFramePage::OnRefreshUI()
