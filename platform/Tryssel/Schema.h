@@ -6,7 +6,7 @@
 namespace Tryssel {
 
 /// Kept in the file's user_version. Raise it with every change of the tables.
-inline constexpr int SchemaVersion = 2;
+inline constexpr int SchemaVersion = 3;
 
 struct Column
 {

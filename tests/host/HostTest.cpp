@@ -717,14 +717,14 @@ TEST_F(HostProgram, UpgradesADatabaseWithoutTheCollectedDaysAsItStartsAndAsItIsR
     Sql("INSERT INTO OriginalRecord VALUES ('ann', 'office', '2026-03-09 08:55:00', 1, 'card', 3);"
         "INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate, Period) VALUES ('ann', '2026-03-09 00:00:00', "
         "'day')");
-    const std::string older = DatabaseAfter("DROP TABLE CollectedDay; PRAGMA user_version = 1");
+    const std::string older = DatabaseAfter("DROP TABLE CollectedDay; PRAGMA user_version = 2");
     WriteFile(SitePath("Attendance"), older);
     const Rows rows = allRows();
     ASSERT_THAT(rows, testing::Contains("OriginalRecord|ann|office|2026-03-09 08:55:00|1|card|3"));
 
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     EXPECT_EQ(m_host.Stop().Status, 0);
-    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("2"));
+    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("3"));
     EXPECT_THAT(Sql("SELECT sql FROM sqlite_master WHERE name = 'CollectedDay'"),
                 ElementsAre("CREATE TABLE CollectedDay (CollectedDate TEXT DEFAULT '')"));
     EXPECT_EQ(allRows(), rows);
@@ -732,7 +732,7 @@ TEST_F(HostProgram, UpgradesADatabaseWithoutTheCollectedDaysAsItStartsAndAsItIsR
     WriteFile(SitePath("saved/Attendance"), older);
     Sql("DELETE FROM FillCheck");
     ASSERT_EQ(RunHost({"--restore", SitePath("saved/Attendance")}).Status, 0);
-    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("2"));
+    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("3"));
     EXPECT_THAT(Sql("SELECT count(*) FROM CollectedDay"), ElementsAre("0"));
     EXPECT_EQ(allRows(), rows);
 }
