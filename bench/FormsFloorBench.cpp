@@ -22,6 +22,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <QUrl>
@@ -40,6 +41,10 @@ using SampleSite::Plan;
 namespace {
 
 constexpr double FloorLimit = 3;
+/// Work done within this holds the window no longer than a click, whatever its floor.
+constexpr double QuickSeconds = 0.1;
+/// What making a workbook may add to the memory of the process at its peak, against the workbook's size.
+constexpr double PeakLimit = 1;
 constexpr int DaysOfAWeek = 7;
 
 /// Takes the place of the program that would open a workbook, and keeps its path.
@@ -116,51 +121,87 @@ bool DrawPreview(QWidget& parent, std::unique_ptr<ReportEngine::CPreviewWindow>&
     return preview && !preview->grab().isNull();
 }
 
+/// What a click makes: a preview, whose first page is drawn, or a file, whose path it says.
+struct Product
+{
+    QWidget* PreviewParent = nullptr; ///< the parent of the preview; null for a file
+    std::function<QString()> TakeFile;
+    Work Discard = [] {}; ///< of the file, after its time has ended
+};
+
 class CMeasurer
 {
 public:
-    /// `click` opens a preview whose parent is `parent`, or writes a workbook when `parent` is null.
-    void Measure(const std::string& name, QWidget* parent, const std::function<void()>& click, Work read)
+    /// A click that opens a preview whose parent is `parent`.
+    void MeasurePreview(const std::string& name, QWidget& parent, const std::function<void()>& click, Work read)
+    {
+        Measure(name, {.PreviewParent = &parent}, click, std::move(read));
+    }
+
+    /// A click that writes a workbook.
+    void MeasureWorkbook(const std::string& name, const std::function<void()>& click, Work read)
+    {
+        Measure(name, {.TakeFile = [this] { return m_workbooks.Take(); }}, click, std::move(read));
+    }
+
+    /// A click that writes a file at `path`, where none may be before it.
+    void MeasureFile(const std::string& name, const QString& path, const std::function<void()>& click, Work read)
+    {
+        Measure(name, {.TakeFile = [path] { return path; }, .Discard = [path] { QFile::remove(path); }}, click,
+                std::move(read));
+    }
+
+    /// How far making the workbook raises the memory of the process, at its peak.
+    void MeasurePeak(const std::string& name, const std::function<void()>& click)
+    {
+        m_figures[name + "_peak_MB"] = AddedMegabytes(click);
+        Require(!m_workbooks.Take().isEmpty(), name + " wrote no workbook");
+    }
+
+    Figures Take() { return std::move(m_figures); }
+
+private:
+    void Measure(const std::string& name, const Product& product, const std::function<void()>& click, Work read)
     {
         qint64 size = 0;
         QString folder;
         const auto produce = [&] {
             click();
-            if (parent)
-                return DrawPreview(*parent, m_preview);
-            const QFileInfo workbook(m_workbooks.Take());
-            size = workbook.size();
-            folder = workbook.absolutePath();
+            if (product.PreviewParent)
+                return DrawPreview(*product.PreviewParent, m_preview);
+            const QFileInfo file(product.TakeFile());
+            size = file.size();
+            folder = file.absolutePath();
             return size > 0;
         };
         // A few persons over a few days may have nothing to show.
+        const auto close = [&] {
+            m_preview.reset();
+            product.Discard();
+        };
         const bool produced = produce();
-        m_preview.reset();
+        close();
         if (!produced && AreSitesSmall())
             return;
         const auto run = [&] { Require(produce(), name + " produced nothing"); };
         run();
-        m_preview.reset();
+        close();
 
-        // The works take turns in the order of their names, so the preview is closed after the form's time ends and
-        // before the next click opens another.
-        std::map<std::string, Work> works{
-            {"form", run}, {"form_closed", [&] { m_preview.reset(); }}, {"read", std::move(read)}};
+        // The works take turns in the order of their names, so the preview is closed, or the file removed, after the
+        // form's time ends and before the next click makes another.
+        std::map<std::string, Work> works{{"form", run}, {"form_closed", close}, {"read", std::move(read)}};
         double write = 0;
-        if (!parent) {
+        if (!product.PreviewParent) {
             write = WriteSeconds(folder, size);
             works["write"] = [&] { write = std::min(write, WriteSeconds(folder, size)); };
         }
         const Figures best = BestByTurns(works);
         m_figures[name + "_form"] = best.at("form");
         m_figures[name + "_floor"] = best.at("read") + write;
-        if (!parent)
+        if (!product.PreviewParent)
             m_figures[name + "_MB"] = static_cast<double>(size) / 1e6;
     }
 
-    Figures Take() { return std::move(m_figures); }
-
-private:
     CWorkbookCatcher m_workbooks;
     std::unique_ptr<ReportEngine::CPreviewWindow> m_preview;
     Figures m_figures;
@@ -213,28 +254,55 @@ void MeasureStatisticalForms(CMeasurer& measurer, const Plan& plan, CBareDatabas
     };
     auto* formType = page.findChild<QComboBox*>("comboBox_formType");
     Require(formType->count() == std::ssize(forms), "the page offers other forms");
-    for (int index = 0; const StatisticalForm& form : forms) {
-        formType->setCurrentIndex(index++);
-        const TimeT firstDay = form.OverAWeek ? FirstOfLastDays(plan, DaysOfAWeek) : first;
+    const auto choose = [&](std::string_view name, TimeT firstDay) {
+        const auto form = std::ranges::find_if(forms, [&](const StatisticalForm& form) { return form.Name == name; });
+        formType->setCurrentIndex(static_cast<int>(form - std::begin(forms)));
         SetDay(page, "dateEdit_beginDate", firstDay);
+    };
+    const auto generate = [&] { Click(page, "pushButton_generateForm"); };
+    for (const StatisticalForm& form : forms) {
+        const TimeT firstDay = form.OverAWeek ? FirstOfLastDays(plan, DaysOfAWeek) : first;
+        choose(form.Name, firstDay);
         const bool isMonthForm = page.findChild<QWidget*>("dateEdit_month")->isVisibleTo(&page);
         const DayRange days = isMonthForm ? month : DayRange{firstDay, plan.LastDay};
-        measurer.Measure(
-            form.Name, form.IsPreviewed ? &page : nullptr, [&] { Click(page, "pushButton_generateForm"); },
-            ReadRows(bare, form.Reads, days.First, days.Last));
+        Work read = ReadRows(bare, form.Reads, days.First, days.Last);
+        if (form.IsPreviewed)
+            measurer.MeasurePreview(form.Name, page, generate, std::move(read));
+        else
+            measurer.MeasureWorkbook(form.Name, generate, std::move(read));
     }
+
+    // The largest workbooks: the daily report of a month, and the punch report.
+    choose("daily", first);
+    measurer.MeasureWorkbook("daily_month", generate, ReadRows(bare, {Details, Swipes}, first, plan.LastDay));
+    measurer.MeasurePeak("daily_month", generate);
+    choose("punch", first);
+    measurer.MeasurePeak("punch", generate);
 }
 
+enum class Exported
+{
+    No,
+    Yes
+};
+
+/// The list report of a month's search, and its CSV export where asked: from the rows that the search holds.
 template <class Page>
 void MeasureQueryPage(CMeasurer& measurer, const Plan& plan, CBareDatabase& bare, const std::string& name,
-                      std::vector<Source> reads)
+                      std::vector<Source> reads, Exported exported = Exported::No)
 {
     Page page;
     page.show();
     const TimeT first = FirstOfLastDays(plan, DaysOfAMonth);
     Search(page, first, plan.LastDay);
-    measurer.Measure(
-        name, &page, [&] { Click(page, "toolButton_formProcess"); }, ReadRows(bare, reads, first, plan.LastDay));
+    measurer.MeasurePreview(
+        name, page, [&] { Click(page, "toolButton_formProcess"); }, ReadRows(bare, reads, first, plan.LastDay));
+    if (exported == Exported::No)
+        return;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromStdString(name) + ".csv");
+    measurer.MeasureFile(
+        name + "_export", path, [&] { ExportTo(page, path); }, ReadRows(bare, reads, first, plan.LastDay));
 }
 
 /// Every person has a fill check on one day, so that the list of fill checks has something to show.
@@ -261,8 +329,8 @@ void MeasureProcessLists(CMeasurer& measurer, const Plan& plan, CBareDatabase& b
         SetDay(frame, "m_pDateTimeEditEnd", plan.LastDay);
         frame.findChild<QDateTimeEdit*>("m_pDateTimeEditEnd")->setTime({23, 59, 59});
         Click(frame, "m_pToolButtonSearch");
-        measurer.Measure(
-            name, &frame, [&] { Click(frame, "m_pToolButtonForm"); }, ReadRows(bare, {source}, first, plan.LastDay));
+        measurer.MeasurePreview(
+            name, frame, [&] { Click(frame, "m_pToolButtonForm"); }, ReadRows(bare, {source}, first, plan.LastDay));
     }
 }
 
@@ -272,8 +340,8 @@ Figures MeasureForms(const Plan& plan)
     CMeasurer measurer;
     MeasureStatisticalForms(measurer, plan, bare);
     MeasureQueryPage<AbnormalStatisticsWidget>(measurer, plan, bare, "anomaly_list", {Anomalies});
-    MeasureQueryPage<AttendanceDetailWidget>(measurer, plan, bare, "detail_list", {Details});
-    MeasureQueryPage<OriginalRecordWidget>(measurer, plan, bare, "swipe_list", {Swipes});
+    MeasureQueryPage<AttendanceDetailWidget>(measurer, plan, bare, "detail_list", {Details}, Exported::Yes);
+    MeasureQueryPage<OriginalRecordWidget>(measurer, plan, bare, "swipe_list", {Swipes}, Exported::Yes);
     MeasureQueryPage<OvertimeQueryWidget>(measurer, plan, bare, "overtime_list", {Overtime});
     MeasureQueryPage<StatisticalSummaryWidget>(measurer, plan, bare, "summary_list", {Details, Leave});
     MeasureProcessLists(measurer, plan, bare);
@@ -290,9 +358,16 @@ ROLLCALL_BENCHMARK(FormsAgainstTheFloor)
             continue;
         const std::string form = name.substr(0, name.size() - std::string_view("_form").size());
         state.counters[form + "_s"] = seconds;
-        ReportLimited(state, form + "_floor_x", seconds / figures.at(form + "_floor"), FloorLimit);
-        if (const auto megabytes = figures.find(form + "_MB"); megabytes != figures.end())
-            state.counters[form + "_MB"] = megabytes->second;
+        const double limit = seconds <= QuickSeconds ? std::numeric_limits<double>::infinity() : FloorLimit;
+        ReportLimited(state, form + "_floor_x", seconds / figures.at(form + "_floor"), limit);
+        const auto megabytes = figures.find(form + "_MB");
+        if (megabytes == figures.end())
+            continue;
+        state.counters[form + "_MB"] = megabytes->second;
+        if (const auto peak = figures.find(form + "_peak_MB"); peak != figures.end()) {
+            state.counters[peak->first] = peak->second;
+            ReportLimited(state, form + "_peak_x", peak->second / megabytes->second, PeakLimit);
+        }
     }
 }
 

@@ -9,9 +9,8 @@
 #include "ui/statistics/StatisticalSummaryWidget.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
 using namespace Bench;
 using namespace Rollcall;
@@ -38,12 +37,7 @@ double OneDaySeconds(const SampleSite::Plan& plan)
 
 void Export(QWidget& page, const QString& path)
 {
-    QTimer::singleShot(0, &page, [&path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    Click(page, "toolButton_exportProcess");
+    ExportTo(page, path);
     Require(QFileInfo(path).size() > 0 && QFile::remove(path), "nothing was exported");
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -46,6 +47,16 @@ bool IsNoticeShown(const QString& text)
         const auto* label = qobject_cast<const QLabel*>(widget);
         return label && label->isVisible() && label->text() == text;
     });
+}
+
+void ExportTo(QWidget& page, const QString& path)
+{
+    QTimer::singleShot(0, &page, [&path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Click(page, "toolButton_exportProcess");
 }
 
 std::size_t Search(QWidget& page, TimeT firstDay, TimeT lastDay)

@@ -19,6 +19,9 @@ void OnNextDialog(const std::function<void(QDialog&)>& script);
 
 bool IsNoticeShown(const QString& text);
 
+/// Clicks the export of a query page and answers its file dialog with the path.
+void ExportTo(QWidget& page, const QString& path);
+
 /// Searches a query page for everybody, up to the painted first page, and returns how many rows it lists.
 std::size_t Search(QWidget& page, Fondel::TimeT firstDay, Fondel::TimeT lastDay);
 

@@ -58,10 +58,12 @@ int TwoDigitsAt(std::string_view text, std::size_t position)
     return (text[position] - '0') * 10 + text[position + 1] - '0';
 }
 
-void AppendTwoDigits(std::string& text, std::int64_t value)
+/// Writes the last two decimal digits of the value, and returns the place after them.
+char* PutTwoDigits(char* out, std::int64_t value)
 {
-    text += static_cast<char>('0' + std::abs(value) / 10 % 10);
-    text += static_cast<char>('0' + std::abs(value) % 10);
+    *out++ = static_cast<char>('0' + std::abs(value) / 10 % 10);
+    *out++ = static_cast<char>('0' + std::abs(value) % 10);
+    return out;
 }
 
 std::optional<local_days> ParseDate(std::string_view text)
@@ -83,21 +85,67 @@ std::optional<seconds> ParseTime(std::string_view text)
     return hour < 24h && minute < 60min && second < 60s ? std::optional(hour + minute + second) : std::nullopt;
 }
 
-void AppendDate(std::string& text, WallTime reading)
+/// The texts are made in place: a character at a time, they would cost more than the conversion.
+char* PutDate(char* out, WallTime reading)
 {
     const year_month_day date(floor<days>(reading));
-    AppendTwoDigits(text, static_cast<int>(date.year()) / 100);
-    AppendTwoDigits(text, static_cast<int>(date.year()));
-    AppendTwoDigits(text += '-', static_cast<unsigned>(date.month()));
-    AppendTwoDigits(text += '-', static_cast<unsigned>(date.day()));
+    out = PutTwoDigits(out, static_cast<int>(date.year()) / 100);
+    out = PutTwoDigits(out, static_cast<int>(date.year()));
+    *out++ = '-';
+    out = PutTwoDigits(out, static_cast<unsigned>(date.month()));
+    *out++ = '-';
+    return PutTwoDigits(out, static_cast<unsigned>(date.day()));
 }
 
-void AppendTime(std::string& text, WallTime reading)
+char* PutTime(char* out, WallTime reading)
 {
     const hh_mm_ss time(reading - floor<days>(reading));
-    AppendTwoDigits(text, time.hours().count());
-    AppendTwoDigits(text += ':', time.minutes().count());
-    AppendTwoDigits(text += ':', time.seconds().count());
+    out = PutTwoDigits(out, time.hours().count());
+    *out++ = ':';
+    out = PutTwoDigits(out, time.minutes().count());
+    *out++ = ':';
+    return PutTwoDigits(out, time.seconds().count());
+}
+
+/// Whether the clock keeps one offset from the first moment to the last, looked at hour by hour.
+bool IsOffsetSteady(TimeT first, TimeT last)
+{
+    const TimeT offset = UtcOffsetAt(first);
+    for (TimeT moment = first; moment < last; moment += seconds(1h).count()) {
+        if (UtcOffsetAt(moment) != offset)
+            return false;
+    }
+    return UtcOffsetAt(last) == offset;
+}
+
+/// The first moment of the day of the text, when that day and the days beside it keep one offset, so that every
+/// reading of the day is that moment and its time of day. Rows read together hold a few days again and again, so the
+/// days are kept, each in a place of its own that its day of the month chooses.
+std::optional<TimeT> StartOfSteadyDay(std::string_view dateText)
+{
+    struct KnownDay
+    {
+        std::array<char, DateLength> text{}; // no date
+        TimeT start = 0;
+        bool isSteady = false;
+    };
+    thread_local std::array<KnownDay, 64> knownDays;
+
+    if (dateText.size() != DateLength)
+        return std::nullopt;
+    const auto digit = [&](std::size_t position) { return static_cast<unsigned char>(dateText[position]); };
+    KnownDay& known = knownDays[(digit(6) * 31 + digit(8) * 10 + digit(9)) % knownDays.size()];
+    if (!std::ranges::equal(dateText, known.text)) {
+        const auto date = ParseDate(dateText);
+        if (!date)
+            return std::nullopt;
+        constexpr TimeT oneDay = seconds(days(1)).count();
+        const TimeT start = FromWallTime(*date);
+        std::ranges::copy(dateText, known.text.begin());
+        known.start = start;
+        known.isSteady = IsOffsetSteady(start - 2 * oneDay, start + 3 * oneDay);
+    }
+    return known.isSteady ? std::optional(known.start) : std::nullopt;
 }
 
 } // namespace
@@ -149,38 +197,44 @@ std::optional<WallTime> ParseDatetime(std::string_view text)
 
 std::string TimeT2StrDate(TimeT moment)
 {
-    std::string text;
-    text.reserve(DateLength);
-    AppendDate(text, ToWallTime(moment));
-    return text;
+    std::array<char, DateLength> text;
+    PutDate(text.data(), ToWallTime(moment));
+    return {text.data(), text.size()};
 }
 
 std::string TimeT2StrDatetime(TimeT moment)
 {
     const WallTime reading = ToWallTime(moment);
-    std::string text;
-    text.reserve(DateLength + 1 + TimeLength);
-    AppendDate(text, reading);
-    AppendTime(text += ' ', reading);
-    return text;
+    std::array<char, DateLength + 1 + TimeLength> text;
+    char* const afterDate = PutDate(text.data(), reading);
+    *afterDate = ' ';
+    PutTime(afterDate + 1, reading);
+    return {text.data(), text.size()};
 }
 
 std::string TimeT2StrTime(TimeT moment)
 {
-    std::string text;
-    text.reserve(TimeLength);
-    AppendTime(text, ToWallTime(moment));
-    return text;
+    std::array<char, TimeLength> text;
+    PutTime(text.data(), ToWallTime(moment));
+    return {text.data(), text.size()};
 }
 
 TimeT StrDate2TimeT(std::string_view text)
 {
+    if (const auto start = StartOfSteadyDay(text.substr(0, DateLength)))
+        return *start;
     const auto date = ParseDate(text.substr(0, DateLength));
     return date ? FromWallTime(*date) : 0;
 }
 
 TimeT StrDatetime2TimeT(std::string_view text)
 {
+    if (text.size() == DateLength + 1 + TimeLength && text[DateLength] == ' ') {
+        const auto start = StartOfSteadyDay(text.substr(0, DateLength));
+        const auto time = ParseTime(text.substr(DateLength + 1));
+        if (start && time)
+            return *start + time->count();
+    }
     const auto reading = ParseDatetime(text);
     return reading ? FromWallTime(*reading) : 0;
 }

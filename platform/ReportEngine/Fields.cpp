@@ -58,17 +58,20 @@ QStringList SplitFields(const QString& line)
 
 void SplitFields(const QString& line, std::vector<QStringView>& fields, QStringList& unquoted)
 {
+    // One pass over the units finds the separators, and a quote if there is one.
     fields.clear();
-    if (line.contains(Quote)) {
-        unquoted = SplitFields(line);
-        fields.assign(unquoted.cbegin(), unquoted.cend());
-        return;
-    }
     const QStringView text(line);
+    const QChar* const units = text.data();
     qsizetype start = 0;
-    for (qsizetype comma = text.indexOf(Separator); comma >= 0; comma = text.indexOf(Separator, start)) {
-        fields.push_back(text.mid(start, comma - start));
-        start = comma + 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (units[i] == Separator) {
+            fields.push_back(text.mid(start, i - start));
+            start = i + 1;
+        } else if (units[i] == Quote) {
+            unquoted = SplitFields(line);
+            fields.assign(unquoted.cbegin(), unquoted.cend());
+            return;
+        }
     }
     fields.push_back(text.mid(start));
 }

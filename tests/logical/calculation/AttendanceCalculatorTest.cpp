@@ -448,15 +448,20 @@ const std::vector<Punch> NoCheckOutAfterABreak{{"2026-03-06 21:55", PunchKind::G
 
 // A punch of a rest day is work on it unless a period of the day before or after takes it as its check-in or
 // check-out, or it lies between the two that such a period takes. The period "dawn" runs from 00:30 to 08:30, so its
-// check-in window opens at 23:30 of the day before; the night's check-out window closes at 07:00 of the day after.
+// check-in window opens at 23:30 of the day before; the night's check-out window closes at 07:00 of the day after. The
+// "tight night" is the night with windows of half an hour. The "handover" runs from 23:30 to 23:45 with windows of an
+// hour: a late check-in may come after its end, until 00:30.
 TEST_P(RestDayPunchesTest, CountsWhatNoPeriodOfTheDaysAroundTakes)
 {
     AttendanceRuleConfigParam rules = CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig();
     rules.NonworkdaysCountOvertime = true;
     ASSERT_TRUE(CAttendanceConfigManager::Instance()->SetAttendanceRuleConfig(rules));
-    TimePeriodParam dawn = MakePeriod("dawn", "00:30", "08:30");
-    dawn.BeginSignInTime = dawn.EndSignInTime = dawn.BeginSignOutTime = dawn.EndSignOutTime = 60;
-    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(dawn));
+    for (auto [period, window] : {std::pair{MakePeriod("dawn", "00:30", "08:30"), 60},
+                                  std::pair{MakePeriod("tight night", "22:00", "06:00"), 30},
+                                  std::pair{MakePeriod("handover", "23:30", "23:45"), 60}}) {
+        period.BeginSignInTime = period.EndSignInTime = period.BeginSignOutTime = period.EndSignOutTime = window;
+        ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(period));
+    }
     for (const WorkDay& day : GetParam().WorkDays) {
         ASSERT_TRUE(CTempArrangeManager::Instance()->AddTempArrange({.StaffID = "cat",
                                                                      .ArrangeDate = At(day.Day),
@@ -556,6 +561,36 @@ INSTANTIATE_TEST_SUITE_P(
         RestDayPunches{"ANightWithoutACheckOutNorADutyToCheckIn",
                        {{"2026-03-06", {"night"}, {}, true}},
                        NoCheckOutAfterABreak,
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        // In at 21:55 and back at 02:00 without a check-out, in windows of half an hour, with and without a duty to
+        // check in; and the mirror, the check-in missing and the check-out at 06:00 taken. Each time the night holds
+        // Cat from 22:00, or from 21:55, until 06:00: not 630 minutes from 02:00.
+        RestDayPunches{"ATightNightWithoutACheckOut",
+                       {{"2026-03-06", {"tight night"}}},
+                       NoCheckOutAfterABreak,
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        RestDayPunches{"ATightNightWithoutACheckOutNorADutyToCheckIn",
+                       {{"2026-03-06", {"tight night"}, {}, true}},
+                       NoCheckOutAfterABreak,
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        RestDayPunches{"ATightNightWithoutACheckIn",
+                       {{"2026-03-06", {"tight night"}}},
+                       {{"2026-03-07 02:00", PunchKind::Gate},
+                        {"2026-03-07 06:00", PunchKind::Exit},
+                        {"2026-03-07 10:00", PunchKind::Gate},
+                        {"2026-03-07 12:30", PunchKind::Exit}},
+                       "2026-03-07",
+                       "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
+        // Friday's handover takes the late check-in at 00:15, after its end, and finds no check-out: it holds Cat from
+        // 23:45 to 00:15, and her work begins at 10:00.
+        RestDayPunches{"ALateCheckInAfterTheEndOfLastNightsPeriod",
+                       {{"2026-03-06", {"handover"}}},
+                       {{"2026-03-07 00:15", PunchKind::Gate},
+                        {"2026-03-07 10:00", PunchKind::Gate},
+                        {"2026-03-07 12:30", PunchKind::Exit}},
                        "2026-03-07",
                        "2026-03-07 10:00:00|2026-03-07 12:30:00|150"},
         // Cat forgot to check in on Friday: the night judges the swipe at 02:00 too late for its check-in, takes the
@@ -667,6 +702,40 @@ INSTANTIATE_TEST_SUITE_P(
                        "2026-03-07",
                        "2026-03-07 10:00:00|2026-03-07 12:30:00|150"}),
     [](const auto& test) { return std::string(test.param.Name); });
+
+// Cat and Dan work their own shift from 08:00 to 17:00, Monday to Friday; the rules count overtime on rest days. Their
+// smart list is offered on Saturday too: Cat's night fits none of her swipes, so her Saturday is a rest day; Dan's list
+// also holds his weekday hours, which fit his.
+TEST_F(AttendanceCalculator, WeekendWorkUnderASmartListIsOvertimeUnlessACandidateTakesIt)
+{
+    AttendanceRuleConfigParam rules = CAttendanceConfigManager::Instance()->GetAttendanceRuleConfig();
+    rules.NonworkdaysCountOvertime = true;
+    ASSERT_TRUE(CAttendanceConfigManager::Instance()->SetAttendanceRuleConfig(rules));
+    ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(MakePeriod("office hours", "08:00", "17:00")));
+    const std::vector<std::string> weekday{"office hours"};
+    const ShiftBaseParam shift{.ID = "weekdays", .Name = "weekdays", .PeriodType = CycleUnit::Week};
+    ASSERT_TRUE(CShiftManager::Instance()->AddShift(
+        shift, MakeDays(shift.ID, {weekday, weekday, weekday, weekday, weekday, {}, {}})));
+    for (const auto& [personID, smart] : {std::pair{"cat", std::vector<std::string>{"night"}},
+                                          std::pair{"dan", std::vector<std::string>{"night", "office hours"}}}) {
+        ArrangeParam own = OnShift(shift.ID);
+        own.SmartValid = true;
+        own.TimePeriods = smart;
+        ASSERT_TRUE(CPersonArrangeManager::Instance()->AddPersonArrange({own, personID}, At("2026-03-01")));
+    }
+    for (const char* time : {"2026-03-07 06:00", "2026-03-07 12:00"})
+        StoreSwipe("cat", time);
+    for (const char* time : {"2026-03-07 08:00", "2026-03-07 17:00"})
+        StoreSwipe("dan", time);
+
+    ASSERT_TRUE(Calc("2026-03-07"));
+    EXPECT_THAT(Sql("SELECT PersonGUID, Shift, Period, StartWorkStatus, EndWorkStatus, CheckInTime, CheckOutTime, "
+                    "AttendanceDuration, OvertimeDuration FROM AttendanceDetail WHERE PersonGUID IN ('cat', 'dan') "
+                    "ORDER BY 1"),
+                ElementsAre("cat|||2|2|2026-03-07 06:00:00|2026-03-07 12:00:00|0|360",
+                            "dan|Smart Shift Schedule|office hours|0|0|2026-03-07 08:00:00|2026-03-07 17:00:00|540|0"));
+    EXPECT_THAT(Sql("SELECT PersonGUID, Duration, OvertimeType FROM OvertimeStatistics"), ElementsAre("cat|360|1"));
+}
 
 TEST_F(AttendanceCalculator, KeepsTheOldResultsWhicheverStatementFails)
 {

@@ -4,6 +4,7 @@
 #include "support/SiteTest.h"
 #include "ui/report/ReportFields.h"
 #include "ui/report/builders/ReportDataBuilder.h"
+#include "ui/report/builders/ReportSources.h"
 
 using namespace Rollcall;
 using namespace Testing;
@@ -130,4 +131,28 @@ TEST_F(ReportRules, AColumnIsElidedAsEachOfItsTextsIsMeasured)
     }
     EXPECT_EQ(CElider(195)("Archer, Ann"), "Archer, Ann");
     EXPECT_TRUE(CElider(40)("Wolfeschlegelsteinhausenbergerdorff").endsWith(QChar(0x2026)));
+}
+
+TEST(ReportRows, AreSortedByTheirKeysAndEqualOnesKeepTheirOrder)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int> keys; // of the rows "a", "b", ... in turn
+        std::vector<std::string> sorted;
+    } cases[] = {
+        {"in order already", {1, 2, 3}, {"a", "b", "c"}},
+        {"each moved one on", {3, 1, 2}, {"b", "c", "a"}},
+        {"reversed", {4, 3, 2, 1}, {"d", "c", "b", "a"}},
+        {"equal keys in turns", {2, 1, 2, 1}, {"b", "d", "a", "c"}},
+        {"two pairs swapped", {2, 1, 4, 3}, {"b", "a", "d", "c"}},
+        {"none", {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> rows;
+        for (std::size_t row = 0; row < c.keys.size(); ++row)
+            rows.push_back(std::string(1, static_cast<char>('a' + row)));
+        SortRowsByKeys(rows, c.keys);
+        EXPECT_EQ(rows, c.sorted) << c.name;
+    }
 }

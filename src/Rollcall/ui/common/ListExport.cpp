@@ -4,6 +4,7 @@
 #include "HalvexGUIToolkit/MultiPageTableView.h"
 #include "ui/common/AttendanceCSVController.h"
 #include "ui/common/Messages.h"
+#include "ui/common/ResultListModel.h"
 
 #include <QFileDialog>
 
@@ -80,8 +81,9 @@ private:
 
         const auto rowAt = [&](int position) {
             QStringList cells;
+            cells.reserve(columnCount);
             for (int column = 0; column < columnCount; ++column) {
-                const QString text = model.index(rows[position], column).data().toString();
+                const QString text = DisplayText(model, rows[position], column);
                 cells << (column == m_options.TextColumn && !text.isEmpty() ? '\'' + text : text);
             }
             return cells;

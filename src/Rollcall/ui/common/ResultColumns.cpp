@@ -28,6 +28,12 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(Rollcall::ResultColumns)
 };
 
+/// A date or time, whose digits and signs read alike in every encoding, without decoding it as one.
+QString AsciiText(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+}
+
 QVariant MarkAsPath(int, int role)
 {
     return role == HalvexGUIToolkit::PathRole ? QVariant(true) : QVariant();
@@ -76,7 +82,7 @@ ResultColumn DateColumn(const QString& header, ValueOfRow<TimeT> day)
         const TimeT value = day(row);
         const auto [made, isNew] = known->try_emplace(value);
         if (isNew)
-            made->second = QString::fromStdString(Fondel::TimeUtil::TimeT2StrDate(value));
+            made->second = AsciiText(Fondel::TimeUtil::TimeT2StrDate(value));
         return made->second;
     };
     return {.Header = header, .Text = text, .SortValue = day, .Width = DateWidth};
@@ -86,7 +92,7 @@ ResultColumn TimeColumn(const QString& header, ValueOfRow<TimeT> time)
 {
     const auto text = [time](int row) {
         const TimeT moment = time(row);
-        return moment == 0 ? QString() : QString::fromStdString(Fondel::TimeUtil::TimeT2StrDatetime(moment));
+        return moment == 0 ? QString() : AsciiText(Fondel::TimeUtil::TimeT2StrDatetime(moment));
     };
     return {.Header = header, .Text = text, .SortValue = time, .Width = TimeWidth};
 }

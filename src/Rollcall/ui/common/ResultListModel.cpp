@@ -65,4 +65,11 @@ QVariant CResultListModel::headerData(int section, Qt::Orientation orientation, 
     return role == Qt::DisplayRole ? m_columns[section].Header : QVariant();
 }
 
+QString DisplayText(const QAbstractItemModel& model, int row, int column)
+{
+    const auto* results = dynamic_cast<const CResultListModel*>(&model);
+    const bool isCell = row >= 0 && row < model.rowCount() && column >= 0 && column < model.columnCount();
+    return results && isCell ? results->DisplayText(row, column) : model.index(row, column).data().toString();
+}
+
 } // namespace Rollcall

@@ -46,9 +46,15 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    /// What data() shows of a cell, without the index and the variant, which cost more than most texts.
+    QString DisplayText(int row, int column) const { return m_columns[column].Text(row); }
+
 private:
     std::vector<ResultColumn> m_columns;
     int m_rowCount = 0;
 };
+
+/// The text that a list shows in a cell of one of its rows, as its reports and exports write it.
+QString DisplayText(const QAbstractItemModel& model, int row, int column);
 
 } // namespace Rollcall

@@ -4,10 +4,12 @@
 #include "ReportEngine/Fields.h"
 #include "logical/config/AttendanceConfigManager.h"
 #include "ui/common/Messages.h"
+#include "ui/common/ResultListModel.h"
 #include "ui/report/ReportFields.h"
 
 namespace Rollcall {
 
+using ReportEngine::AppendField;
 using ReportEngine::JoinFields;
 
 namespace {
@@ -43,22 +45,27 @@ QStringList RecordLines(const QAbstractItemModel& model, const std::vector<int>&
         return found != known.cend() ? *found : *known.insert(key, make(key));
     };
 
+    // Each line is joined as it is made, into room as large as the line before.
     QStringList lines;
     lines.reserve(static_cast<int>(rows.size()));
-    QStringList fields;
+    QString line;
     for (const int row : rows) {
-        fields.clear();
-        for (const ReportColumn& column : report.Columns) {
-            QString text = model.index(row, column.Column).data().toString();
+        for (std::size_t place = 0; place < report.Columns.size(); ++place) {
+            const ReportColumn& column = report.Columns[place];
+            QString text = DisplayText(model, row, column.Column);
             if (column.IsDepartmentPath)
                 text = remembered(lastNameOfPath, text, LastNameOfPath);
-            fields << (column.CellWidth > 0 ? eliders[fields.size()](text) : text);
+            AppendField(line, column.CellWidth > 0 ? eliders[place](text) : text, place == 0);
         }
         if (report.WeekendDateColumn) {
-            fields << remembered(colourOfDate, model.index(row, *report.WeekendDateColumn).data().toString(),
-                                 [&](const QString& date) { return LineColour(date, config); });
+            AppendField(line,
+                        remembered(colourOfDate, DisplayText(model, row, *report.WeekendDateColumn),
+                                   [&](const QString& date) { return LineColour(date, config); }),
+                        report.Columns.empty());
         }
-        lines << JoinFields(fields);
+        const auto size = line.size();
+        lines << std::exchange(line, {});
+        line.reserve(size);
     }
     return lines;
 }

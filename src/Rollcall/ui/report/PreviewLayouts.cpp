@@ -112,16 +112,15 @@ private:
     std::optional<QString> m_text;
 };
 
-/// The time of day, marked when it lies before or after the line's day.
-QString PunchText(TimeT punch, TimeT day)
+/// The time of day, marked when it lies before the line's day, which begins at `day`, or after it.
+QString PunchText(TimeT punch, TimeT day, TimeT nextDay)
 {
     if (punch == 0)
         return "-";
     const QString time = ConvertToUnicode(TimeT2StrTime(punch));
-    const auto daysLater = DaysBetween(punch, day);
-    if (daysLater == 0)
-        return time;
-    return time + (daysLater < 0 ? "(-1)" : "(+1)");
+    if (punch < day)
+        return time + "(-1)";
+    return punch < nextDay ? time : time + "(+1)";
 }
 
 } // namespace
@@ -213,18 +212,25 @@ FormData CFormLayout::StaffDuty(const DayRange& days, const std::vector<StaffDut
     CTextOfLastValue name([&](const std::string& text) { return elideName(ConvertToUnicode(text)); });
     CTextOfLastValue shift([](const std::string& text) { return ConvertToUnicode(text); });
     CTextOfLastValue period([](const std::string& text) { return ConvertToUnicode(text); });
-    std::unordered_map<TimeT, std::pair<QString, QString>> dateAndColourOfDay;
+    struct DayTexts
+    {
+        QString Date;
+        QString Colour;
+        TimeT NextDay = 0;
+    };
+    std::unordered_map<TimeT, DayTexts> textsOfDay;
     QStringList lines;
     lines.reserve(static_cast<int>(rows.size()));
     for (const StaffDutyRow& row : rows) {
-        auto [dateAndColour, isNew] = dateAndColourOfDay.try_emplace(row.Date);
+        auto [texts, isNew] = textsOfDay.try_emplace(row.Date);
         if (isNew) {
             const QString date = ConvertToUnicode(TimeT2StrDate(row.Date));
-            dateAndColour->second = {date, LineColour(date, config)};
+            texts->second = {date, LineColour(date, config), NextDay(row.Date)};
         }
-        const auto& [date, colour] = dateAndColour->second;
+        const auto& [date, colour, nextDay] = texts->second;
         lines << JoinFields({department(row.Department), name(row.Name), date, shift(row.Shift), period(row.PeriodName),
-                             PunchText(row.CheckIn, row.Date), PunchText(row.CheckOut, row.Date), colour});
+                             PunchText(row.CheckIn, row.Date, nextDay), PunchText(row.CheckOut, row.Date, nextDay),
+                             colour});
     }
     return {JoinFields(heading), lines};
 }

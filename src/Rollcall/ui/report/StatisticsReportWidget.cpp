@@ -36,7 +36,8 @@ void Generate(QWidget* page, ReportType type, const DayRange& days, const Subjec
     if (rows.empty())
         return ShowNotice(StatisticsReportWidget::tr("No record to generate form."), page);
 
-    const FormData form = layOut(days, rows);
+    // The rows are let go before the report is made, which needs the memory of the lines alone.
+    const FormData form = layOut(days, std::exchange(rows, {}));
     CProcessReport::ProcessReport({form.Heading}, form.Lines, type, page);
 }
 

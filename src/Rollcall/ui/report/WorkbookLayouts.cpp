@@ -54,10 +54,10 @@ private:
     bool m_isEmpty = true;
 };
 
-/// A line that begins with its serial number.
-void AddNumberedLine(QStringList& lines, const QStringList& fields)
+/// A line that begins with its serial number, made in `line`, which keeps its room for the next.
+void AddNumberedLine(QStringList& lines, CLine& line, const QStringList& fields)
 {
-    lines << (CLine() << QString::number(lines.size() + 1) << fields).Take();
+    lines << (line << QString::number(lines.size() + 1) << fields).Take();
 }
 
 QString DateText(TimeT day)
@@ -110,12 +110,18 @@ private:
     std::vector<QString> m_texts;
 };
 
+/// The times of day, which are plain ASCII in any encoding of the host's.
 QString SwipesText(const std::set<TimeT>& swipes)
 {
-    std::string times;
-    for (const TimeT swipe : swipes)
-        times.append(times.empty() ? "" : " ").append(TimeT2StrTime(swipe));
-    return ConvertToUnicode(times);
+    QString times;
+    times.reserve(static_cast<int>(swipes.size() * sizeof " HH:mm:ss"));
+    for (const TimeT swipe : swipes) {
+        if (!times.isEmpty())
+            times += u' ';
+        const std::string time = TimeT2StrTime(swipe);
+        times += QLatin1String(time.data(), static_cast<int>(time.size()));
+    }
+    return times;
 }
 
 /// The company, the title and the range; the form's own fields; then the signatures and the time of printing.
@@ -298,10 +304,12 @@ QString SummaryText(const PerformanceSummary& summary)
 FormData CFormLayout::Punch(const DayRange& days, const std::vector<PunchReportRow>& rows)
 {
     QStringList lines;
+    CLine line;
     CPeriodFields periodFields;
     for (const PunchReportRow& row : rows) {
         for (const PunchEntry& entry : row.Entries)
-            AddNumberedLine(lines, periodFields(row.Employee, row.Date, entry.Period) << SwipesText(entry.Swipes));
+            AddNumberedLine(lines, line,
+                            periodFields(row.Employee, row.Date, entry.Period) << SwipesText(entry.Swipes));
     }
     return {Heading(tr("Punch Report"), days, PeriodHeaders() << tr("Records")), lines};
 }
@@ -309,6 +317,8 @@ FormData CFormLayout::Punch(const DayRange& days, const std::vector<PunchReportR
 FormData CFormLayout::Daily(const DayRange& days, const std::vector<DailyReportRow>& rows)
 {
     QStringList lines;
+    lines.reserve(static_cast<int>(rows.size()));
+    CLine line;
     CPeriodFields periodFields;
     CDurationTexts durationText(2);
     for (const DailyReportRow& row : rows) {
@@ -316,7 +326,7 @@ FormData CFormLayout::Daily(const DayRange& days, const std::vector<DailyReportR
         for (const int minutes : {row.WorkMinutes, row.OvertimeMinutes, row.WorkMinutes + row.OvertimeMinutes,
                                   row.LateMinutes, row.EarlyMinutes, row.AbsenceMinutes, row.LeaveMinutes})
             fields << durationText(minutes);
-        AddNumberedLine(lines, fields << ConvertToUnicode(row.StatusCode) << SwipesText(row.Swipes));
+        AddNumberedLine(lines, line, fields << ConvertToUnicode(row.StatusCode) << SwipesText(row.Swipes));
     }
 
     QStringList headers = PeriodHeaders();
@@ -328,18 +338,22 @@ FormData CFormLayout::Daily(const DayRange& days, const std::vector<DailyReportR
 FormData CFormLayout::FirstInLastOut(const DayRange& days, const std::vector<FirstInLastOutRow>& rows)
 {
     QStringList lines;
+    lines.reserve(static_cast<int>(rows.size()));
+    CLine line;
     CPeriodFields periodFields;
     for (const FirstInLastOutRow& row : rows)
-        AddNumberedLine(lines, FirstInLastOutFields(periodFields, row));
+        AddNumberedLine(lines, line, FirstInLastOutFields(periodFields, row));
     return {Heading(tr("First-In Last-Out Report"), days, PeriodHeaders() << tr("First-In") << tr("Last-Out")), lines};
 }
 
 FormData CFormLayout::Continuous(ContinuousKind kind, const DayRange& days, const std::vector<ContinuousRow>& rows)
 {
     QStringList lines;
+    CLine line;
     for (const auto& [employee, run] : rows) {
-        AddNumberedLine(lines, EmployeeFields(employee) << DateText(run.First) << DateText(run.Last)
-                                                        << QString::number(run.IndexOf(run.Last) + 1));
+        AddNumberedLine(lines, line,
+                        EmployeeFields(employee)
+                            << DateText(run.First) << DateText(run.Last) << QString::number(run.IndexOf(run.Last) + 1));
     }
     const QStringList headers = EmployeeHeaders() << tr("From Date") << tr("To Date") << tr("Days");
     return {Heading(ContinuousTitle(kind), days, headers), lines};

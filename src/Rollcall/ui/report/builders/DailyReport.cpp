@@ -24,14 +24,16 @@ DailyReportRow ToDailyRow(PeriodDetail&& source, CEmployeeLookup& employees)
 bool CReportDataBuilder::BuildDailyReportRows(const DayRange& days, const PersonSet& persons,
                                               std::vector<DailyReportRow>& rows)
 {
-    std::vector<PeriodDetail> details;
-    if (!QueryPeriodDetails(days, persons, details) || !AddSwipes(persons, details))
-        return false;
+    {
+        std::vector<PeriodDetail> details;
+        if (!QueryPeriodDetails(days, persons, details) || !AddSwipes(persons, details))
+            return false;
 
-    CEmployeeLookup employees;
-    rows.reserve(rows.size() + details.size());
-    for (PeriodDetail& detail : details)
-        rows.push_back(ToDailyRow(std::move(detail), employees));
+        CEmployeeLookup employees;
+        rows.reserve(rows.size() + details.size());
+        for (PeriodDetail& detail : details)
+            rows.push_back(ToDailyRow(std::move(detail), employees));
+    }
     SortByEmployeeNumber(rows, DayAndOnTime);
     return true;
 }

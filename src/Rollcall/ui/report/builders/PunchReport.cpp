@@ -7,18 +7,21 @@ namespace Rollcall {
 bool CReportDataBuilder::BuildPunchReportRows(const DayRange& days, const PersonSet& persons,
                                               std::vector<PunchReportRow>& rows)
 {
-    std::vector<PeriodDetail> details;
-    if (!QueryPeriodDetails(days, persons, details) || !AddSwipes(persons, details))
-        return false;
+    {
+        std::vector<PeriodDetail> details;
+        if (!QueryPeriodDetails(days, persons, details) || !AddSwipes(persons, details))
+            return false;
 
-    std::unordered_map<std::string, std::unordered_map<TimeT, std::size_t>> rowOfPersonAndDay;
-    CEmployeeLookup employees;
-    for (PeriodDetail& source : details) {
-        const AttendanceDetailParam& detail = source.Detail;
-        const auto [row, isNew] = rowOfPersonAndDay[detail.PersonGUID].try_emplace(detail.AttendenceDate, rows.size());
-        if (isNew)
-            rows.push_back({employees.Get(detail.PersonGUID, detail.DepartmentGUID), detail.AttendenceDate});
-        rows[row->second].Entries.push_back({source.Period, std::move(source.Swipes)});
+        std::unordered_map<std::string, std::unordered_map<TimeT, std::size_t>> rowOfPersonAndDay;
+        CEmployeeLookup employees;
+        for (PeriodDetail& source : details) {
+            const AttendanceDetailParam& detail = source.Detail;
+            const auto [row, isNew] =
+                rowOfPersonAndDay[detail.PersonGUID].try_emplace(detail.AttendenceDate, rows.size());
+            if (isNew)
+                rows.push_back({employees.Get(detail.PersonGUID, detail.DepartmentGUID), detail.AttendenceDate});
+            rows[row->second].Entries.push_back({source.Period, std::move(source.Swipes)});
+        }
     }
 
     for (PunchReportRow& row : rows)

@@ -152,38 +152,31 @@ bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details)
     const TimeT start = std::ranges::min_element(details, {}, &PeriodDetail::WindowOpens)->WindowOpens;
     const TimeT end = std::ranges::max_element(details, {}, &PeriodDetail::WindowCloses)->WindowCloses;
 
-    // With the window beside each, a swipe need not visit details that lie far apart in memory. A person's windows
-    // are in the order in which they open, so a swipe looks only at those that opened at most the longest window
-    // before it.
-    std::unordered_map<std::string, std::vector<std::pair<Interval, PeriodDetail*>>, CTextHash, std::equal_to<>>
-        detailsOfPerson;
-    TimeT longestWindow = 0;
-    for (PeriodDetail& detail : details) {
-        detailsOfPerson[detail.Detail.PersonGUID].push_back({{detail.WindowOpens, detail.WindowCloses}, &detail});
-        longestWindow = std::max(longestWindow, detail.WindowCloses - detail.WindowOpens);
-    }
-    for (auto& [person, windows] : detailsOfPerson)
-        std::ranges::sort(windows, {}, [](const auto& window) { return window.first.Start; });
-
+    // Each person's swipes are gathered and sorted first, so that a window takes its swipes as one run of them: put
+    // into its set one by one as they are read, in no order, they would cost far more than reading them.
+    std::unordered_map<std::string, std::vector<TimeT>, CTextHash, std::equal_to<>> swipesOfPerson;
+    for (const PeriodDetail& detail : details)
+        swipesOfPerson.try_emplace(detail.Detail.PersonGUID);
     // The department that a swipe was recorded under is the person's at its collection, which may have changed since
     // the day: a person's own swipes belong to the detail whatever it says.
     const auto addSwipe = [&](std::string_view personID, TimeT time) {
-        const auto windows = detailsOfPerson.find(personID);
-        if (windows == detailsOfPerson.end())
-            return;
-        const auto& ofPerson = windows->second;
-        const auto after = std::ranges::upper_bound(ofPerson, time, {}, [](const auto& w) { return w.first.Start; });
-        for (auto window = after; window != ofPerson.begin();) {
-            --window;
-            if (window->first.Start < time - longestWindow)
-                break;
-            if (window->first.Contains(time))
-                window->second->Swipes.insert(time);
-        }
+        if (const auto swipes = swipesOfPerson.find(personID); swipes != swipesOfPerson.end())
+            swipes->second.push_back(time);
     };
-    return std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
+    const bool read = std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
         return COriginalRecordManager::ForEachSwipeTime(GetRootDepartmentID(), person, start, end, addSwipe);
     });
+    if (!read)
+        return false;
+
+    for (auto& [person, swipes] : swipesOfPerson)
+        std::ranges::sort(swipes);
+    for (PeriodDetail& detail : details) {
+        const std::vector<TimeT>& swipes = swipesOfPerson.find(detail.Detail.PersonGUID)->second;
+        const auto first = std::ranges::lower_bound(swipes, detail.WindowOpens);
+        detail.Swipes.insert(first, std::upper_bound(first, swipes.end(), detail.WindowCloses));
+    }
+    return true;
 }
 
 } // namespace Rollcall

@@ -56,7 +56,7 @@ struct PeriodDetail
 [[nodiscard]] bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details);
 
 /// Puts the rows in the order of their keys, one for each row; equal rows keep their order. Moving whole rows about
-/// while sorting would cost more than sorting their numbers.
+/// while sorting would cost more than sorting their numbers, and a sorted copy as much memory again as the rows.
 template <class Row, class Key>
 void SortRowsByKeys(std::vector<Row>& rows, const std::vector<Key>& keys)
 {
@@ -65,11 +65,21 @@ void SortRowsByKeys(std::vector<Row>& rows, const std::vector<Key>& keys)
     std::ranges::sort(
         order, [&](std::size_t a, std::size_t b) { return keys[a] < keys[b] || (!(keys[b] < keys[a]) && a < b); });
 
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    for (const std::size_t i : order)
-        sorted.push_back(std::move(rows[i]));
-    rows = std::move(sorted);
+    // The place `at` takes the row from order[at]; each cycle of the order is followed once, and a place that has its
+    // row is marked as its own.
+    for (std::size_t first = 0; first < order.size(); ++first) {
+        if (order[first] == first)
+            continue;
+        Row firstRow = std::move(rows[first]);
+        std::size_t at = first;
+        for (std::size_t from = order[at]; from != first; from = order[at]) {
+            rows[at] = std::move(rows[from]);
+            order[at] = at;
+            at = from;
+        }
+        rows[at] = std::move(firstRow);
+        order[at] = at;
+    }
 }
 
 template <class Row, class KeyOf>
