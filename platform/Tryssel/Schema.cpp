@@ -108,6 +108,10 @@ const std::vector<Table> tables = {
     {"AdjustDepartRecode",
      {Text("PerosonGUID", ID), Integer("LastAdjustTimeT")},
      {{"PerosonGUID"}}},
+    // The days whose stored swipes were collected after the day had ended, and so are all of them.
+    {"CollectedDay",
+     {Text("CollectedDate", Time)},
+     {}},
     {"OriginalRecord",
      {Text("PersonGUID", ID), Text("DepartmentGUID", ID), Text("SwipCardTime", Time), Integer("AuthenticationType"),
       Text("CardID", Card), Integer("CheckPointType", 3)},

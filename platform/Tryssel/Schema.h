@@ -7,7 +7,7 @@
 namespace Tryssel {
 
 /// Kept in the file's user_version. Raise it with every change of the tables.
-inline constexpr int SchemaVersion = 2;
+inline constexpr int SchemaVersion = 3;
 
 /// The most characters of each kind of text that is entered: its pages take no more, its store operations refuse more,
 /// and a restore refuses a database that holds more.

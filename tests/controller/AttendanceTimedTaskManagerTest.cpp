@@ -7,7 +7,9 @@
 #include "logical/records/FillCheckManager.h"
 #include "logical/records/VacateInfoManager.h"
 #include "logical/schedule/TempArrangeManager.h"
+#include "logical/schedule/TimePeriodManager.h"
 #include "support/Attendance.h"
+#include "support/Schedules.h"
 
 #include <QSignalSpy>
 
@@ -51,6 +53,41 @@ protected:
     static int SearchesStarted()
     {
         return QByteArray::fromStdString(ReadFile(SitePath("rollcall.log"))).count("StartGetSwipCardRecord, tmStart");
+    }
+
+    /// Gives Ann, on that day, the period "early" from 00:30 to 08:30 with windows of an hour: its check-in window
+    /// opens at 23:30 on the day before.
+    static void GiveAnnAnEarlyPeriod(const std::string& day)
+    {
+        TimePeriodParam early = MakePeriod("early", "00:30", "08:30");
+        early.BeginSignInTime = early.EndSignInTime = early.BeginSignOutTime = early.EndSignOutTime = 60;
+        ASSERT_TRUE(CTimePeriodManager::Instance()->AddTimePeriod(early));
+        TempArrangeParam temporary;
+        temporary.StaffID = "ann";
+        temporary.ArrangeDate = At(day);
+        temporary.TimePeriodArrange = {"early"};
+        ASSERT_TRUE(CTempArrangeManager::Instance()->AddTempArrange(temporary));
+    }
+
+    /// Fails every store of the day's swipes, as a full disk does.
+    static void RefuseSwipesOf(const std::string& day)
+    {
+        Sql("CREATE TRIGGER Full BEFORE INSERT ON OriginalRecord WHEN NEW.SwipCardTime LIKE '" + day +
+            "%' BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    }
+
+    static std::vector<std::string> ResultsOfAnn()
+    {
+        return Sql("SELECT date(AttendenceDate), Period, StartWorkStatus, EndWorkStatus, AttendanceDuration,"
+                   " AbsenceDuration FROM AttendanceDetail WHERE PersonGUID = 'ann' ORDER BY 1");
+    }
+
+    static std::vector<std::string> Shown(const QSignalSpy& notices)
+    {
+        std::vector<std::string> shown;
+        for (const QList<QVariant>& notice : notices)
+            shown.push_back(notice.at(0).toString().toStdString());
+        return shown;
     }
 };
 
@@ -204,7 +241,8 @@ TEST_F(TimedTask, ThreadsEndWithoutWaitingOutASearch)
     CAttendanceTimedTaskManager& task = *CAttendanceTimedTaskManager::Instance();
     task.BeginThread();
     auto failedDays = std::async(std::launch::async, RecalculateManually, QDate(2026, 3, 5), QDate(2026, 3, 6));
-    ASSERT_TRUE(WaitUntil([] { return SearchesStarted() == 1; }));
+    // The 4th first, which is answered.
+    ASSERT_TRUE(WaitUntil([] { return SearchesStarted() == 2; }));
 
     Finish(std::async(std::launch::async, [&] { task.EndThread(); }));
     EXPECT_THAT(Finish(std::move(failedDays)), ElementsAre(At("2026-03-05"), At("2026-03-06"), At("2026-03-07")));
@@ -230,7 +268,8 @@ TEST_F(TimedTask, AClockSetWronglyForwardPurgesAndCollectsNothingAndNoDayToComeI
 {
     for (const char* time : {"2025-12-09 09:00", "2026-03-09 09:00"})
         StoreSwipe("ann", time);
-    m_company.AddSwipe("ann", "2026-03-10 09:00");
+    for (const char* time : {"2026-03-09 09:00", "2026-03-10 09:00"})
+        m_company.AddSwipe("ann", time);
     CAttendanceTimedTaskManager& task = *CAttendanceTimedTaskManager::Instance();
     const QSignalSpy notices(CPublicClientController::Instance(), &CPublicClientController::SignalProblem);
 
@@ -296,6 +335,83 @@ TEST_F(TimedTask, ANightLeavesADayThatCannotBeCollectedAsItWas)
         shown.push_back(notice.at(0).toString().toStdString());
     EXPECT_THAT(shown, ElementsAre(testing::StartsWith("The swipes of 2026-03-09 could not be stored."),
                                    "The swipes of 2026-03-09 could not be collected, so that day was not calculated."));
+}
+
+// Asked for at noon, a day's swipes lack its afternoon and evening. Ann comes in at 08:55 on the 10th and leaves at
+// 17:00; she comes in again at 23:45 for the period of the 11th from 00:30 to 08:30, and leaves at 08:30. A manual
+// calculation at noon of the 10th stores her swipe of the morning, and there is no night on the 11th. The night of
+// the 12th collects the 10th again before it calculates the 10th and the 11th, which reads its evening.
+TEST_F(TimedTask, ANightCollectsAgainADayThatWasCollectedBeforeItEnded)
+{
+    GiveAnnAnEarlyPeriod("2026-03-11");
+    m_company.AddSwipe("ann", "2026-03-10 08:55");
+    // Started on the night of the 12th, so that the clock may be put back to noon of the 10th and on again.
+    SetClock("2026-03-12 00:59:50");
+    CAttendanceTimedTaskManager& task = *CAttendanceTimedTaskManager::Instance();
+    SetClock("2026-03-10 12:00:00");
+    ASSERT_THAT(Finish(std::async(std::launch::async, RecalculateManually, QDate(2026, 3, 10), QDate(2026, 3, 10))),
+                IsEmpty());
+    ASSERT_THAT(ResultsOfAnn(), ElementsAre("2026-03-10|day|0|5|0|480"));
+
+    for (const char* time : {"2026-03-10 17:00", "2026-03-10 23:45", "2026-03-11 08:30"})
+        m_company.AddSwipe("ann", time);
+    SetClock("2026-03-12 01:00:00");
+    ASSERT_TRUE(WaitUntil([&] { return task.ThreadWork() && StoredStatuses().size() == 4; }));
+    EXPECT_THAT(ResultsOfAnn(), ElementsAre("2026-03-10|day|0|0|480|0", "2026-03-11|early|0|0|480|0"));
+}
+
+// The 10th's period from 00:30 reads the evening of the 9th, whose swipes cannot be stored: the night calculates
+// neither day, and names both.
+TEST_F(TimedTask, ANightCalculatesNoDayThatReadsADayThatCannotBeCollected)
+{
+    GiveAnnAnEarlyPeriod("2026-03-10");
+    m_company.AddSwipe("ann", "2026-03-09 23:45");
+    m_company.AddSwipe("ann", "2026-03-10 08:30");
+    RefuseSwipesOf("2026-03-09");
+    CAttendanceTimedTaskManager task;
+    const QSignalSpy notices(CPublicClientController::Instance(), &CPublicClientController::SignalProblem);
+    SetClock("2026-03-11 01:00:00");
+
+    ASSERT_TRUE(WaitUntil([&] { return task.ThreadWork() && notices.size() == 2; }));
+    EXPECT_THAT(Shown(notices),
+                ElementsAre(testing::StartsWith("The swipes of 2026-03-09 could not be stored."),
+                            "The swipes of 2026-03-09 could not be collected, so these days were not calculated: "
+                            "2026-03-09, 2026-03-10."));
+    EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 08:30:00"));
+    EXPECT_THAT(StoredStatuses(), IsEmpty());
+}
+
+// The period of the 9th from 00:30 takes Ann's swipe at 23:45 on the 8th: a manual calculation of the 9th alone
+// collects the 8th too. Where the 8th cannot be collected, the 9th keeps what it had, and both are named.
+TEST_F(TimedTask, AManualRecalculationCollectsTheDayBeforeIntoWhichAPeriodReaches)
+{
+    GiveAnnAnEarlyPeriod("2026-03-09");
+    m_company.AddSwipe("ann", "2026-03-08 23:45");
+    m_company.AddSwipe("ann", "2026-03-09 08:30");
+    CAttendanceTimedTaskManager::Instance();
+    const struct
+    {
+        const char* Name;
+        bool CanStoreThe8th;
+        std::vector<TimeT> Failed;
+        const char* Results;
+    } cases[] = {
+        {"the 8th is collected", true, {}, "2026-03-09|early|0|0|480|0"},
+        {"the 8th cannot be stored", false, {At("2026-03-08"), At("2026-03-09")}, "2026-03-09|old|0|0|0|0"},
+    };
+    for (const auto& [name, canStoreThe8th, failed, results] : cases) {
+        SCOPED_TRACE(name);
+        Sql("DELETE FROM OriginalRecord; DELETE FROM CollectedDay; DELETE FROM AttendanceDetail;"
+            "DROP TRIGGER IF EXISTS Full;"
+            "INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate, Period) VALUES ('ann', '2026-03-09 00:00:00',"
+            " 'old')");
+        if (!canStoreThe8th)
+            RefuseSwipesOf("2026-03-08");
+
+        EXPECT_EQ(Finish(std::async(std::launch::async, RecalculateManually, QDate(2026, 3, 9), QDate(2026, 3, 9))),
+                  failed);
+        EXPECT_THAT(ResultsOfAnn(), ElementsAre(results));
+    }
 }
 
 // As for leave and fill checks, from the last day of a month three months go back to the last day of that month.

@@ -177,7 +177,7 @@ TEST_F(HostProgram, CreatesTheDatabaseOfANewSiteAndEndsCleanlyOnEitherSignal)
         EXPECT_EQ(outcome.Errors, "");
         EXPECT_FALSE(QFile::exists(SitePath("Attendance-wal"))) << "the database file alone is a whole backup";
     }
-    EXPECT_THAT(Sql("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), ElementsAre("18"));
+    EXPECT_THAT(Sql("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), ElementsAre("19"));
     EXPECT_THAT(Sql("SELECT IsSatWeekEnd, AllCardReaderValid, AuthType FROM BaseConfig"), ElementsAre("1|1|1"));
     EXPECT_THAT(Sql("SELECT * FROM AttendanceRuleConfig"), ElementsAre("0|60|60|1|1|1|1|30|30|30|30|1|1|30|1440|60|0"));
 }
@@ -699,6 +699,42 @@ TEST_F(HostProgram, UpgradesAnOlderDatabaseAndKeepsItsRows)
                                               "CREATE INDEX [CheckPoint_CheckPointID] ON CheckPoint (CheckPointID)"));
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     EXPECT_EQ(m_host.Stop().Status, 0);
+}
+
+// A database from before the days collected after they ended were kept starts, and is restored, with the table that
+// keeps them and with every row.
+TEST_F(HostProgram, UpgradesADatabaseWithoutTheCollectedDaysAsItStartsAndAsItIsRestored)
+{
+    const auto allRows = [] {
+        Rows rows;
+        for (const std::string& table : Sql("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY 1"))
+            std::ranges::copy(Sql("SELECT '" + table + "', * FROM " + table), std::back_inserter(rows));
+        return rows;
+    };
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    AddFillChecks(2);
+    Sql("INSERT INTO OriginalRecord VALUES ('ann', 'office', '2026-03-09 08:55:00', 1, 'card', 3);"
+        "INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate, Period) VALUES ('ann', '2026-03-09 00:00:00', "
+        "'day')");
+    const std::string older = DatabaseAfter("DROP TABLE CollectedDay; PRAGMA user_version = 2");
+    WriteFile(SitePath("Attendance"), older);
+    const Rows rows = allRows();
+    ASSERT_THAT(rows, testing::Contains("OriginalRecord|ann|office|2026-03-09 08:55:00|1|card|3"));
+
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("3"));
+    EXPECT_THAT(Sql("SELECT sql FROM sqlite_master WHERE name = 'CollectedDay'"),
+                ElementsAre("CREATE TABLE CollectedDay (CollectedDate TEXT DEFAULT '')"));
+    EXPECT_EQ(allRows(), rows);
+
+    WriteFile(SitePath("saved/Attendance"), older);
+    Sql("DELETE FROM FillCheck");
+    ASSERT_EQ(RunHost({"--restore", SitePath("saved/Attendance")}).Status, 0);
+    EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("3"));
+    EXPECT_THAT(Sql("SELECT count(*) FROM CollectedDay"), ElementsAre("0"));
+    EXPECT_EQ(allRows(), rows);
 }
 
 TEST_F(HostProgram, RestoresASavedDatabaseWholeOrNotAtAll)

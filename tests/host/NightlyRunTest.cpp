@@ -75,6 +75,23 @@ protected:
         return started && strace.state() == QProcess::Running ? std::atoi(ReadFile(children).c_str()) : 0;
     }
 
+    /// Starts the host, sets the clock to two seconds before one on the day, and stops the host with SIGTERM while the
+    /// night holds the opening of the file.
+    static void StopTheNightWhileItOpens(const std::string& file, const std::string& day)
+    {
+        QProcess traced;
+        const pid_t stopped = StartTamperedHost(traced, {"-P", QString::fromStdString(file), "-e", "trace=openat", "-e",
+                                                         "inject=openat:delay_enter=600000000"});
+        ASSERT_NE(stopped, 0) << traced.readAllStandardError().toStdString();
+        SetClock(day + " 00:59:58");
+        ASSERT_TRUE(WaitUntil([&] { return IsHeldOpening(stopped, file); }));
+        kill(stopped, SIGTERM);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return ReadFile(QString("/proc/%1/stat").arg(stopped)).find(") Z") != std::string::npos; }));
+        traced.kill();
+        ASSERT_TRUE(traced.waitForFinished());
+    }
+
     /// Whether a thread of the process is held in the opening of that file.
     static bool IsHeldOpening(pid_t process, const std::string& path)
     {
@@ -144,22 +161,12 @@ TEST_F(NightlyRun, ANightCollectsTheDayBeforeYesterdayFirstWhenNoNightDid)
     const std::string file = SitePath("swipes/2026-03-09.csv").toStdString();
     for (const bool wasStopped : {true, false}) {
         SCOPED_TRACE(wasStopped ? "stopped while it searched" : "off at one");
-        Sql("DELETE FROM OriginalRecord; DELETE FROM AttendanceDetail; DELETE FROM AbnormalStatistics;"
-            "DELETE FROM OvertimeStatistics");
+        Sql("DELETE FROM OriginalRecord; DELETE FROM CollectedDay; DELETE FROM AttendanceDetail;"
+            "DELETE FROM AbnormalStatistics; DELETE FROM OvertimeStatistics");
         if (wasStopped) {
             // The read of the 9th's file is held until the host is stopped.
             SetClock("2026-03-10 00:30:00");
-            QProcess traced;
-            const pid_t stopped = StartTamperedHost(traced, {"-P", QString::fromStdString(file), "-e", "trace=openat",
-                                                             "-e", "inject=openat:delay_enter=600000000"});
-            ASSERT_NE(stopped, 0) << traced.readAllStandardError().toStdString();
-            SetClock("2026-03-10 00:59:58");
-            ASSERT_TRUE(WaitUntil([&] { return IsHeldOpening(stopped, file); }));
-            kill(stopped, SIGTERM);
-            ASSERT_TRUE(WaitUntil(
-                [&] { return ReadFile(QString("/proc/%1/stat").arg(stopped)).find(") Z") != std::string::npos; }));
-            traced.kill();
-            ASSERT_TRUE(traced.waitForFinished());
+            ASSERT_NO_FATAL_FAILURE(StopTheNightWhileItOpens(file, "2026-03-10"));
             ASSERT_THAT(StoredSwipes(), IsEmpty());
         }
 
@@ -180,6 +187,47 @@ TEST_F(NightlyRun, ANightCollectsTheDayBeforeYesterdayFirstWhenNoNightDid)
         EXPECT_THAT(Sql("SELECT PersonGUID, date(AttendenceDate), AttendanceDuration, AbsenceDuration"
                         " FROM AttendanceDetail WHERE PersonGUID = 'ann' ORDER BY 2"),
                     ElementsAre("ann|2026-03-09|480|0", "ann|2026-03-10|460|0"));
+    }
+}
+
+// A manual calculation at noon of the 10th stored Ann's swipe of the morning alone, and no host ran on the night of the
+// 11th. The night of the 12th collects the 10th again before it calculates it; stopped while it does, it calculates
+// nothing, rather than mark her absent for want of her check-out.
+TEST_F(NightlyRun, ANightCollectsAgainADayAskedForBeforeItEndedOrCalculatesNothing)
+{
+    Pellucor::WriteRegisterFiles(SmallCompany());
+    m_company.AddSwipe("ann", "2026-03-10 08:55");
+    m_company.AddSwipe("ann", "2026-03-10 17:00", "exit");
+    m_company.AddSwipe("ann", "2026-03-11 09:00");
+    m_company.AddSwipe("ann", "2026-03-11 17:00", "exit");
+    const std::string file = SitePath("swipes/2026-03-10.csv").toStdString();
+    for (const bool isStopped : {true, false}) {
+        SCOPED_TRACE(isStopped ? "stopped while it collects the 10th again" : "left to run");
+        Sql("DELETE FROM OriginalRecord; DELETE FROM CollectedDay; DELETE FROM AttendanceDetail;"
+            "DELETE FROM AbnormalStatistics; DELETE FROM OvertimeStatistics;"
+            "INSERT INTO OriginalRecord VALUES ('ann', 'office', '2026-03-10 08:55:00', 1, 'card-ann', 3);"
+            "INSERT INTO CollectedDay VALUES ('2026-03-09')");
+        SetClock("2026-03-12 00:30:00");
+        if (isStopped) {
+            ASSERT_NO_FATAL_FAILURE(StopTheNightWhileItOpens(file, "2026-03-12"));
+            EXPECT_THAT(Sql("PRAGMA integrity_check"), ElementsAre("ok"));
+            EXPECT_THAT(StoredSwipes(),
+                        ElementsAre("ann|2026-03-10 08:55:00", "ann|2026-03-11 09:00:00", "ann|2026-03-11 17:00:00"));
+            EXPECT_THAT(Sql("SELECT * FROM CollectedDay ORDER BY 1"), ElementsAre("2026-03-09", "2026-03-11"));
+            EXPECT_THAT(StoredStatuses(), IsEmpty());
+            continue;
+        }
+
+        CHostProcess host;
+        ASSERT_TRUE(host.Start()) << host.Errors();
+        SetClock("2026-03-12 00:59:58");
+        ASSERT_TRUE(WaitUntil([] { return StoredStatuses().size() == 4; }));
+        const Outcome outcome = host.Stop();
+        EXPECT_EQ(outcome.Status, 0);
+        EXPECT_EQ(outcome.Errors, "");
+        EXPECT_THAT(Sql("SELECT PersonGUID, date(AttendenceDate), StartWorkStatus, EndWorkStatus, AttendanceDuration,"
+                        " AbsenceDuration FROM AttendanceDetail WHERE PersonGUID = 'ann' ORDER BY 2"),
+                    ElementsAre("ann|2026-03-10|0|0|480|0", "ann|2026-03-11|0|0|480|0"));
     }
 }
 

@@ -32,6 +32,9 @@ void CAttendanceTest::StoreSwipe(const std::string& personID, const std::string&
 {
     const int both = static_cast<int>(CheckPointType::Both);
     ASSERT_TRUE(COriginalRecordManager::InsertOriginalRecords({{"office", personID, At(time), "card", 1, both}}));
+    const std::string day = "'" + time.substr(0, 10) + "'";
+    Sql("INSERT INTO CollectedDay SELECT " + day +
+        " WHERE NOT EXISTS (SELECT 1 FROM CollectedDay WHERE CollectedDate = " + day + ")");
 }
 
 std::vector<std::string> CAttendanceTest::StoredSwipes()

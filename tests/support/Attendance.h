@@ -12,7 +12,8 @@ class CAttendanceTest : public CSiteTest
 protected:
     CAttendanceTest();
 
-    /// Stores a swipe at a reader for both directions, as if it had been collected. The time is a text for At.
+    /// Stores a swipe at a reader for both directions, as if it had been collected after its day ended. The time is a
+    /// text for At.
     static void StoreSwipe(const std::string& personID, const std::string& time);
 
     /// Every stored swipe as "person|yyyy-MM-dd HH:mm:ss".

@@ -85,10 +85,11 @@ protected:
         m_database = ReadFile(SitePath("Attendance"));
     }
 
-    /// A day's swipes are a unit, and so are a day's results.
+    /// A day's swipes, with whether they were collected after it ended, are a unit, and so are a day's results.
     static Units ByDay()
     {
         const std::map<std::string, std::string> dayColumns = {{"OriginalRecord", "SwipCardTime"},
+                                                               {"CollectedDay", "CollectedDate"},
                                                                {"AttendanceDetail", "AttendenceDate"},
                                                                {"AbnormalStatistics", "AttendenceDate"},
                                                                {"OvertimeStatistics", "OvertimeDate"}};
@@ -99,7 +100,8 @@ protected:
                 continue;
             }
             for (const std::string day : {"03", "04", "05", "06", "07", "08", "09"}) {
-                Lines& unit = units[(table == "OriginalRecord" ? "swipes of " : "results of ") + day];
+                const bool isSwipes = table == "OriginalRecord" || table == "CollectedDay";
+                Lines& unit = units[(isSwipes ? "swipes of " : "results of ") + day];
                 std::ranges::copy(Dump(table, "date(" + dayColumns.at(table) + ") = '2026-03-" + day + "'"),
                                   std::back_inserter(unit));
             }

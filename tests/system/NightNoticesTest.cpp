@@ -49,9 +49,9 @@ TEST_F(NightNotices, TellOfSwipesThatCouldNotBeStored)
 
 TEST_F(NightNotices, TellOfACalculationThatCouldNotBeStored)
 {
-    // The swipes take a delete, an insert and the commit; those of the day before, never collected and without any,
-    // a delete and the commit.
-    EXPECT_EQ(FailTheNightAfter(5), "Calculate attendance of 2026-03-08, 2026-03-09 failed. (interrupted)");
+    // The swipes take a delete, an insert, the note that they were collected after their day, and the commit; those of
+    // the day before, never collected and without any, the same without the insert.
+    EXPECT_EQ(FailTheNightAfter(7), "Calculate attendance of 2026-03-08, 2026-03-09 failed. (interrupted)");
     EXPECT_THAT(Sql("SELECT PersonGUID, SwipCardTime FROM OriginalRecord"), ElementsAre("ann|2026-03-09 09:00:00"));
     EXPECT_THAT(Sql("SELECT * FROM AttendanceDetail"), IsEmpty());
 }

@@ -8,6 +8,7 @@
 #include "logical/AttendanceStatistics/OriginalRecordManager.h"
 #include "logical/Retention.h"
 #include "logical/calculation/Recalculation.h"
+#include "logical/calculation/SwipeReadiness.h"
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/database/DatabaseConnection.h"
 #include "logical/database/WallClock.h"
@@ -63,6 +64,22 @@ std::vector<TimeT> PreviousDays()
 {
     const TimeT today = Today();
     return {AddDays(today, -2), AddDays(today, -1)};
+}
+
+/// For a day whose swipes could not be collected, the days that read them.
+QString NotCalculatedText(TimeT uncollected, const std::vector<TimeT>& readers)
+{
+    if (readers == std::vector{uncollected}) {
+        return CAttendanceTimedTaskManager::tr(
+                   "The swipes of %1 could not be collected, so that day was not calculated.")
+            .arg(DayText(uncollected));
+    }
+    QStringList days;
+    for (const TimeT day : readers)
+        days << DayText(day);
+    return CAttendanceTimedTaskManager::tr("The swipes of %1 could not be collected, so these days were not "
+                                           "calculated: %2.")
+        .arg(DayText(uncollected), days.join(", "));
 }
 
 /// Forgets the reasons of failures before a step, which belong to no failure of its own.
@@ -132,13 +149,16 @@ bool CAttendanceTimedTaskManager::ThreadWork()
 {
     const std::lock_guard lock(m_workMutex);
     const std::optional<TimeT> now = RightTime();
-    if (now && m_purgeTime.HasPassed(*now))
-        PurgeOverdueData();
-    if (now && m_collectionTime.HasPassed(*now)) {
-        m_nightlySearch = StartSearch(AddDays(*now, -1));
-        if (!m_nightlySearch)
-            ShowFailure(tr("The swipes of %1 could not be collected.").arg(DayText(AddDays(*now, -1))));
+    bool isPurgeTime = false;
+    bool isCollectionTime = false;
+    if (now) {
+        isPurgeTime = m_purgeTime.HasPassed(*now);
+        isCollectionTime = m_collectionTime.HasPassed(*now);
     }
+    if (isPurgeTime)
+        PurgeOverdueData();
+    if (isCollectionTime)
+        StartNightlySearch(AddDays(*now, -1));
     ReceiveAnswers(Clock::now());
     FinishUnrequestedSearches(now.has_value());
     return true;
@@ -149,7 +169,9 @@ bool CAttendanceTimedTaskManager::ThreadWork()
 std::optional<TimeT> CAttendanceTimedTaskManager::RightTime()
 {
     const CWallClock::Reading reading = CWallClock::Instance()->Read();
-    if (std::exchange(m_clockWasRight, reading.IsRight) != reading.IsRight)
+    const bool hasTurned = m_clockWasRight != reading.IsRight;
+    m_clockWasRight = reading.IsRight;
+    if (hasTurned)
         TellOfClock(reading);
     return reading.IsRight ? std::optional(reading.Wall) : std::nullopt;
 }
@@ -170,9 +192,11 @@ void CAttendanceTimedTaskManager::TellOfClock(const CWallClock::Reading& reading
 
 bool CAttendanceTimedTaskManager::GetSwipingRecords(TimeT day)
 {
-    CalcStatus status = CalcStatus::Busy;
-    while ((status = _GetSwipingInner(day)) == CalcStatus::Busy)
+    CalcStatus status = _GetSwipingInner(day);
+    while (status == CalcStatus::Busy) {
         KRT_Sleep(PauseMilliseconds);
+        status = _GetSwipingInner(day);
+    }
     return status == CalcStatus::Stored;
 }
 
@@ -181,7 +205,7 @@ CalcStatus CAttendanceTimedTaskManager::_GetSwipingInner(TimeT day)
     const std::lock_guard lock(m_workMutex);
     if (HasEnded())
         return CalcStatus::Failed;
-    if (m_nightlySearch || !m_makeUpSearches.empty())
+    if (!m_searches.empty())
         return CalcStatus::Busy;
 
     const Clock::time_point start = Clock::now();
@@ -189,18 +213,32 @@ CalcStatus CAttendanceTimedTaskManager::_GetSwipingInner(TimeT day)
     if (!search)
         return CalcStatus::Failed;
 
-    while (ReceiveAnswers(search->Deadline)) {
-        if (const auto intake = COriginalRecordManager::Instance()->TakeOutcome(search->Ticket)) {
-            const auto waited = (Clock::now() - start) / LoggedWaitUnit;
-            Fondel::Log().Info(LogTag, "_GetSwipingInner  iCounter = " + std::to_string(waited) + " ");
-            if (!intake->LostLogs.empty())
-                ShowLostLogs(day, intake->LostLogs);
-            return intake->Stored ? CalcStatus::Stored : CalcStatus::Failed;
-        }
+    std::optional<SwipeIntake> intake;
+    while (!intake) {
+        const bool hasAnswers = ReceiveAnswers(search->Deadline);
+        if (!hasAnswers)
+            break;
+        intake = COriginalRecordManager::Instance()->TakeOutcome(search->Ticket);
     }
-    if (!HasEnded())
-        Fondel::Log().Info(LogTag, "_GetSwipingInner  timeout(more than " + SecondsText(m_answerLimit) + " sec) ");
-    return CalcStatus::Failed;
+    if (!intake) {
+        if (!HasEnded())
+            Fondel::Log().Info(LogTag, "_GetSwipingInner  timeout(more than " + SecondsText(m_answerLimit) + " sec) ");
+        return CalcStatus::Failed;
+    }
+    const auto waited = (Clock::now() - start) / LoggedWaitUnit;
+    Fondel::Log().Info(LogTag, "_GetSwipingInner  iCounter = " + std::to_string(waited) + " ");
+    if (!intake->LostLogs.empty())
+        ShowLostLogs(day, intake->LostLogs);
+    return intake->Stored ? CalcStatus::Stored : CalcStatus::Failed;
+}
+
+void CAttendanceTimedTaskManager::StartNightlySearch(TimeT yesterday)
+{
+    const std::optional<Search> search = StartSearch(yesterday);
+    if (search)
+        m_searches.push_back(*search);
+    else
+        ShowFailure(tr("The swipes of %1 could not be collected.").arg(DayText(yesterday)));
 }
 
 std::optional<CAttendanceTimedTaskManager::Search> CAttendanceTimedTaskManager::StartSearch(TimeT day) const
@@ -215,88 +253,87 @@ bool CAttendanceTimedTaskManager::ReceiveAnswers(Clock::time_point deadline)
     {
         std::unique_lock lock(m_flagsMutex);
         m_flagsChanged.wait_until(lock, deadline, [this] { return m_recordsReceived || m_ended; });
-        // Cleared before the intake, so that an answer announced during it is not overlooked.
-        if (m_ended || !std::exchange(m_recordsReceived, false))
+        if (m_ended || !m_recordsReceived)
             return false;
+        // Cleared before the intake, so that an answer announced during it is not overlooked.
+        m_recordsReceived = false;
     }
     COriginalRecordManager::Instance()->RecieveSwipCardRecord();
     return true;
 }
 
-// No request is waiting now, so every outcome left belongs to the nightly search or to a request that gave up.
+// No request is waiting now, so every outcome left belongs to the night's searches or to a request that gave up.
 void CAttendanceTimedTaskManager::FinishUnrequestedSearches(bool clockIsRight)
 {
     const std::map<std::uint64_t, SwipeIntake> outcomes = COriginalRecordManager::Instance()->TakeOutcomes();
-    m_previousDaysDue |= std::ranges::any_of(outcomes, [](const auto& outcome) { return outcome.second.Stored; });
-    if (m_nightlySearch && IsOver(*m_nightlySearch, outcomes))
-        m_nightlySearch.reset();
-    std::erase_if(m_makeUpSearches, [&](const Search& search) { return IsOver(search, outcomes); });
+    const bool someStored = std::ranges::any_of(outcomes, [](const auto& outcome) { return outcome.second.Stored; });
+    if (someStored && m_night == Night::Quiet)
+        m_night = Night::SwipesCame;
+    EndSearchesThatAreOver(outcomes);
+    if (!m_searches.empty() || !clockIsRight)
+        return;
 
-    if (m_previousDaysDue && clockIsRight && m_makeUpSearches.empty() && !StartMakeUpSearches()) {
-        m_previousDaysDue = false;
+    if (m_night == Night::SwipesCame) {
+        StartMakeUpSearches();
+        m_night = Night::MakingUp;
+    }
+    if (m_night == Night::MakingUp && m_searches.empty()) {
         CalcPreviousDays();
-        m_madeUpDays.clear();
-        m_collectedDays.clear();
+        m_night = Night::Quiet;
     }
 }
 
-bool CAttendanceTimedTaskManager::IsOver(const Search& search, const std::map<std::uint64_t, SwipeIntake>& outcomes)
+void CAttendanceTimedTaskManager::EndSearchesThatAreOver(const std::map<std::uint64_t, SwipeIntake>& outcomes)
 {
-    const QString day = DayText(search.Day);
-    if (const auto outcome = outcomes.find(search.Ticket); outcome != outcomes.end()) {
-        if (!outcome->second.LostLogs.empty())
+    std::vector<Search> outstanding;
+    for (const Search& search : m_searches) {
+        const QString day = DayText(search.Day);
+        const auto outcome = outcomes.find(search.Ticket);
+        if (outcome == outcomes.end() && Clock::now() < search.Deadline)
+            outstanding.push_back(search);
+        else if (outcome == outcomes.end())
+            ShowFailure(tr("The host did not answer the nightly search for swipes of %1.").arg(day));
+        else if (!outcome->second.LostLogs.empty())
             ShowLostLogs(search.Day, outcome->second.LostLogs);
         else if (!outcome->second.Stored)
             ShowStoreFailure(tr("The swipes of %1 could not be stored.").arg(day));
-        else
-            m_collectedDays.insert(StartOfDay(search.Day));
-        return true;
     }
-    if (Clock::now() < search.Deadline)
-        return false;
-    ShowFailure(tr("The host did not answer the nightly search for swipes of %1.").arg(day));
-    return true;
+    m_searches = std::move(outstanding);
 }
 
-// Calculated without its swipes, a day that was never collected would mark everybody absent. A day without a swipe
-// that was collected is asked for once more, which changes nothing.
-bool CAttendanceTimedTaskManager::StartMakeUpSearches()
+// Once for each night: a day that cannot be collected now is not calculated, and the next night asks again.
+void CAttendanceTimedTaskManager::StartMakeUpSearches()
 {
-    for (const TimeT day : PreviousDays()) {
-        if (m_collectedDays.contains(day) || !m_madeUpDays.insert(day).second ||
-            COriginalRecordManager::HasSwipesOfDay(day))
-            continue;
-        if (std::optional<Search> search = StartSearch(day))
-            m_makeUpSearches.push_back(*search);
+    for (const auto& [day, readers] : CheckSwipesCollected(PreviousDays()).Uncollected) {
+        const std::optional<Search> search = StartSearch(day);
+        if (search)
+            m_searches.push_back(*search);
     }
-    return !m_makeUpSearches.empty();
 }
 
-// A day whose swipes could not be collected keeps the results it has.
+// A day that reads swipes which could not be collected keeps the results it has.
 void CAttendanceTimedTaskManager::CalcPreviousDays()
 {
-    std::vector<TimeT> days;
-    for (const TimeT day : PreviousDays()) {
-        if (m_collectedDays.contains(day) || COriginalRecordManager::HasSwipesOfDay(day))
-            days.push_back(day);
-        else
-            ShowFailure(
-                tr("The swipes of %1 could not be collected, so that day was not calculated.").arg(DayText(day)));
-    }
-    if (days.empty())
+    const SwipeReadiness readiness = CheckSwipesCollected(PreviousDays());
+    for (const auto& [day, readers] : readiness.Uncollected)
+        ShowFailure(NotCalculatedText(day, readers));
+    if (readiness.Ready.empty())
         return;
     ForgetEarlierFailures();
-    if (!StoreAndRecalculate([] { return true; }, days).IsStored())
-        ShowStoreFailure(FailedDaysText(days));
+    const RecalcOutcome outcome = StoreAndRecalculate([] { return true; }, readiness.Ready);
+    if (!outcome.IsStored())
+        ShowStoreFailure(FailedDaysText(readiness.Ready));
 }
 
 void CAttendanceTimedTaskManager::PurgeOverdueData()
 {
     ForgetEarlierFailures();
-    if (!DeleteOverdueRecords())
+    const bool isDeleted = DeleteOverdueRecords();
+    if (!isDeleted)
         ShowStoreFailure(tr("Overdue records could not be deleted."));
     ForgetEarlierFailures();
-    if (!PurgeOldSchedules())
+    const bool isPurged = PurgeOldSchedules();
+    if (!isPurged)
         ShowStoreFailure(tr("Old schedules could not be purged."));
     emit SignalDeleteOverDueHolday();
 }

@@ -12,7 +12,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace Rollcall {
@@ -29,8 +28,10 @@ enum class CalcStatus
 } // namespace TransAndCalc
 
 /// The background thread. At 00:00 it purges overdue data. At 01:00 it asks the host for yesterday's swipes and, once
-/// they are stored, calculates the two previous days. A day of the two that has no swipe stored, as when the program
-/// was off or stopped the night before, is collected first. While the clock is set wrongly forward, it does neither.
+/// they are stored, calculates the two previous days. A day whose swipes they read and that was not collected after it
+/// ended, as when the program was off or stopped the night before, or collected that day by hand, is collected first;
+/// the days that read one that still cannot be are not calculated. While the clock is set wrongly forward, it does
+/// neither.
 /// Create it on the GUI thread, where it hears of the host's answers, when the program starts.
 class CAttendanceTimedTaskManager : public QObject,
                                     public Fondel::CSingleBaseThread,
@@ -69,19 +70,26 @@ private:
         Clock::time_point Deadline;
     };
 
+    /// How far the night has come with the previous days.
+    enum class Night
+    {
+        Quiet,      ///< nothing is due
+        SwipesCame, ///< some were stored: the previous days are due once no search of the night is outstanding
+        MakingUp    ///< the days that they read and that were not collected after they ended have been asked for
+    };
+
     /// The wall clock's time, unless the clock is wrong.
     std::optional<Fondel::TimeT> RightTime();
     void TellOfClock(const CWallClock::Reading& reading);
+    void StartNightlySearch(Fondel::TimeT yesterday);
     std::optional<Search> StartSearch(Fondel::TimeT day) const;
     /// Waits until the host announces an answer, at most until the deadline, and stores what it holds ready.
     bool ReceiveAnswers(Clock::time_point deadline);
-    /// Calculates the previous days once some of their swipes have come, those never collected have been, and the
-    /// clock is right.
+    /// Takes the night on as far as the outcomes and the clock let it.
     void FinishUnrequestedSearches(bool clockIsRight);
-    /// Whether the search has been answered or given up; says what went wrong.
-    bool IsOver(const Search& search, const std::map<std::uint64_t, SwipeIntake>& outcomes);
-    /// Asks for the previous days that have no swipe stored and were not asked for yet; whether it asked for any.
-    bool StartMakeUpSearches();
+    /// Keeps the searches of the night that are neither answered nor given up; says what went wrong with the others.
+    void EndSearchesThatAreOver(const std::map<std::uint64_t, SwipeIntake>& outcomes);
+    void StartMakeUpSearches();
     TransAndCalc::CalcStatus _GetSwipingInner(Fondel::TimeT day);
     void CalcPreviousDays();
     void PurgeOverdueData();
@@ -91,14 +99,9 @@ private:
     std::mutex m_workMutex; ///< keeps the thread's work and the collections on request apart
     CDailyTrigger m_purgeTime;
     CDailyTrigger m_collectionTime;
-    std::optional<Search> m_nightlySearch;
     bool m_clockWasRight = true;
-    bool m_previousDaysDue = false;
-    // Until the previous days are calculated: the searches of those never collected, the days asked for, and those
-    // whose swipes have been stored.
-    std::vector<Search> m_makeUpSearches;
-    std::set<Fondel::TimeT> m_madeUpDays;
-    std::set<Fondel::TimeT> m_collectedDays;
+    Night m_night = Night::Quiet;
+    std::vector<Search> m_searches; ///< of the night, outstanding: yesterday's and those that make up for other days
 
     mutable std::mutex m_flagsMutex;
     std::condition_variable m_flagsChanged;

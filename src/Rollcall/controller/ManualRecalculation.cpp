@@ -3,6 +3,7 @@
 #include "controller/AttendanceTimedTaskManager.h"
 #include "logical/calculation/AttendanceCalculator.h"
 #include "logical/calculation/Recalculation.h"
+#include "logical/calculation/SwipeReadiness.h"
 
 #include <QCoreApplication>
 
@@ -37,13 +38,19 @@ std::vector<TimeT> RecalculateManually(const QDate& begin, const QDate& end)
     CAttendanceTimedTaskManager& timedTask = *CAttendanceTimedTaskManager::Instance();
     std::set<TimeT> failedDays;
 
-    // The last day's night shifts end on the day after it.
-    for (const TimeT day : DaysOfRange(FromQDate(begin), FromQDate(end.addDays(1)))) {
-        if (!timedTask.GetSwipingRecords(day))
+    // A check-in window of the first day may open on the day before it, and the last day's night shifts end on the
+    // day after it.
+    for (const TimeT day : DaysOfRange(FromQDate(begin.addDays(-1)), FromQDate(end.addDays(1)))) {
+        const bool isCollected = timedTask.GetSwipingRecords(day);
+        if (!isCollected)
             failedDays.insert(day);
     }
-    for (const TimeT day : DaysOfRange(FromQDate(begin), FromQDate(end))) {
-        if (timedTask.HasEnded() || !CAttendanceCalculator::Instance()->CalcDay(day))
+    const SwipeReadiness readiness = CheckSwipesCollected(DaysOfRange(FromQDate(begin), FromQDate(end)));
+    for (const auto& [uncollected, readers] : readiness.Uncollected)
+        failedDays.insert(readers.begin(), readers.end());
+    for (const TimeT day : readiness.Ready) {
+        const bool isCalculated = !timedTask.HasEnded() && CAttendanceCalculator::Instance()->CalcDay(day);
+        if (!isCalculated)
             failedDays.insert(day);
     }
     return {failedDays.begin(), failedDays.end()};

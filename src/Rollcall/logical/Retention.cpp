@@ -22,6 +22,7 @@ bool DeleteOverdueRecords()
     const std::string firstKept = TimeT2StrDate(GetTwelveMonthsAgo());
 
     bool all = COriginalRecordManager::DeleteOriginalRecordByDate(everybody, TimeT2StrDate(GetThreeMonthsAgo()), "<");
+    all &= COriginalRecordManager::DeleteCollectedDaysBefore(GetThreeMonthsAgo());
     all &= CAbnormalStatisticsManager::DeleteAbnormalStatisticsByDate(everybody, firstKept, "<");
     all &= COvertimeStatisticsManager::DeleteOvertimeStatisticsByDate(everybody, firstKept, "<");
     all &= CAttendanceDetailManager::DeleteAttendanceDetailByDate(everybody, firstKept, "<");

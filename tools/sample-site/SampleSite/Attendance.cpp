@@ -10,6 +10,7 @@
 #include "logical/config/AttendanceConfigManager.h"
 #include "logical/config/CheckPointManager.h"
 #include "logical/config/HolidayConfigManager.h"
+#include "logical/database/DatabaseConnection.h"
 #include "logical/records/VacateInfoManager.h"
 #include "logical/schedule/DepartArrangeManager.h"
 #include "logical/schedule/PersonArrangeManager.h"
@@ -188,10 +189,14 @@ void StoreSwipes(const std::vector<Pellucor::Swipe>& swipes)
     Require(COriginalRecordManager::InsertOriginalRecords(records), "the swipes");
 }
 
+// As the nights have left them: each past day collected after it ended, and calculated.
 void CalculatePastDays(const Plan& plan)
 {
-    for (const TimeT day : DaysOfRange(plan.FirstDay, plan.LastDay))
+    for (const TimeT day : DaysOfRange(plan.FirstDay, plan.LastDay)) {
+        Require(Database().Exec("INSERT INTO CollectedDay VALUES (?)", {Fondel::TimeUtil::TimeT2StrDate(day)}),
+                "the collected days");
         Require(CAttendanceCalculator::Instance()->CalcDay(day), "the results");
+    }
     Require(DeleteOverdueRecords(), "the purge");
 }
 

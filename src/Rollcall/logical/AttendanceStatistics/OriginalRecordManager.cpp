@@ -118,4 +118,19 @@ bool COriginalRecordManager::HasSwipesOfDay(TimeT day)
     return found || !read;
 }
 
+bool COriginalRecordManager::WasCollectedAfterItEnded(TimeT day)
+{
+    bool found = false;
+    const bool read = Database().Query("SELECT 1 FROM CollectedDay WHERE CollectedDate = ? LIMIT 1",
+                                       {Fondel::TimeUtil::TimeT2StrDate(day)},
+                                       [&](const Vandro::CSQLite3Recordset&) { found = true; });
+    return found && read;
+}
+
+bool COriginalRecordManager::DeleteCollectedDaysBefore(TimeT firstKept)
+{
+    return Database().Exec("DELETE FROM CollectedDay WHERE CollectedDate < ?",
+                           {Fondel::TimeUtil::TimeT2StrDate(firstKept)});
+}
+
 } // namespace Rollcall

@@ -72,12 +72,18 @@ public:
                                                     const std::string& except, std::string& out);
     /// Whether a swipe of the day is stored, or the table cannot be read.
     static bool HasSwipesOfDay(TimeT day);
+    /// Whether the day's stored swipes are all of them: the host was asked for them after the day had ended, and its
+    /// answer was stored. False where that cannot be read.
+    static bool WasCollectedAfterItEnded(TimeT day);
+    /// Forgets the days whose swipes went with the purge of the days before `firstKept`.
+    [[nodiscard]] static bool DeleteCollectedDaysBefore(TimeT firstKept);
 
     /// Asks the host for the day's swipes and returns the ticket of the search; nothing without a host.
     static std::optional<std::uint64_t> StartGetSwipCardRecord(TimeT day, AuthType authType);
 
     /// Takes every answer that the host holds ready. Each replaces the swipes of the day that it was asked for, all or
-    /// nothing, and exactly once however many threads call. Never call it inside a transaction.
+    /// nothing, and exactly once however many threads call, and with them whether they were collected after the day
+    /// ended. Never call it inside a transaction.
     /// Returns whether the last answer was stored and its last batch held records.
     bool RecieveSwipCardRecord();
 
@@ -89,6 +95,7 @@ public:
 private:
     std::mutex m_intakeMutex;
     std::map<std::uint64_t, SwipeIntake> m_outcomes;
+    std::map<std::uint64_t, TimeT> m_askedAt; ///< of the searches not answered yet, by ticket: the real time
 };
 
 } // namespace Rollcall

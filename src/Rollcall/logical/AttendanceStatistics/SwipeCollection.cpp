@@ -4,6 +4,7 @@
 #include "logical/StaffDirectory.h"
 #include "logical/database/DatabaseConnection.h"
 #include "logical/database/DateHelpers.h"
+#include "logical/database/WallClock.h"
 
 #include <boost/format.hpp>
 
@@ -63,16 +64,28 @@ std::string LostLogs(const corvane::CardLogSearch& search)
     return lost;
 }
 
+/// Swipes asked for before their day ended may lack its later ones, however they are stored.
+bool RecordCollection(const std::string& date, bool afterItEnded)
+{
+    if (!afterItEnded)
+        return Database().Exec("DELETE FROM CollectedDay WHERE CollectedDate = ?", {date});
+    return Database().Exec("INSERT INTO CollectedDay SELECT ?1 WHERE NOT EXISTS"
+                           " (SELECT 1 FROM CollectedDay WHERE CollectedDate = ?1)",
+                           {date});
+}
+
 // The answer is taken inside the transaction, so that a person deleted meanwhile gets no swipes back.
-SwipeIntake ReplaceDay(const corvane::CardLogSearch& search, corvane::IPersonelManager& host, Answer& answer)
+SwipeIntake ReplaceDay(const corvane::CardLogSearch& search, std::optional<TimeT> askedAt,
+                       corvane::IPersonelManager& host, Answer& answer)
 {
     const std::string date = Fondel::TimeUtil::TimeT2StrDate(search.Param.Start);
+    const bool afterItEnded = askedAt && *askedAt >= NextDay(search.Param.Start);
     SwipeIntake intake;
     intake.Stored = InTransaction([&] {
         answer = TakeAnswer(host);
         intake.LostLogs = LostLogs(search);
         return intake.LostLogs.empty() && COriginalRecordManager::DeleteOriginalRecordByDate({}, date, "=") &&
-               COriginalRecordManager::InsertOriginalRecords(answer.Records);
+               COriginalRecordManager::InsertOriginalRecords(answer.Records) && RecordCollection(date, afterItEnded);
     });
     if (!intake.LostLogs.empty())
         Fondel::Log().Error(LogTag, "The swipes of " + date + " are kept: " + intake.LostLogs + " is missing.");
@@ -92,7 +105,14 @@ std::optional<std::uint64_t> COriginalRecordManager::StartGetSwipCardRecord(Time
     const corvane::CardLogSearchParam search{StartOfDay(day), NextDay(day), static_cast<int>(authType)};
     boost::format line("StartGetSwipCardRecord, tmStart: %d, tmEnd: %d, nAuthType: %d ");
     Fondel::Log().Info(LogTag, (line % search.Start % search.End % search.AuthType).str());
-    return host->SearchCardLog(search);
+    // The host reads its logs once asked. Held across the request, so that no intake takes the answer before it is
+    // known when the search was asked.
+    COriginalRecordManager& self = *Instance();
+    const TimeT askedAt = CWallClock::Instance()->Read().Real;
+    const std::lock_guard lock(self.m_intakeMutex);
+    const std::uint64_t ticket = host->SearchCardLog(search);
+    self.m_askedAt[ticket] = askedAt;
+    return ticket;
 }
 
 bool COriginalRecordManager::RecieveSwipCardRecord()
@@ -105,8 +125,10 @@ bool COriginalRecordManager::RecieveSwipCardRecord()
     const std::lock_guard lock(m_intakeMutex);
     bool received = false;
     while (const std::optional<corvane::CardLogSearch> search = host->GetFinishedCardLogSearch()) {
+        const auto askedAt = m_askedAt.extract(search->Ticket);
         Answer answer;
-        const SwipeIntake intake = ReplaceDay(*search, *host, answer);
+        const SwipeIntake intake =
+            ReplaceDay(*search, askedAt ? std::optional(askedAt.mapped()) : std::nullopt, *host, answer);
         received = intake.Stored && answer.LastBatchHeldRecords;
         m_outcomes[search->Ticket] = intake;
     }

@@ -90,6 +90,20 @@ bool LoadNeighbour(TimeT near, const DaySetting& setting, std::vector<NeighbourD
     return true;
 }
 
+/// The neighbours, on either side, some period of which reaches into the day.
+bool LoadNeighbourDays(const DaySetting& setting, std::vector<NeighbourDay>& out)
+{
+    return LoadNeighbour(AddDays(setting.Day, -1), setting, out) && LoadNeighbour(NextDay(setting.Day), setting, out);
+}
+
+/// The span together with the swipes that the neighbours' periods need.
+Interval WithReachOf(const std::vector<NeighbourDay>& neighbours, Interval span)
+{
+    for (const NeighbourDay& neighbour : neighbours)
+        span = {std::min(span.Start, neighbour.Reach.Start), std::max(span.End, neighbour.Reach.End)};
+    return span;
+}
+
 /// Adds the swipes of the span to those already loaded.
 bool LoadMoreSwipes(TimeT start, TimeT end, RecordsByPerson<Swipe>& out)
 {
@@ -188,18 +202,33 @@ bool LoadNeighbours(DayInputs& inputs)
     if (inputs.Neighbours)
         return true;
     std::vector<NeighbourDay> neighbours;
-    const TimeT day = inputs.Setting.Day;
-    if (!LoadNeighbour(AddDays(day, -1), inputs.Setting, neighbours) ||
-        !LoadNeighbour(NextDay(day), inputs.Setting, neighbours))
+    if (!LoadNeighbourDays(inputs.Setting, neighbours))
         return false;
-    Interval span = inputs.SwipeSpan;
-    for (const NeighbourDay& neighbour : neighbours)
-        span = {std::min(span.Start, neighbour.Reach.Start), std::max(span.End, neighbour.Reach.End)};
+    const Interval span = WithReachOf(neighbours, inputs.SwipeSpan);
     if (!LoadMoreSwipes(span.Start, inputs.SwipeSpan.Start - 1, inputs.Swipes) ||
         !LoadMoreSwipes(inputs.SwipeSpan.End + 1, span.End, inputs.Swipes))
         return false;
     inputs.SwipeSpan = span;
     inputs.Neighbours = std::move(neighbours);
+    return true;
+}
+
+bool LoadDaysOfSwipes(TimeT day, std::vector<TimeT>& out)
+{
+    DaySetting setting;
+    if (!LoadSetting(day, setting))
+        return false;
+    Interval span = SwipeSpan(setting);
+    if (setting.Rules.NonworkdaysCountOvertime) {
+        std::vector<NeighbourDay> neighbours;
+        if (!LoadNeighbourDays(setting, neighbours))
+            return false;
+        span = WithReachOf(neighbours, span);
+    }
+    // A window lies within a day of its period, and a period ends by the next day: only a damaged row reaches further.
+    constexpr int FarthestDays = 2;
+    out = DaysOfRange(std::max(StartOfDay(span.Start), AddDays(day, -FarthestDays)),
+                      std::min(StartOfDay(span.End), AddDays(day, FarthestDays)));
     return true;
 }
 

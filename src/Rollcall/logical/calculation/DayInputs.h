@@ -38,4 +38,9 @@ struct DayInputs
 /// work of a rest day.
 [[nodiscard]] bool LoadNeighbours(DayInputs& inputs);
 
+/// The days whose stored swipes a calculation of the day may read, in calendar order: the day, those that the windows
+/// of the periods in force on it reach into, and, where rest days count overtime, those that the neighbours' periods
+/// which reach into the day need; no further than two days on either side.
+[[nodiscard]] bool LoadDaysOfSwipes(TimeT day, std::vector<TimeT>& out);
+
 } // namespace Rollcall
