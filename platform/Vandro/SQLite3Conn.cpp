@@ -16,8 +16,8 @@ namespace {
 constexpr int BusyTimeoutMilliseconds = 10'000;
 
 /// No text or blob that the program stores comes near this, nor a list that it binds as one value: the IDs of a
-/// hundred thousand persons, escaped. A file from elsewhere may hold a value of gigabytes, which a page would lay
-/// out; SQLite refuses to read one above this, and the reader fails instead.
+/// hundred thousand persons, of 64 characters each, take 7 MB. A file from elsewhere may hold a value of gigabytes,
+/// which a page would lay out; SQLite refuses to read one above this, and the reader fails instead.
 constexpr int LargestValueBytes = 16 << 20;
 
 /// SQLite opens a file that it may not write for reading only, and says why nowhere.
