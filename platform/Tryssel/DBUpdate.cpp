@@ -79,8 +79,13 @@ void CreateHardLink(const fs::path& to, const fs::path& link)
             [&](std::error_code& error) { return fs::create_hard_link(to, link, error), 0; });
 }
 
+fs::file_status Status(const fs::path& path);
+
+/// The standard library copies nothing but a regular file, and calls anything else an invalid argument.
 void CopyFile(const fs::path& from, const fs::path& to)
 {
+    if (const fs::file_status status = Status(from); fs::exists(status) && !fs::is_regular_file(status))
+        throw std::runtime_error(from.string() + ": it is not a regular file, so it is not read");
     Checked("cannot copy file", from, to, [&](std::error_code& error) { return fs::copy_file(from, to, error); });
 }
 
@@ -381,6 +386,32 @@ std::size_t LongestValue(const Column& column)
     return column.LongestText == 0 ? LongestNumber : column.LongestText;
 }
 
+[[noreturn]] void RefuseTooLong(const Table& table, const std::string& row, const Column& column)
+{
+    throw std::runtime_error(table.Name + ", row " + row + ": the " + column.Name + " has more than " +
+                             std::to_string(LongestValue(column)) + " characters, more than its pages take");
+}
+
+/// SQLite refuses to read a value larger than any that the program stores, even to measure it, and names no row.
+/// The rows come in the order of their rowid, so the value stands in the row after the last one that came.
+[[noreturn]] void RefuseTooLarge(Connection& database, const Table& table, const Names& checked)
+{
+    for (const std::string& name : checked) {
+        std::optional<std::int64_t> last;
+        try {
+            database.Execute("SELECT rowid, length(" + name + ") FROM " + table.Name + " ORDER BY rowid", {},
+                             [&](const auto& row) { last = row.GetInt64(0); });
+        } catch (const Vandro::CSQlite3Error& failure) {
+            if (!failure.IsTooLarge())
+                throw;
+            const std::string after = last ? " WHERE rowid > " + std::to_string(*last) : "";
+            RefuseTooLong(table, Select(database, "SELECT min(rowid) FROM " + table.Name + after).at(0),
+                          *std::ranges::find(table.Columns, name, &Column::Name));
+        }
+    }
+    throw std::runtime_error(table.Name + ": a value could not be measured");
+}
+
 /// A text longer than its pages take, such as a holiday name of megabytes, would be laid out on every start of a page
 /// that shows it, and a blob of as many bytes in a column of numbers read. Numbers and blobs are measured by their
 /// text and their bytes. Without the history, the tables that grow by the day are left to their readers.
@@ -405,17 +436,21 @@ void CheckTextLengths(Connection& database, bool withHistory)
                  .empty())
             throw std::runtime_error("not an attendance database: table " + table.Name +
                                      " is a WITHOUT ROWID table, which this program never makes");
-        database.Execute("SELECT rowid, " + boost::join(tooLong, ", ") + " FROM " + table.Name + " WHERE " +
-                             boost::join(tooLong, " OR ") + " LIMIT 1",
-                         {}, [&](const auto& row) {
-                             std::size_t column = 0;
-                             while (column + 1 < checked.size() && row.GetInt(static_cast<int>(column) + 1) == 0)
-                                 ++column;
-                             const Column& found = *std::ranges::find(table.Columns, checked[column], &Column::Name);
-                             throw std::runtime_error(table.Name + ", row " + row.GetString(0) + ": the " + found.Name +
-                                                      " has more than " + std::to_string(LongestValue(found)) +
-                                                      " characters, more than its pages take");
-                         });
+        try {
+            database.Execute("SELECT rowid, " + boost::join(tooLong, ", ") + " FROM " + table.Name + " WHERE " +
+                                 boost::join(tooLong, " OR ") + " LIMIT 1",
+                             {}, [&](const auto& row) {
+                                 std::size_t column = 0;
+                                 while (column + 1 < checked.size() && row.GetInt(static_cast<int>(column) + 1) == 0)
+                                     ++column;
+                                 RefuseTooLong(table, row.GetString(0),
+                                               *std::ranges::find(table.Columns, checked[column], &Column::Name));
+                             });
+        } catch (const Vandro::CSQlite3Error& failure) {
+            if (!failure.IsTooLarge())
+                throw;
+            RefuseTooLarge(database, table, checked);
+        }
     }
 }
 

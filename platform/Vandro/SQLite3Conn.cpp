@@ -13,6 +13,11 @@ namespace {
 
 constexpr int BusyTimeoutMilliseconds = 10'000;
 
+/// No text or blob that the program stores comes near this, nor a list that it binds as one value: the IDs of a
+/// hundred thousand persons, of 64 characters each, take 7 MB. A file from elsewhere may hold a value of gigabytes,
+/// which a page would lay out; SQLite refuses to read one above this, and the reader fails instead.
+constexpr int LargestValueBytes = 16 << 20;
+
 /// SQLite opens a file that it may not write for reading only, and says why nowhere.
 std::string WhyReadOnly(sqlite3* database)
 {
@@ -46,6 +51,11 @@ bool EmptyLog(sqlite3* database)
 }
 
 } // namespace
+
+bool CSQlite3Error::IsTooLarge() const
+{
+    return m_code == SQLITE_TOOBIG;
+}
 
 bool CSQlite3Error::IsFailedWrite() const
 {
@@ -137,6 +147,7 @@ void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
         Check(sqlite3_open_v2(path.c_str(), &m_database, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                               nullptr));
         sqlite3_busy_timeout(m_database, BusyTimeoutMilliseconds);
+        sqlite3_limit(m_database, SQLITE_LIMIT_LENGTH, LargestValueBytes);
         // A file may come from anyone: its schema must run no function with side effects, and no statement of
         // ours may be turned into one that damages the file.
         Check(sqlite3_db_config(m_database, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr));
@@ -280,6 +291,10 @@ std::optional<CSQlite3Error> CSQLite3Conn::FailureOf(int result) const
     if (const int error = sqlite3_system_errno(m_database);
         (code == SQLITE_IOERR_READ || code == SQLITE_IOERR_CORRUPTFS) && error != 0)
         return CSQlite3Error(UnreadableText(error), code);
+    if (code == SQLITE_TOOBIG)
+        return CSQlite3Error("a value is larger than " + std::to_string(LargestValueBytes >> 20) +
+                                 " MB, more than this program stores, so it is not read",
+                             code);
     return CSQlite3Error(sqlite3_errmsg(m_database), code);
 }
 

@@ -23,6 +23,9 @@ class CSQlite3Error : public std::runtime_error
 public:
     explicit CSQlite3Error(const std::string& text, int code = 0) : std::runtime_error(text), m_code(code) {}
 
+    /// A text or blob was larger than any that the program stores, and was not read or written.
+    bool IsTooLarge() const;
+
     /// A write or sync of the database's files failed: what was written may not be on the disk.
     bool IsFailedWrite() const;
 

@@ -846,6 +846,41 @@ TEST_F(HostProgram, ARestoreRefusesATextLongerThanItsPageTakesWithItsTableAndRow
     EXPECT_THAT(Sql("SELECT WeekEndSign FROM BaseConfig"), ElementsAre("xxxxxxxxxx"));
 }
 
+// SQLite refuses to read a value larger than any that the program stores, even to measure it: the check finds its
+// row and column without reading it.
+TEST_F(HostProgram, RefusesAResultTooLargeToBeReadByItsTableRowAndColumn)
+{
+    Sql("INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate, Shift, Period) VALUES ('ann', "
+        "'2026-03-09 00:00:00', 'Day', 'morning'), ('bob', '2026-03-09 00:00:00', 'Day', hex(zeroblob(10000000)))");
+    const std::string reason = "AttendanceDetail, row 2: the Period has more than 64 characters, more than its pages "
+                               "take";
+    ExpectRefusal({}, "/Attendance: " + reason);
+
+    const QString saved = SitePath("saved/Attendance");
+    WriteFile(saved, ReadFile(SitePath("Attendance")));
+    ExpectRefusal({"--restore", saved}, "saved/Attendance: " + reason + "; nothing was restored");
+
+    // Above the size that the start reads whole, the results are left to the searches that read them.
+    Sql("UPDATE AttendanceDetail SET Shift = hex(zeroblob(10000000)) WHERE PersonGUID = 'ann'");
+    ASSERT_TRUE(m_host.Start()) << m_host.Errors();
+    EXPECT_EQ(m_host.Stop().Status, 0);
+}
+
+TEST_F(HostProgram, RefusesASavedFileWhoseLogIsNoRegularFileByItsName)
+{
+    AddFillChecks(1);
+    const QString saved = SitePath("saved/Attendance");
+    WriteFile(saved, ReadFile(SitePath("Attendance")));
+    for (const QString suffix : {"-wal", "-journal"}) {
+        SCOPED_TRACE(suffix.toStdString());
+        ASSERT_EQ(mkfifo(qPrintable(saved + suffix), 0600), 0);
+        ExpectRefusal({"--restore", saved}, (saved + suffix).toStdString() +
+                                                ": it is not a regular file, so it is not read; nothing was "
+                                                "restored");
+        ASSERT_TRUE(QFile::remove(saved + suffix));
+    }
+}
+
 TEST_F(HostProgram, StartsAndRestoresADatabaseWithTheStatisticsOfAnAnalysis)
 {
     AddFillChecks(20);

@@ -40,4 +40,36 @@ TEST_F(SQLiteConnection, RunsNoModuleThroughTheSchemaAndCannotWriteTheSchemaItse
     EXPECT_EQ(Sql("SELECT count(*) FROM Shown"), std::vector<std::string>{"0"});
 }
 
+// A value of gigabytes planted in the file would be loaded whole and laid out by a page. What the program stores is
+// far below the bound.
+TEST_F(SQLiteConnection, NeitherReadsNorWritesAValueLargerThanAnyThatTheProgramStores)
+{
+    constexpr int Largest = 16 << 20;
+    const std::string text = "hex(zeroblob(" + std::to_string(Largest / 2) + "))";
+    Sql("INSERT INTO AttendanceDetail (PersonGUID, Shift) VALUES ('ann', " + text + "), ('bob', " + text + " || 'x')");
+    const std::string refusal = "a value is larger than 16 MB, more than this program stores, so it is not read";
+    for (const auto mode : {Vandro::CSQLite3Conn::OpenMode::ReadOnly, Vandro::CSQLite3Conn::OpenMode::ReadWrite}) {
+        Vandro::CSQLite3Conn connection;
+        connection.Open(SitePath("Attendance").toStdString(), mode);
+        const auto lengthOf = [&](const std::string& column, const std::string& person) {
+            std::string length;
+            connection.Execute("SELECT length(" + column + ") FROM AttendanceDetail WHERE PersonGUID = ?", {person},
+                               [&](const auto& row) { length = row.GetString(0); });
+            return length;
+        };
+        EXPECT_EQ(lengthOf("Shift", "ann"), std::to_string(Largest));
+        EXPECT_EQ(FailureOf([&] { lengthOf("Shift", "bob"); }), refusal);
+        EXPECT_EQ(lengthOf("PersonGUID", "bob"), "3") << "the row's other values are read";
+    }
+
+    Vandro::CSQLite3Conn connection;
+    connection.Open(SitePath("Attendance").toStdString(), Vandro::CSQLite3Conn::OpenMode::ReadWrite);
+    EXPECT_EQ(FailureOf([&] {
+                  connection.Execute("INSERT INTO HolidayConfig (HolidayName) VALUES (?)",
+                                     {std::string(Largest + 1, 'x')});
+              }),
+              refusal);
+    EXPECT_EQ(Sql("SELECT count(*) FROM HolidayConfig"), std::vector<std::string>{"0"});
+}
+
 } // namespace

@@ -52,6 +52,19 @@ protected:
     const TimeT m_monday = At("2026-03-09");
 };
 
+// A text of megabytes planted in a result would be laid out in the list.
+TEST_F(DetailPage, ADetailTooLargeToBeReadFailsTheSearch)
+{
+    ShowDetails({{"ann", "office", m_monday, "Daily", "day", WorkStatus::Normal, WorkStatus::Normal, 0, 0, 0, 0, 0, 0,
+                  0, 0, 0}});
+    ASSERT_EQ(Rows(List()).size(), 1U);
+    TakeNotices();
+    Sql("UPDATE AttendanceDetail SET Shift = hex(zeroblob(9000000))");
+    Search("2025-06-01", "2026-03-10");
+    EXPECT_THAT(TakeNotices(), ElementsAre("Query failed, the database could not be read."));
+    EXPECT_THAT(Rows(List()), IsEmpty());
+}
+
 TEST_F(DetailPage, ShowsEveryFieldAndMarksWhatNeedsAttention)
 {
     ShowDetails({{"ann", "office", m_monday, "Daily", "day", WorkStatus::Late, WorkStatus::Normal,
