@@ -96,9 +96,10 @@ private:
         void* const argument = va_arg(arguments, void*);
         va_end(arguments);
         const int result = systemFcntl(descriptor, command, argument);
-        const int error = result < 0 ? errno : 0;
+        // SQLite reads errno for the reason of a failed read long after it, and a lock may come between.
+        const int error = errno;
         if (command == F_SETLK || command == F_SETLKW || command == F_GETLK)
-            Note(descriptor, *static_cast<const struct flock*>(argument), error);
+            Note(descriptor, *static_cast<const struct flock*>(argument), result < 0 ? error : 0);
         errno = error;
         return result;
     }
