@@ -584,8 +584,10 @@ void FoldLogIntoFile(const std::string& path)
 {
     Connection database;
     database.Open(path, Connection::OpenMode::ReadWrite);
-    if (Select(database, "PRAGMA wal_checkpoint(TRUNCATE)") != Names{"0"})
-        throw std::runtime_error("the database is in use");
+    if (Select(database, "PRAGMA wal_checkpoint(TRUNCATE)") != Names{"0"}) {
+        const std::string failedLock = database.FailedLock();
+        throw std::runtime_error(failedLock.empty() ? "the database is in use" : failedLock);
+    }
     database.Close();
 }
 

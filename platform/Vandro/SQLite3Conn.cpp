@@ -1,11 +1,18 @@
 #include "Vandro/SQLite3Conn.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <atomic>
+#include <cstdarg>
+#include <map>
+#include <mutex>
+#include <numeric>
 #include <optional>
 #include <system_error>
+#include <tuple>
 
 namespace Vandro {
 
@@ -48,6 +55,98 @@ bool EmptyLog(sqlite3* database)
     int logFrames = 0;
     return sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, nullptr) == SQLITE_OK &&
            logFrames == 0;
+}
+
+/// Locks of this process whose system call failed for another reason than a holder elsewhere, by file and range,
+/// until a later call on the same range goes through. SQLite takes any failed lock of a log's index for a busy one,
+/// and a connection whose unlock failed goes on holding the lock in SQLite's own books: every other connection of the
+/// process would wait the whole time-out for a holder that is not there, and be told that the database is locked.
+class CFailedLocks
+{
+public:
+    static void Install()
+    {
+        static std::once_flag installed;
+        std::call_once(installed, [] {
+            sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+            systemFcntl = reinterpret_cast<SystemFcntl>(files->xGetSystemCall(files, "fcntl"));
+            files->xSetSystemCall(files, "fcntl", reinterpret_cast<sqlite3_syscall_ptr>(&Fcntl));
+        });
+    }
+
+    /// What failed on a lock of the database's files, or nothing.
+    static std::string Of(sqlite3* database)
+    {
+        if (noted == 0)
+            return {};
+        const char* const file = sqlite3_db_filename(database, "main");
+        const std::string path = file ? file : "";
+        const std::lock_guard lock(mutex);
+        for (const auto& [range, error] : failed) {
+            const std::string& locked = std::get<0>(range);
+            if (locked == path || locked == path + "-shm" || locked == path + "-wal" || locked == path + "-journal")
+                return "the lock of " + locked + " failed (" + std::generic_category().message(error) + ")";
+        }
+        return {};
+    }
+
+private:
+    using SystemFcntl = int (*)(int, int, void*);
+    using Range = std::tuple<std::string, off_t, off_t>;
+
+    static int Fcntl(int descriptor, int command, ...)
+    {
+        va_list arguments;
+        va_start(arguments, command);
+        void* const argument = va_arg(arguments, void*);
+        va_end(arguments);
+        const int result = systemFcntl(descriptor, command, argument);
+        // SQLite reads errno for the reason of a failed read long after it, and a lock may come between.
+        const int error = errno;
+        if (command == F_SETLK || command == F_SETLKW || command == F_GETLK)
+            Note(descriptor, *static_cast<const struct flock*>(argument), result < 0 ? error : 0);
+        errno = error;
+        return result;
+    }
+
+    static void Note(int descriptor, const struct flock& lock, int error)
+    {
+        // Another holder is the one failure that waiting mends.
+        if (error == EAGAIN || error == EACCES || error == EINTR || (error == 0 && noted == 0))
+            return;
+        char path[4096];
+        const ssize_t length =
+            readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), path, sizeof(path) - 1);
+        if (length <= 0)
+            return;
+        const Range range(std::string(path, length), lock.l_start, lock.l_len);
+        const std::lock_guard guard(mutex);
+        if (error == 0)
+            failed.erase(range);
+        else
+            failed[range] = error;
+        noted = static_cast<int>(failed.size());
+    }
+
+    static inline SystemFcntl systemFcntl = nullptr;
+    static inline std::atomic<int> noted = 0;
+    static inline std::mutex mutex;
+    static inline std::map<Range, int> failed;
+};
+
+/// SQLite's own time-out, which stops waiting once a lock has failed for a reason that no wait mends.
+int WaitWhileBusy(void* connection, int attempts)
+{
+    static constexpr int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    if (!CFailedLocks::Of(static_cast<sqlite3*>(connection)).empty())
+        return 0;
+    const int count = std::ssize(delays);
+    const int slept = attempts < count ? std::accumulate(delays, delays + attempts, 0)
+                                       : std::accumulate(delays, delays + count, 0) + (attempts - count) * 100;
+    if (slept >= BusyTimeoutMilliseconds)
+        return 0;
+    sqlite3_sleep(std::min(delays[std::min(attempts, count - 1)], BusyTimeoutMilliseconds - slept));
+    return 1;
 }
 
 } // namespace
@@ -143,10 +242,11 @@ void CSQLite3Conn::Open(const std::string& path, OpenMode mode)
 {
     Release();
     m_failedWrite.clear();
+    CFailedLocks::Install();
     try {
         Check(sqlite3_open_v2(path.c_str(), &m_database, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                               nullptr));
-        sqlite3_busy_timeout(m_database, BusyTimeoutMilliseconds);
+        sqlite3_busy_handler(m_database, &WaitWhileBusy, m_database);
         sqlite3_limit(m_database, SQLITE_LIMIT_LENGTH, LargestValueBytes);
         // A file may come from anyone: its schema must run no function with side effects, and no statement of
         // ours may be turned into one that damages the file.
@@ -256,6 +356,11 @@ int CSQLite3Conn::LastFileError() const
     return error;
 }
 
+std::string CSQLite3Conn::FailedLock() const
+{
+    return m_database ? CFailedLocks::Of(m_database) : std::string();
+}
+
 void CSQLite3Conn::Close()
 {
     std::optional<CSQlite3Error> failure;
@@ -295,6 +400,9 @@ std::optional<CSQlite3Error> CSQLite3Conn::FailureOf(int result) const
         return CSQlite3Error("a value is larger than " + std::to_string(LargestValueBytes >> 20) +
                                  " MB, more than this program stores, so it is not read",
                              code);
+    if (const std::string failedLock = FailedLock();
+        ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_PROTOCOL) && !failedLock.empty())
+        return CSQlite3Error(failedLock, code);
     return CSQlite3Error(sqlite3_errmsg(m_database), code);
 }
 

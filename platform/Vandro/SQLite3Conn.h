@@ -107,6 +107,10 @@ public:
     /// The system's error number of the latest read or write of the database file that failed, or 0.
     int LastFileError() const;
 
+    /// What failed on a lock of the database's files other than another holder, such as an I/O error, or nothing.
+    /// A busy statement fails with this text, without waiting for a holder.
+    std::string FailedLock() const;
+
     /// Ends the connection. The last connection of a database folds the log into the file as it closes, and SQLite
     /// says nothing when that fails; this one folds it first, and throws when the file could not be written or synced.
     /// The connection is closed either way.

@@ -1,3 +1,4 @@
+#include "Host/QuitOnSignal.h"
 #include "Pellucor/RegisterFiles.h"
 #include "support/Attendance.h"
 #include "support/HostProcess.h"
@@ -101,10 +102,13 @@ TEST_F(CarelessFiles, AStopWhileAFileOfTinyBadLinesIsReadEndsTheHostInOrder)
     const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     ASSERT_GE(inotify_add_watch(watch, file.toUtf8(), IN_CLOSE_NOWRITE), 0);
 
+    // The file is read whole and closed before its lines are taken apart, and the stop comes as it is closed. The
+    // close is held up until the host has only a second left of the time that it may take to stop: a reading that
+    // went on through the lines would take longer than that.
+    const CDelayedCall closing("close", Host::LongestStop - std::chrono::seconds(1), file);
     SetClock("2026-03-11 00:30:00");
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     SetClock("2026-03-11 00:59:58");
-    // The file is read whole and closed before its lines are taken apart.
     pollfd closed = {watch, POLLIN, 0};
     ASSERT_TRUE(WaitUntil([&] { return poll(&closed, 1, 0) == 1; }));
     close(watch);

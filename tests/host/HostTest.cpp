@@ -15,9 +15,11 @@
 
 #include <csignal>
 
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 
 using namespace Testing;
 using testing::ElementsAre;
@@ -1038,6 +1040,51 @@ TEST_F(HostProgram, ARestoreWhoseDiskFailsAtAnyStepSaysWhatItDidAndLosesNothing)
             }
         }
     }
+}
+
+TEST_F(HostProgram, SaysWhichLockFailedWhenTheRestoresCopyCannotBeUnlocked)
+{
+    const QString saved = SitePath("saved/Attendance");
+    WriteFile(saved, DatabaseAfter("DELETE FROM FillCheck"));
+    // An unlock of the copy's index of its log that fails leaves SQLite holding the lock in its own books, and every
+    // later connection would wait for it as for another program.
+    const std::regex copysUnlock(
+        R"(^\d+ +fcntl\(\d+<[^>]*/restoring-[^/>]*/Attendance-shm>, F_SETLK, \{l_type=F_UNLCK)");
+    std::vector<int> unlocks;
+    {
+        const CFailingCall tracing("fcntl", 65535);
+        const Outcome outcome = RunHost({"--restore", saved});
+        ASSERT_EQ(outcome.Status, 0) << outcome.Errors;
+        std::map<std::string, int> callsByProcess;
+        std::istringstream calls(tracing.Calls());
+        for (std::string call; std::getline(calls, call);) {
+            // A call cut short by another thread's is finished on a line of its own, which is no further call.
+            if (call.find(" fcntl(") == std::string::npos)
+                continue;
+            const int n = ++callsByProcess[call.substr(0, call.find(' '))];
+            if (std::regex_search(call, copysUnlock))
+                unlocks.push_back(n);
+        }
+    }
+    ASSERT_FALSE(unlocks.empty()) << "the copy was never unlocked";
+    bool refused = false;
+    for (const int n : unlocks) {
+        SCOPED_TRACE(n);
+        RemoveRestoreFolders();
+        const CFailingCall failing("fcntl", n);
+        const Outcome outcome = RunHost({"--restore", saved});
+        ASSERT_THAT(failing.StruckCall(), HasSubstr("F_UNLCK"));
+        // The plug-in that fails to start on the copy names the failed lock in the log alone.
+        if (outcome.Status == 0 || outcome.Errors.find("did not start") != std::string::npos)
+            continue;
+        EXPECT_THAT(outcome.Errors, testing::ContainsRegex("the lock of [^ ]*/restoring-[^/ ]*/Attendance-shm failed "
+                                                           "\\(Input/output error\\); nothing was restored"));
+        EXPECT_THAT(outcome.Errors, testing::Not(HasSubstr("in use")));
+        refused = true;
+        break;
+    }
+    EXPECT_TRUE(refused) << "no failed unlock kept the copy from being restored";
+    RemoveRestoreFolders();
 }
 
 TEST_F(HostProgram, RestoresTheLatestRowsOfASavedDatabaseFromItsLogAndLeavesNothingBesideIt)

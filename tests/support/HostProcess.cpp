@@ -114,6 +114,11 @@ std::string CFailingCall::StruckCall() const
     return trace.substr(line == std::string::npos ? 0 : line + 1, struck - (line == std::string::npos ? 0 : line + 1));
 }
 
+std::string CFailingCall::Calls() const
+{
+    return ReadFile(TraceFile());
+}
+
 CDelayedCall::CDelayedCall(const QString& systemCalls, std::chrono::milliseconds delay, const QString& path)
 {
     tracing = QStringList{"-f",

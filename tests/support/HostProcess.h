@@ -32,6 +32,8 @@ public:
     /// The call that failed, as strace shows it, with the files of its descriptors in angle brackets; empty when none
     /// has.
     std::string StruckCall() const;
+    /// Every call traced in the programs run so far, in the same form.
+    std::string Calls() const;
 };
 
 /// While it lives, the programs that the test starts run under strace, and each of their calls of the system calls on

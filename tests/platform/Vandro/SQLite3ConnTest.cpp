@@ -2,6 +2,10 @@
 
 #include "support/SiteTest.h"
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace Testing;
 using testing::HasSubstr;
 
@@ -70,6 +74,34 @@ TEST_F(SQLiteConnection, NeitherReadsNorWritesAValueLargerThanAnyThatTheProgramS
               }),
               refusal);
     EXPECT_EQ(Sql("SELECT count(*) FROM HolidayConfig"), std::vector<std::string>{"0"});
+}
+
+// A lock that fails with an I/O error is told apart from one that another program holds, which is waited for.
+TEST_F(SQLiteConnection, WaitsForAnotherProgramsLockAndSaysThatTheDatabaseIsLocked)
+{
+    const std::string path = SitePath("Attendance").toStdString();
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        close(held[0]);
+        close(held[1]);
+        pause();
+    }
+    close(held[1]);
+    char ignored;
+    ASSERT_EQ(read(held[0], &ignored, 1), 0);
+    close(held[0]);
+
+    Vandro::CSQLite3Conn connection;
+    connection.Open(path, Vandro::CSQLite3Conn::OpenMode::ReadWrite);
+    EXPECT_EQ(FailureOf([&] { connection.Begin(); }), "database is locked");
+    EXPECT_EQ(connection.FailedLock(), "");
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
 }
 
 } // namespace
