@@ -22,7 +22,8 @@ TimeT LookUpUtcOffset(TimeT moment)
     return localtime_r(&time, &fields) ? fields.tm_gmtoff : 0;
 }
 
-/// The lookup takes a process-wide lock and is most of a conversion, so each thread remembers the hours it has seen.
+/// The lookup takes a process-wide lock and is most of a conversion, so each thread remembers the hours it has seen:
+/// enough of them for the months of a report, whose lines go through them once for each person.
 TimeT UtcOffsetAt(TimeT moment)
 {
     struct KnownHour
@@ -30,7 +31,8 @@ TimeT UtcOffsetAt(TimeT moment)
         TimeT start = -1; // no hour starts here
         TimeT offset = 0;
     };
-    thread_local std::array<KnownHour, 256> knownHours;
+    constexpr std::size_t KnownHourCount = 4096;
+    thread_local std::array<KnownHour, KnownHourCount> knownHours;
 
     const hours hour = floor<hours>(seconds(moment));
     const TimeT start = seconds(hour).count();

@@ -11,7 +11,12 @@ constexpr QChar Quote = u'"';
 
 bool NeedsQuotes(const QString& field)
 {
-    return std::ranges::any_of(field, [](QChar c) { return c == Separator || c == Quote || c == u'\n' || c == u'\r'; });
+    // Every unit that asks for quotes lies at or below the separator, and most units of a field above it.
+    const auto isSpecial = [](QChar c) {
+        const char16_t unit = c.unicode();
+        return unit <= Separator.unicode() && (unit == Separator || unit == Quote || unit == u'\n' || unit == u'\r');
+    };
+    return std::ranges::any_of(field, isSpecial);
 }
 
 } // namespace

@@ -59,6 +59,7 @@ TEST(Fields, AreQuotedOnlyWhenNeededAndReadBack)
         {{"Smith, John", "x"}, R"("Smith, John",x)"},
         {{R"(5" disk)", "\""}, R"("5"" disk","""")"},
         {{"two\nlines", "cr\r", ""}, "\"two\nlines\",\"cr\r\","},
+        {{"!#$%&'()*+", "\t-./", "\x0b\x0c"}, "!#$%&'()*+,\t-./,\x0b\x0c"},
     };
     for (const auto& [fields, line] : cases) {
         EXPECT_EQ(JoinFields(fields), line);

@@ -79,11 +79,12 @@ private:
         for (int column = 0; column < columnCount; ++column)
             header << model.headerData(column, Qt::Horizontal).toString();
 
+        const CDisplayTexts displayText(model);
         const auto rowAt = [&](int position) {
             QStringList cells;
             cells.reserve(columnCount);
             for (int column = 0; column < columnCount; ++column) {
-                const QString text = DisplayText(model, rows[position], column);
+                const QString text = displayText(rows[position], column);
                 cells << (column == m_options.TextColumn && !text.isEmpty() ? '\'' + text : text);
             }
             return cells;

@@ -65,11 +65,21 @@ QVariant CResultListModel::headerData(int section, Qt::Orientation orientation, 
     return role == Qt::DisplayRole ? m_columns[section].Header : QVariant();
 }
 
+CDisplayTexts::CDisplayTexts(const QAbstractItemModel& model)
+    : m_model(model), m_results(dynamic_cast<const CResultListModel*>(&model)), m_rowCount(model.rowCount()),
+      m_columnCount(model.columnCount())
+{
+}
+
+QString CDisplayTexts::operator()(int row, int column) const
+{
+    const bool isCell = row >= 0 && row < m_rowCount && column >= 0 && column < m_columnCount;
+    return m_results && isCell ? m_results->DisplayText(row, column) : m_model.index(row, column).data().toString();
+}
+
 QString DisplayText(const QAbstractItemModel& model, int row, int column)
 {
-    const auto* results = dynamic_cast<const CResultListModel*>(&model);
-    const bool isCell = row >= 0 && row < model.rowCount() && column >= 0 && column < model.columnCount();
-    return results && isCell ? results->DisplayText(row, column) : model.index(row, column).data().toString();
+    return CDisplayTexts(model)(row, column);
 }
 
 } // namespace Rollcall

@@ -54,6 +54,22 @@ private:
     int m_rowCount = 0;
 };
 
+/// The texts that a list shows in the cells of its rows, as its reports and exports write them. It finds once what
+/// kind of list it reads, which a report would otherwise find again for each of its cells.
+class CDisplayTexts
+{
+public:
+    explicit CDisplayTexts(const QAbstractItemModel& model);
+
+    QString operator()(int row, int column) const;
+
+private:
+    const QAbstractItemModel& m_model;
+    const CResultListModel* m_results;
+    int m_rowCount;
+    int m_columnCount;
+};
+
 /// The text that a list shows in a cell of one of its rows, as its reports and exports write it.
 QString DisplayText(const QAbstractItemModel& model, int row, int column);
 

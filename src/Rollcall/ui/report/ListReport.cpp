@@ -33,6 +33,7 @@ QString HeadingLine(const QAbstractItemModel& model, const ListReport& report)
 QStringList RecordLines(const QAbstractItemModel& model, const std::vector<int>& rows, const ListReport& report)
 {
     const BaseConfigParam config = CAttendanceConfigManager::Instance()->GetBaseConfig();
+    const CDisplayTexts displayText(model);
     std::vector<CElider> eliders;
     for (const ReportColumn& column : report.Columns)
         eliders.emplace_back(column.CellWidth);
@@ -52,14 +53,14 @@ QStringList RecordLines(const QAbstractItemModel& model, const std::vector<int>&
     for (const int row : rows) {
         for (std::size_t place = 0; place < report.Columns.size(); ++place) {
             const ReportColumn& column = report.Columns[place];
-            QString text = DisplayText(model, row, column.Column);
+            QString text = displayText(row, column.Column);
             if (column.IsDepartmentPath)
                 text = remembered(lastNameOfPath, text, LastNameOfPath);
             AppendField(line, column.CellWidth > 0 ? eliders[place](text) : text, place == 0);
         }
         if (report.WeekendDateColumn) {
             AppendField(line,
-                        remembered(colourOfDate, DisplayText(model, row, *report.WeekendDateColumn),
+                        remembered(colourOfDate, displayText(row, *report.WeekendDateColumn),
                                    [&](const QString& date) { return LineColour(date, config); }),
                         report.Columns.empty());
         }

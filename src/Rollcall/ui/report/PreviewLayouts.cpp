@@ -15,6 +15,7 @@ namespace Rollcall {
 
 using namespace Fondel::TimeUtil;
 using HalvexGUIToolkit::ConvertToUnicode;
+using ReportEngine::AppendField;
 using ReportEngine::JoinFields;
 
 namespace {
@@ -112,15 +113,20 @@ private:
     std::optional<QString> m_text;
 };
 
-/// The time of day, marked when it lies before the line's day, which begins at `day`, or after it.
-QString PunchText(TimeT punch, TimeT day, TimeT nextDay)
+/// Appends the time of day, marked when it lies before the line's day, which begins at `day`, or after it.
+void AppendPunch(QString& line, TimeT punch, TimeT day, TimeT nextDay)
 {
-    if (punch == 0)
-        return "-";
-    const QString time = ConvertToUnicode(TimeT2StrTime(punch));
+    line += u',';
+    if (punch == 0) {
+        line += u'-';
+        return;
+    }
+    // A time's digits and colons need neither decoding nor quotes.
+    line += QLatin1String(TimeT2StrTime(punch).c_str());
     if (punch < day)
-        return time + "(-1)";
-    return punch < nextDay ? time : time + "(+1)";
+        line += QLatin1String("(-1)");
+    else if (punch >= nextDay)
+        line += QLatin1String("(+1)");
 }
 
 } // namespace
@@ -221,6 +227,8 @@ FormData CFormLayout::StaffDuty(const DayRange& days, const std::vector<StaffDut
     std::unordered_map<TimeT, DayTexts> textsOfDay;
     QStringList lines;
     lines.reserve(static_cast<int>(rows.size()));
+    // Each line is joined as it is made, into room as large as the line before.
+    QString line;
     for (const StaffDutyRow& row : rows) {
         auto [texts, isNew] = textsOfDay.try_emplace(row.Date);
         if (isNew) {
@@ -228,9 +236,17 @@ FormData CFormLayout::StaffDuty(const DayRange& days, const std::vector<StaffDut
             texts->second = {date, LineColour(date, config), NextDay(row.Date)};
         }
         const auto& [date, colour, nextDay] = texts->second;
-        lines << JoinFields({department(row.Department), name(row.Name), date, shift(row.Shift), period(row.PeriodName),
-                             PunchText(row.CheckIn, row.Date, nextDay), PunchText(row.CheckOut, row.Date, nextDay),
-                             colour});
+        AppendField(line, department(row.Department), true);
+        AppendField(line, name(row.Name), false);
+        AppendField(line, date, false);
+        AppendField(line, shift(row.Shift), false);
+        AppendField(line, period(row.PeriodName), false);
+        AppendPunch(line, row.CheckIn, row.Date, nextDay);
+        AppendPunch(line, row.CheckOut, row.Date, nextDay);
+        AppendField(line, colour, false);
+        const auto size = line.size();
+        lines << std::exchange(line, {});
+        line.reserve(size);
     }
     return {JoinFields(heading), lines};
 }

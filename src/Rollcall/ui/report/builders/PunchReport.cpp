@@ -20,7 +20,7 @@ bool CReportDataBuilder::BuildPunchReportRows(const DayRange& days, const Person
                 rowOfPersonAndDay[detail.PersonGUID].try_emplace(detail.AttendenceDate, rows.size());
             if (isNew)
                 rows.push_back({employees.Get(detail.PersonGUID, detail.DepartmentGUID), detail.AttendenceDate});
-            rows[row->second].Entries.push_back({source.Period, std::move(source.Swipes)});
+            rows[row->second].Entries.push_back({std::move(source.Period), std::move(source.Swipes)});
         }
     }
 
