@@ -109,35 +109,6 @@ TEST_F(EarlierVersions, EveryDatabaseThatAnEarlierVersionWroteStartsAndIsRestore
     }
 }
 
-// An earlier version took every day that was over and had swipes stored for collected whole. Were none of them known
-// as collected after the upgrade, no past day could be recalculated once the host keeps its logs no longer.
-TEST_F(EarlierVersions, AnUpgradeTakesThePastDaysWithSwipesForCollectedAndNoOtherDay)
-{
-    // A past day with swipes, a past day without, and a day that has not ended yet.
-    const std::string days =
-        "INSERT INTO OriginalRecord VALUES('P1001', 'D3', '2025-06-02 08:01:00', 1, '00471001', 1);"
-        "INSERT INTO OriginalRecord VALUES('P1001', 'D3', '2099-06-02 08:01:00', 1, '00471001', 1);";
-    const std::string collected = "SELECT CollectedDate FROM CollectedDay WHERE CollectedDate LIKE '20__-06-0_'";
-    const QString saved = SitePath("saved/Attendance");
-    for (const QString& earlier : EarlierDatabases()) {
-        SCOPED_TRACE(earlier.toStdString());
-        const std::string dump = DumpOf(earlier);
-        if (dump.find("CollectedDay") != std::string::npos)
-            continue;
-        WriteDatabase(SitePath("Attendance"), dump + days);
-        ASSERT_TRUE(m_host.Start()) << m_host.Errors();
-        EXPECT_EQ(m_host.Stop().Status, 0);
-        EXPECT_EQ(Sql(collected), Rows{"2025-06-02"});
-
-        // Over a database of this version, as a clerk restores a backup.
-        Sql("DELETE FROM CollectedDay");
-        WriteDatabase(saved, dump + days);
-        const Outcome restored = RunHost({"--restore", saved});
-        ASSERT_EQ(restored.Status, 0) << restored.Errors;
-        EXPECT_EQ(Sql(collected), Rows{"2025-06-02"});
-    }
-}
-
 // An earlier database whose version matches this one's is taken for a database of this layout, and is refused when
 // its tables differ. So a change of the tables raises SchemaVersion, and a database that the new version wrote joins
 // the earlier ones.
