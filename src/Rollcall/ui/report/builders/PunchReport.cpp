@@ -4,8 +4,9 @@
 #include <optional>
 #include <unordered_map>
 
-// A month of everybody's details holds far more than the report shows, and each swipe in a set of its own several
-// times its size: the report keeps a few numbers of each detail, and each period's swipes in one array.
+// A month of everybody's details holds far more than the report shows, and the report must stay within the memory that
+// writing its workbook takes: of each detail it keeps a few numbers, and of each period's swipes one array, where a set
+// would take several times their size.
 namespace Rollcall {
 
 namespace {
