@@ -111,7 +111,8 @@ private:
 };
 
 /// The times of day, which are plain ASCII in any encoding of the host's.
-QString SwipesText(const std::set<TimeT>& swipes)
+template <class Times>
+QString SwipesText(const Times& swipes)
 {
     QString times;
     times.reserve(static_cast<int>(swipes.size() * sizeof " HH:mm:ss"));
@@ -309,7 +310,7 @@ FormData CFormLayout::Punch(const DayRange& days, const std::vector<PunchReportR
     for (const PunchReportRow& row : rows) {
         for (const PunchEntry& entry : row.Entries)
             AddNumberedLine(lines, line,
-                            periodFields(row.Employee, row.Date, entry.Period) << SwipesText(entry.Swipes));
+                            periodFields(*row.Employee, row.Date, entry.Period) << SwipesText(entry.Swipes));
     }
     return {Heading(tr("Punch Report"), days, PeriodHeaders() << tr("Records")), lines};
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 
 // The rows of the statistical forms. Lists of days count from the attendance month's first day.
@@ -62,12 +63,12 @@ struct DailyReportRow : FirstInLastOutRow
 struct PunchEntry
 {
     PeriodColumns Period;
-    std::set<TimeT> Swipes;
+    std::vector<TimeT> Swipes; ///< in order, each moment once
 };
 
 struct PunchReportRow
 {
-    EmployeeColumns Employee;
+    std::shared_ptr<const EmployeeColumns> Employee; ///< one for all the rows of a person in one department
     TimeT Date = 0;
     std::vector<PunchEntry> Entries;
 };

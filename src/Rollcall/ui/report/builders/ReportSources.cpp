@@ -17,21 +17,22 @@ using PlacedPeriods = std::map<std::string, PlacedPeriod>;
 
 PeriodDetail WithPeriod(AttendanceDetailParam detail, const PlacedPeriod& placed)
 {
-    const TimePeriodParam& period = placed.Param;
+    PeriodWindow window = GetPeriodWindow(placed);
     return {.Detail = std::move(detail),
-            .Period = {period.Name, period.OnTime, period.OffTime},
-            .WindowOpens = placed.Work.Start - Minutes(period.BeginSignInTime),
-            .WindowCloses = placed.Work.End + Minutes(period.EndSignOutTime)};
+            .Period = std::move(window.Period),
+            .WindowOpens = window.Opens,
+            .WindowCloses = window.Closes};
 }
 
-/// Lets a map keyed by texts be searched with a view.
-struct CTextHash
-{
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
-
 } // namespace
+
+PeriodWindow GetPeriodWindow(const PlacedPeriod& placed)
+{
+    const TimePeriodParam& period = placed.Param;
+    return {.Period = {period.Name, period.OnTime, period.OffTime},
+            .Opens = placed.Work.Start - Minutes(period.BeginSignInTime),
+            .Closes = placed.Work.End + Minutes(period.EndSignOutTime)};
+}
 
 std::string GetRootDepartmentID()
 {
@@ -145,6 +146,24 @@ bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vec
     return true;
 }
 
+bool ReadSwipeTimes(const PersonSet& persons, TimeT start, TimeT end, SwipeTimesOfPerson& swipes)
+{
+    // The department that a swipe was recorded under is the person's at its collection, which may have changed since
+    // the day: a person's own swipes belong to the detail whatever it says.
+    const auto addSwipe = [&](std::string_view personID, TimeT time) {
+        if (const auto ofPerson = swipes.find(personID); ofPerson != swipes.end())
+            ofPerson->second.push_back(time);
+    };
+    const bool read = std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
+        return COriginalRecordManager::ForEachSwipeTime(GetRootDepartmentID(), person, start, end, addSwipe);
+    });
+    if (!read)
+        return false;
+    for (auto& [person, times] : swipes)
+        std::ranges::sort(times);
+    return true;
+}
+
 bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details)
 {
     if (details.empty())
@@ -154,23 +173,12 @@ bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details)
 
     // Each person's swipes are gathered and sorted first, so that a window takes its swipes as one run of them: put
     // into its set one by one as they are read, in no order, they would cost far more than reading them.
-    std::unordered_map<std::string, std::vector<TimeT>, CTextHash, std::equal_to<>> swipesOfPerson;
+    SwipeTimesOfPerson swipesOfPerson;
     for (const PeriodDetail& detail : details)
         swipesOfPerson.try_emplace(detail.Detail.PersonGUID);
-    // The department that a swipe was recorded under is the person's at its collection, which may have changed since
-    // the day: a person's own swipes belong to the detail whatever it says.
-    const auto addSwipe = [&](std::string_view personID, TimeT time) {
-        if (const auto swipes = swipesOfPerson.find(personID); swipes != swipesOfPerson.end())
-            swipes->second.push_back(time);
-    };
-    const bool read = std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
-        return COriginalRecordManager::ForEachSwipeTime(GetRootDepartmentID(), person, start, end, addSwipe);
-    });
-    if (!read)
+    if (!ReadSwipeTimes(persons, start, end, swipesOfPerson))
         return false;
 
-    for (auto& [person, swipes] : swipesOfPerson)
-        std::ranges::sort(swipes);
     for (PeriodDetail& detail : details) {
         const std::vector<TimeT>& swipes = swipesOfPerson.find(detail.Detail.PersonGUID)->second;
         const auto first = std::ranges::lower_bound(swipes, detail.WindowOpens);

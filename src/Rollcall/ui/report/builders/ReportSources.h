@@ -38,6 +38,18 @@ private:
     std::unordered_map<std::string, std::unordered_map<std::string, EmployeeColumns>> m_known;
 };
 
+struct PlacedPeriod;
+
+/// A time period as it was placed on a day, and the window in which its swipes lie.
+struct PeriodWindow
+{
+    PeriodColumns Period;
+    TimeT Opens = 0;  ///< the first moment of the check-in window
+    TimeT Closes = 0; ///< the last moment of the check-out window
+};
+
+PeriodWindow GetPeriodWindow(const PlacedPeriod& placed);
+
 /// A detail with its time period as it was on that day.
 struct PeriodDetail
 {
@@ -51,6 +63,19 @@ struct PeriodDetail
 };
 
 [[nodiscard]] bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vector<PeriodDetail>& out);
+
+/// Lets a map keyed by texts be searched with a view.
+struct CTextHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+using SwipeTimesOfPerson = std::unordered_map<std::string, std::vector<TimeT>, CTextHash, std::equal_to<>>;
+
+/// Gives each person who has a key in `swipes` their swipes from `start` to `end`, in order, whatever department they
+/// were recorded under. The same moment may come more than once.
+[[nodiscard]] bool ReadSwipeTimes(const PersonSet& persons, TimeT start, TimeT end, SwipeTimesOfPerson& swipes);
 
 /// Gives each detail the person's swipes within its window, whatever department they were recorded under.
 [[nodiscard]] bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details);
