@@ -2,6 +2,7 @@
 #include "logical/schedule/TimePeriodManager.h"
 #include "ui/report/builders/ReportSources.h"
 
+#include <numeric>
 #include <tuple>
 #include <unordered_map>
 
@@ -9,18 +10,34 @@ namespace Rollcall {
 
 namespace {
 
-using TextRanks = std::unordered_map<std::string, int>;
-
-/// Numbers the texts in their order.
-void Rank(TextRanks& ranks)
+/// Numbers each text in the order it is first met, and then gives each number the rank of its text among them all.
+class CTextRanks
 {
-    std::vector<TextRanks::value_type*> texts;
-    for (auto& entry : ranks)
-        texts.push_back(&entry);
-    std::ranges::sort(texts, {}, [](const auto* entry) -> const std::string& { return entry->first; });
-    for (int rank = 0; auto* entry : texts)
-        entry->second = rank++;
-}
+public:
+    int Number(const std::string& text)
+    {
+        const auto [entry, isNew] = m_numbers.try_emplace(text, static_cast<int>(m_texts.size()));
+        if (isNew)
+            m_texts.push_back(&entry->first);
+        return entry->second;
+    }
+
+    /// By the number of each text.
+    std::vector<int> Ranks() const
+    {
+        std::vector<int> byRank(m_texts.size());
+        std::iota(byRank.begin(), byRank.end(), 0);
+        std::ranges::sort(byRank, [&](int a, int b) { return *m_texts[a] < *m_texts[b]; });
+        std::vector<int> ranks(m_texts.size());
+        for (int rank = 0; const int number : byRank)
+            ranks[number] = rank++;
+        return ranks;
+    }
+
+private:
+    std::unordered_map<std::string, int> m_numbers;
+    std::vector<const std::string*> m_texts; ///< by number; the map's keys stay where they are
+};
 
 } // namespace
 
@@ -29,43 +46,52 @@ bool CReportDataBuilder::BuildStaffDutyRows(const DayRange& days, const std::str
 {
     const CTimePeriodManager& periods = *CTimePeriodManager::Instance();
     CEmployeeLookup employees;
-    std::unordered_map<std::string, std::string> periodNames;
-    const auto periodName = [&](const std::string& periodID) -> const std::string& {
-        const auto [name, isNew] = periodNames.try_emplace(periodID);
-        if (isNew)
-            name->second = periods.GetTimePeriod(periodID).Name;
-        return name->second;
+
+    // Many rows share their texts: each text is numbered once, as its row is made, so that the rows are put in order
+    // by comparing small numbers, where comparing texts or looking each up again would cost more than the rest.
+    CTextRanks departments, names, shifts, periodNames;
+    struct PeriodNamed
+    {
+        std::string Name;
+        int Number = 0;
     };
+    std::unordered_map<std::string, PeriodNamed> periodsNamed;
+    std::unordered_map<const EmployeeColumns*, std::pair<int, int>> employeeNumbers;
+    using Key = std::tuple<int, int, TimeT, int, int>;
+    std::vector<Key> keys;
     const auto addRow = [&](const AttendanceDetailParam& detail) {
         const EmployeeColumns& employee = employees.Get(detail.PersonGUID, detail.DepartmentGUID);
+        const auto [numbers, isNewEmployee] = employeeNumbers.try_emplace(&employee);
+        if (isNewEmployee)
+            numbers->second = {departments.Number(employee.Department), names.Number(employee.Name)};
+        const auto [period, isNewPeriod] = periodsNamed.try_emplace(detail.Period);
+        if (isNewPeriod) {
+            period->second.Name = periods.GetTimePeriod(detail.Period).Name;
+            period->second.Number = periodNames.Number(period->second.Name);
+        }
+        keys.emplace_back(numbers->second.first, numbers->second.second, detail.AttendenceDate,
+                          shifts.Number(detail.Shift), period->second.Number);
         rows.push_back({.Department = employee.Department,
                         .Name = employee.Name,
                         .Date = detail.AttendenceDate,
                         .Shift = detail.Shift,
-                        .PeriodName = periodName(detail.Period),
+                        .PeriodName = period->second.Name,
                         .CheckIn = detail.CheckInTime,
                         .CheckOut = detail.CheckOutTime});
     };
     const bool read =
         CAttendanceDetailManager::ForEachAttendanceDetail(departmentID, {}, days.First, days.Last, addRow);
 
-    // Many rows share their texts; comparing the ranks of the texts is quicker than comparing the texts.
-    TextRanks department, name, shift, period;
-    for (const StaffDutyRow& row : rows) {
-        department.try_emplace(row.Department);
-        name.try_emplace(row.Name);
-        shift.try_emplace(row.Shift);
-        period.try_emplace(row.PeriodName);
+    const std::vector<int> departmentRanks = departments.Ranks(), nameRanks = names.Ranks(),
+                           shiftRanks = shifts.Ranks(), periodRanks = periodNames.Ranks();
+    std::vector<std::pair<Key, std::size_t>> keyed;
+    keyed.reserve(keys.size());
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        const auto& [department, name, date, shift, period] = keys[row];
+        keyed.emplace_back(
+            Key{departmentRanks[department], nameRanks[name], date, shiftRanks[shift], periodRanks[period]}, row);
     }
-    for (TextRanks* ranks : {&department, &name, &shift, &period})
-        Rank(*ranks);
-    std::vector<std::tuple<int, int, TimeT, int, int>> keys;
-    keys.reserve(rows.size());
-    for (const StaffDutyRow& row : rows) {
-        keys.emplace_back(department.at(row.Department), name.at(row.Name), row.Date, shift.at(row.Shift),
-                          period.at(row.PeriodName));
-    }
-    SortRowsByKeys(rows, keys);
+    SortRowsByKeyed(rows, keyed);
     return read;
 }
 
