@@ -545,14 +545,29 @@ void CompleteTable(Connection& database, const Table& table)
         database.Execute("INSERT INTO main." + table.Name + " DEFAULT VALUES");
 }
 
+/// The first version that keeps which days were collected after they had ended.
+constexpr int KeepsCollectedDays = 3;
+
+/// An older version took every day that was over and had swipes stored for collected whole, and a clerk recalculates
+/// such a day with them also where the host keeps its logs no longer. So do its days that ended before the upgrade.
+void KeepEarlierCollections(Connection& database, int sourceVersion)
+{
+    if (sourceVersion >= KeepsCollectedDays)
+        return;
+    database.Execute("INSERT INTO main.CollectedDay (CollectedDate) SELECT DISTINCT substr(SwipCardTime, 1, 10)"
+                     " FROM main.OriginalRecord WHERE SwipCardTime < date('now', 'localtime')"
+                     " AND substr(SwipCardTime, 1, 10) NOT IN (SELECT CollectedDate FROM main.CollectedDay)");
+}
+
 /// A failure leaves the transaction open, and closing the connection rolls it back.
-void WriteTables(Connection& database, void (*writeTable)(Connection&, const Table&))
+void WriteTables(Connection& database, void (*writeTable)(Connection&, const Table&), int sourceVersion)
 {
     database.Begin();
     for (const Table& table : AttendanceSchema()) {
         writeTable(database, table);
         CompleteTable(database, table);
     }
+    KeepEarlierCollections(database, sourceVersion);
     if (StoredVersion(database) != SchemaVersion)
         database.Execute("PRAGMA main.user_version = " + std::to_string(SchemaVersion));
     database.Commit();
@@ -562,7 +577,7 @@ void CreateDatabase(const std::string& path)
 {
     Connection database;
     database.Open(path, Connection::OpenMode::Create);
-    WriteTables(database, UpgradeTable);
+    WriteTables(database, UpgradeTable, StoredVersion(database));
     database.Close();
 }
 
@@ -573,7 +588,9 @@ void ImportDatabase(const std::string& source, const std::string& target)
     database.Open(target, Connection::OpenMode::ReadWrite);
     if (!inPlace)
         database.Execute("ATTACH ? AS saved", {ReadOnlyUri(source)});
-    WriteTables(database, inPlace ? UpgradeTable : ImportTable);
+    const int sourceVersion =
+        std::stoi(Select(database, inPlace ? "PRAGMA main.user_version" : "PRAGMA saved.user_version").at(0));
+    WriteTables(database, inPlace ? UpgradeTable : ImportTable, sourceVersion);
     // A restore puts the file in the place of the site's own only once it is on the disk.
     if (!inPlace)
         database.Close();

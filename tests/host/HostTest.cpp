@@ -704,7 +704,8 @@ TEST_F(HostProgram, UpgradesAnOlderDatabaseAndKeepsItsRows)
 }
 
 // A database from before the days collected after they ended were kept starts, and is restored, with the table that
-// keeps them and with every row.
+// keeps them and with every row. As the older version did, it takes a day that is over and has swipes for collected,
+// so that the day can still be recalculated once the host keeps its logs no longer; a day not over yet it does not.
 TEST_F(HostProgram, UpgradesADatabaseWithoutTheCollectedDaysAsItStartsAndAsItIsRestored)
 {
     const auto allRows = [] {
@@ -717,12 +718,17 @@ TEST_F(HostProgram, UpgradesADatabaseWithoutTheCollectedDaysAsItStartsAndAsItIsR
     EXPECT_EQ(m_host.Stop().Status, 0);
     AddFillChecks(2);
     Sql("INSERT INTO OriginalRecord VALUES ('ann', 'office', '2026-03-09 08:55:00', 1, 'card', 3);"
+        "INSERT INTO OriginalRecord VALUES ('ann', 'office', '2099-03-09 08:55:00', 1, 'card', 3);"
         "INSERT INTO AttendanceDetail (PersonGUID, AttendenceDate, Period) VALUES ('ann', '2026-03-09 00:00:00', "
         "'day')");
     const std::string older = DatabaseAfter("DROP TABLE CollectedDay; PRAGMA user_version = 2");
     WriteFile(SitePath("Attendance"), older);
-    const Rows rows = allRows();
+    Rows rows = allRows();
     ASSERT_THAT(rows, testing::Contains("OriginalRecord|ann|office|2026-03-09 08:55:00|1|card|3"));
+    const auto afterCollectedDays = [](const std::string& row) {
+        return row.substr(0, row.find('|')) > "CollectedDay";
+    };
+    rows.insert(std::ranges::find_if(rows, afterCollectedDays), "CollectedDay|2026-03-09");
 
     ASSERT_TRUE(m_host.Start()) << m_host.Errors();
     EXPECT_EQ(m_host.Stop().Status, 0);
@@ -735,7 +741,6 @@ TEST_F(HostProgram, UpgradesADatabaseWithoutTheCollectedDaysAsItStartsAndAsItIsR
     Sql("DELETE FROM FillCheck");
     ASSERT_EQ(RunHost({"--restore", SitePath("saved/Attendance")}).Status, 0);
     EXPECT_THAT(Sql("PRAGMA user_version"), ElementsAre("3"));
-    EXPECT_THAT(Sql("SELECT count(*) FROM CollectedDay"), ElementsAre("0"));
     EXPECT_EQ(allRows(), rows);
 }
 
