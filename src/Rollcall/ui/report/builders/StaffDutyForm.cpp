@@ -22,6 +22,8 @@ public:
         return entry->second;
     }
 
+    const std::string& Text(int number) const { return *m_texts[number]; }
+
     /// By the number of each text.
     std::vector<int> Ranks() const
     {
@@ -39,59 +41,112 @@ private:
     std::vector<const std::string*> m_texts; ///< by number; the map's keys stay where they are
 };
 
+/// What a line shows of a person in one department, as the numbers of its texts.
+struct PersonInDepartment
+{
+    std::string DepartmentID;
+    const EmployeeColumns* Employee = nullptr;
+    int Department = 0;
+    int Name = 0;
+};
+
+/// A detail as the form keeps it until the lines are in order: its texts by their numbers.
+struct DutyEntry
+{
+    const PersonInDepartment* Person = nullptr;
+    TimeT Date = 0;
+    int Shift = 0;
+    int Period = 0;
+    TimeT CheckIn = 0;
+    TimeT CheckOut = 0;
+};
+
+/// Finds each person's texts with one look-up by the person, since a person's details are nearly always filed under
+/// one department; only a move to another costs more.
+class CPersonTexts
+{
+public:
+    const PersonInDepartment& Get(const std::string& personID, const std::string& departmentID)
+    {
+        PersonInDepartment*& last = m_lastOfPerson[personID];
+        if (!last || last->DepartmentID != departmentID)
+            last = &Find(personID, departmentID);
+        return *last;
+    }
+
+    CTextRanks Departments;
+    CTextRanks Names;
+
+private:
+    PersonInDepartment& Find(const std::string& personID, const std::string& departmentID)
+    {
+        const EmployeeColumns& employee = m_employees.Get(personID, departmentID);
+        const auto [person, isNew] = m_ofEmployee.try_emplace(&employee);
+        if (isNew) {
+            person->second = {.DepartmentID = departmentID,
+                              .Employee = &employee,
+                              .Department = Departments.Number(employee.Department),
+                              .Name = Names.Number(employee.Name)};
+        }
+        return person->second;
+    }
+
+    CEmployeeLookup m_employees; ///< whose records stay where they are, one for each person and department
+    std::unordered_map<const EmployeeColumns*, PersonInDepartment> m_ofEmployee;
+    std::unordered_map<std::string, PersonInDepartment*> m_lastOfPerson;
+};
+
 } // namespace
 
 bool CReportDataBuilder::BuildStaffDutyRows(const DayRange& days, const std::string& departmentID,
                                             std::vector<StaffDutyRow>& rows)
 {
     const CTimePeriodManager& periods = *CTimePeriodManager::Instance();
-    CEmployeeLookup employees;
 
-    // Many rows share their texts: each text is numbered once, as its row is made, so that the rows are put in order
-    // by comparing small numbers, where comparing texts or looking each up again would cost more than the rest.
-    CTextRanks departments, names, shifts, periodNames;
-    struct PeriodNamed
-    {
-        std::string Name;
-        int Number = 0;
-    };
-    std::unordered_map<std::string, PeriodNamed> periodsNamed;
-    std::unordered_map<const EmployeeColumns*, std::pair<int, int>> employeeNumbers;
-    using Key = std::tuple<int, int, TimeT, int, int>;
-    std::vector<Key> keys;
-    const auto addRow = [&](const AttendanceDetailParam& detail) {
-        const EmployeeColumns& employee = employees.Get(detail.PersonGUID, detail.DepartmentGUID);
-        const auto [numbers, isNewEmployee] = employeeNumbers.try_emplace(&employee);
-        if (isNewEmployee)
-            numbers->second = {departments.Number(employee.Department), names.Number(employee.Name)};
-        const auto [period, isNewPeriod] = periodsNamed.try_emplace(detail.Period);
-        if (isNewPeriod) {
-            period->second.Name = periods.GetTimePeriod(detail.Period).Name;
-            period->second.Number = periodNames.Number(period->second.Name);
-        }
-        keys.emplace_back(numbers->second.first, numbers->second.second, detail.AttendenceDate,
-                          shifts.Number(detail.Shift), period->second.Number);
-        rows.push_back({.Department = employee.Department,
-                        .Name = employee.Name,
-                        .Date = detail.AttendenceDate,
-                        .Shift = detail.Shift,
-                        .PeriodName = period->second.Name,
-                        .CheckIn = detail.CheckInTime,
-                        .CheckOut = detail.CheckOutTime});
+    // Many details share their texts: each text is numbered once, so that the details are put in order by comparing
+    // small numbers, and each line is made once, in its place, where moving whole lines about would cost more.
+    CPersonTexts persons;
+    CTextRanks shifts, periodNames;
+    std::unordered_map<std::string, int> periodNumbers;
+    std::vector<DutyEntry> entries;
+    const auto addEntry = [&](const AttendanceDetailParam& detail) {
+        const auto [period, isNewPeriod] = periodNumbers.try_emplace(detail.Period);
+        if (isNewPeriod)
+            period->second = periodNames.Number(periods.GetTimePeriod(detail.Period).Name);
+        entries.push_back({.Person = &persons.Get(detail.PersonGUID, detail.DepartmentGUID),
+                           .Date = detail.AttendenceDate,
+                           .Shift = shifts.Number(detail.Shift),
+                           .Period = period->second,
+                           .CheckIn = detail.CheckInTime,
+                           .CheckOut = detail.CheckOutTime});
     };
     const bool read =
-        CAttendanceDetailManager::ForEachAttendanceDetail(departmentID, {}, days.First, days.Last, addRow);
+        CAttendanceDetailManager::ForEachAttendanceDetail(departmentID, {}, days.First, days.Last, addEntry);
 
-    const std::vector<int> departmentRanks = departments.Ranks(), nameRanks = names.Ranks(),
+    const std::vector<int> departmentRanks = persons.Departments.Ranks(), nameRanks = persons.Names.Ranks(),
                            shiftRanks = shifts.Ranks(), periodRanks = periodNames.Ranks();
-    std::vector<std::pair<Key, std::size_t>> keyed;
-    keyed.reserve(keys.size());
-    for (std::size_t row = 0; row < keys.size(); ++row) {
-        const auto& [department, name, date, shift, period] = keys[row];
-        keyed.emplace_back(
-            Key{departmentRanks[department], nameRanks[name], date, shiftRanks[shift], periodRanks[period]}, row);
+    // The place of each entry breaks ties, so that equal keys keep their order.
+    using Key = std::tuple<int, int, TimeT, int, int>;
+    std::vector<std::pair<Key, std::size_t>> order;
+    order.reserve(entries.size());
+    for (std::size_t at = 0; const DutyEntry& entry : entries) {
+        order.emplace_back(Key{departmentRanks[entry.Person->Department], nameRanks[entry.Person->Name], entry.Date,
+                               shiftRanks[entry.Shift], periodRanks[entry.Period]},
+                           at++);
     }
-    SortRowsByKeyed(rows, keyed);
+    std::ranges::sort(order);
+
+    rows.reserve(rows.size() + order.size());
+    for (const auto& [key, at] : order) {
+        const DutyEntry& entry = entries[at];
+        rows.push_back({.Department = entry.Person->Employee->Department,
+                        .Name = entry.Person->Employee->Name,
+                        .Date = entry.Date,
+                        .Shift = shifts.Text(entry.Shift),
+                        .PeriodName = periodNames.Text(entry.Period),
+                        .CheckIn = entry.CheckIn,
+                        .CheckOut = entry.CheckOut});
+    }
     return read;
 }
 
