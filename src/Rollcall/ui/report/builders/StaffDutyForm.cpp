@@ -2,6 +2,7 @@
 #include "logical/schedule/TimePeriodManager.h"
 #include "ui/report/builders/ReportSources.h"
 
+#include <algorithm>
 #include <numeric>
 #include <tuple>
 #include <unordered_map>
@@ -10,7 +11,7 @@ namespace Rollcall {
 
 namespace {
 
-/// Numbers each text in the order it is first met, and then gives each number the rank of its text among them all.
+/// Numbers each text in the order it is first met; once sorted, gives each number the rank of its text among them all.
 class CTextRanks
 {
 public:
@@ -22,69 +23,79 @@ public:
         return entry->second;
     }
 
-    const std::string& Text(int number) const { return *m_texts[number]; }
-
-    /// By the number of each text.
-    std::vector<int> Ranks() const
+    /// Call once every text has its number.
+    void Sort()
     {
         std::vector<int> byRank(m_texts.size());
         std::iota(byRank.begin(), byRank.end(), 0);
         std::ranges::sort(byRank, [&](int a, int b) { return *m_texts[a] < *m_texts[b]; });
-        std::vector<int> ranks(m_texts.size());
-        for (int rank = 0; const int number : byRank)
-            ranks[number] = rank++;
-        return ranks;
+        m_ranks.resize(m_texts.size());
+        m_byRank.clear();
+        for (int rank = 0; const int number : byRank) {
+            m_ranks[number] = rank++;
+            m_byRank.push_back(m_texts[number]);
+        }
     }
+
+    int Rank(int number) const { return m_ranks[number]; }
+    const std::string& TextOfRank(int rank) const { return *m_byRank[rank]; }
 
 private:
     std::unordered_map<std::string, int> m_numbers;
     std::vector<const std::string*> m_texts; ///< by number; the map's keys stay where they are
+    std::vector<const std::string*> m_byRank;
+    std::vector<int> m_ranks; ///< by number
 };
 
 /// What a line shows of a person in one department, as the numbers of its texts.
 struct PersonInDepartment
 {
+    std::string PersonID;
     std::string DepartmentID;
-    const EmployeeColumns* Employee = nullptr;
     int Department = 0;
     int Name = 0;
+    PersonInDepartment* Next = nullptr; ///< the one whose detail came after this one's last time
 };
 
-/// A detail as the form keeps it until the lines are in order: its texts by their numbers.
-struct DutyEntry
-{
-    const PersonInDepartment* Person = nullptr;
-    TimeT Date = 0;
-    int Shift = 0;
-    int Period = 0;
-    TimeT CheckIn = 0;
-    TimeT CheckOut = 0;
-};
-
-/// Finds each person's texts with one look-up by the person, since a person's details are nearly always filed under
-/// one department; only a move to another costs more.
+/// Numbers the texts of each detail's person. The details come day by day, each day's in the order of their persons, so
+/// that a detail is most often of the person of the detail before, or of the one who came after that person before.
 class CPersonTexts
 {
 public:
     const PersonInDepartment& Get(const std::string& personID, const std::string& departmentID)
     {
-        PersonInDepartment*& last = m_lastOfPerson[personID];
-        if (!last || last->DepartmentID != departmentID)
-            last = &Find(personID, departmentID);
-        return *last;
+        if (m_last && m_last->PersonID == personID && m_last->DepartmentID == departmentID)
+            return *m_last;
+        PersonInDepartment* next = m_last ? m_last->Next : nullptr;
+        if (!next || next->PersonID != personID || next->DepartmentID != departmentID) {
+            next = &Find(personID, departmentID);
+            if (m_last)
+                m_last->Next = next;
+        }
+        m_last = next;
+        return *next;
     }
 
     CTextRanks Departments;
     CTextRanks Names;
 
 private:
+    /// A person's details are nearly always filed under one department: only a move to another costs more.
     PersonInDepartment& Find(const std::string& personID, const std::string& departmentID)
+    {
+        PersonInDepartment*& ofPerson = m_lastOfPerson[personID];
+        if (!ofPerson || ofPerson->DepartmentID != departmentID)
+            ofPerson = &Add(personID, departmentID);
+        return *ofPerson;
+    }
+
+    PersonInDepartment& Add(const std::string& personID, const std::string& departmentID)
     {
         const EmployeeColumns& employee = m_employees.Get(personID, departmentID);
         const auto [person, isNew] = m_ofEmployee.try_emplace(&employee);
         if (isNew) {
-            person->second = {.DepartmentID = departmentID,
-                              .Employee = &employee,
+            person->second = {.PersonID = personID,
+                              .DepartmentID = departmentID,
                               .Department = Departments.Number(employee.Department),
                               .Name = Names.Number(employee.Name)};
         }
@@ -93,7 +104,19 @@ private:
 
     CEmployeeLookup m_employees; ///< whose records stay where they are, one for each person and department
     std::unordered_map<const EmployeeColumns*, PersonInDepartment> m_ofEmployee;
-    std::unordered_map<std::string, PersonInDepartment*> m_lastOfPerson;
+    std::unordered_map<std::string, PersonInDepartment*> m_lastOfPerson; ///< in the department of their latest detail
+    PersonInDepartment* m_last = nullptr;
+};
+
+/// A detail as the form keeps it until the lines are in order: its texts by their numbers, and then by their ranks.
+struct DutyEntry
+{
+    std::tuple<int, int, TimeT, int, int> Key; ///< department, name, day, shift and period
+    std::size_t Place = 0;                     ///< among the details as they were read, so that equal keys keep it
+    TimeT CheckIn = 0;
+    TimeT CheckOut = 0;
+
+    bool operator<(const DutyEntry& other) const { return std::tie(Key, Place) < std::tie(other.Key, other.Place); }
 };
 
 } // namespace
@@ -113,37 +136,35 @@ bool CReportDataBuilder::BuildStaffDutyRows(const DayRange& days, const std::str
         const auto [period, isNewPeriod] = periodNumbers.try_emplace(detail.Period);
         if (isNewPeriod)
             period->second = periodNames.Number(periods.GetTimePeriod(detail.Period).Name);
-        entries.push_back({.Person = &persons.Get(detail.PersonGUID, detail.DepartmentGUID),
-                           .Date = detail.AttendenceDate,
-                           .Shift = shifts.Number(detail.Shift),
-                           .Period = period->second,
+        const PersonInDepartment& person = persons.Get(detail.PersonGUID, detail.DepartmentGUID);
+        entries.push_back({.Key = {person.Department, person.Name, detail.AttendenceDate, shifts.Number(detail.Shift),
+                                   period->second},
+                           .Place = entries.size(),
                            .CheckIn = detail.CheckInTime,
                            .CheckOut = detail.CheckOutTime});
     };
     const bool read =
         CAttendanceDetailManager::ForEachAttendanceDetail(departmentID, {}, days.First, days.Last, addEntry);
 
-    const std::vector<int> departmentRanks = persons.Departments.Ranks(), nameRanks = persons.Names.Ranks(),
-                           shiftRanks = shifts.Ranks(), periodRanks = periodNames.Ranks();
-    // The place of each entry breaks ties, so that equal keys keep their order.
-    using Key = std::tuple<int, int, TimeT, int, int>;
-    std::vector<std::pair<Key, std::size_t>> order;
-    order.reserve(entries.size());
-    for (std::size_t at = 0; const DutyEntry& entry : entries) {
-        order.emplace_back(Key{departmentRanks[entry.Person->Department], nameRanks[entry.Person->Name], entry.Date,
-                               shiftRanks[entry.Shift], periodRanks[entry.Period]},
-                           at++);
+    for (CTextRanks* texts : {&persons.Departments, &persons.Names, &shifts, &periodNames})
+        texts->Sort();
+    for (DutyEntry& entry : entries) {
+        auto& [department, name, day, shift, period] = entry.Key;
+        department = persons.Departments.Rank(department);
+        name = persons.Names.Rank(name);
+        shift = shifts.Rank(shift);
+        period = periodNames.Rank(period);
     }
-    std::ranges::sort(order);
+    std::sort(entries.begin(), entries.end());
 
-    rows.reserve(rows.size() + order.size());
-    for (const auto& [key, at] : order) {
-        const DutyEntry& entry = entries[at];
-        rows.push_back({.Department = entry.Person->Employee->Department,
-                        .Name = entry.Person->Employee->Name,
-                        .Date = entry.Date,
-                        .Shift = shifts.Text(entry.Shift),
-                        .PeriodName = periodNames.Text(entry.Period),
+    rows.reserve(rows.size() + entries.size());
+    for (const DutyEntry& entry : entries) {
+        const auto& [department, name, day, shift, period] = entry.Key;
+        rows.push_back({.Department = persons.Departments.TextOfRank(department),
+                        .Name = persons.Names.TextOfRank(name),
+                        .Date = day,
+                        .Shift = shifts.TextOfRank(shift),
+                        .PeriodName = periodNames.TextOfRank(period),
                         .CheckIn = entry.CheckIn,
                         .CheckOut = entry.CheckOut});
     }
