@@ -3,6 +3,7 @@
 #include "ui/report/builders/ReportSources.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <tuple>
 #include <unordered_map>
@@ -37,6 +38,7 @@ public:
         }
     }
 
+    int Count() const { return static_cast<int>(m_texts.size()); }
     int Rank(int number) const { return m_ranks[number]; }
     const std::string& TextOfRank(int rank) const { return *m_byRank[rank]; }
 
@@ -119,6 +121,37 @@ struct DutyEntry
     bool operator<(const DutyEntry& other) const { return std::tie(Key, Place) < std::tie(other.Key, other.Place); }
 };
 
+/// Moves the entries into the order of `rankOf` each, below `rankCount`; those of equal ranks keep their order.
+template <class RankOf>
+std::vector<DutyEntry> ByRank(const std::vector<DutyEntry>& entries, int rankCount, RankOf rankOf)
+{
+    std::vector<std::size_t> places(static_cast<std::size_t>(rankCount) + 1);
+    for (const DutyEntry& entry : entries)
+        ++places[rankOf(entry) + 1];
+    std::partial_sum(places.begin(), places.end(), places.begin());
+    std::vector<DutyEntry> ordered(entries.size());
+    for (const DutyEntry& entry : entries)
+        ordered[places[rankOf(entry)]++] = entry;
+    return ordered;
+}
+
+/// By the keys, and by their places where the keys are equal. Many details share their department and name, so they
+/// are put in order of those by counting, and the few of each department and name by sorting.
+void SortEntries(std::vector<DutyEntry>& entries, int departmentCount, int nameCount)
+{
+    entries = ByRank(entries, nameCount, [](const DutyEntry& entry) { return std::get<1>(entry.Key); });
+    entries = ByRank(entries, departmentCount, [](const DutyEntry& entry) { return std::get<0>(entry.Key); });
+    const auto sameDepartmentAndName = [](const DutyEntry& a, const DutyEntry& b) {
+        return std::get<0>(a.Key) == std::get<0>(b.Key) && std::get<1>(a.Key) == std::get<1>(b.Key);
+    };
+    for (auto first = entries.begin(); first != entries.end();) {
+        const auto last = std::adjacent_find(first, entries.end(), std::not_fn(sameDepartmentAndName));
+        const auto end = last == entries.end() ? last : std::next(last);
+        std::sort(first, end);
+        first = end;
+    }
+}
+
 } // namespace
 
 bool CReportDataBuilder::BuildStaffDutyRows(const DayRange& days, const std::string& departmentID,
@@ -155,7 +188,7 @@ bool CReportDataBuilder::BuildStaffDutyRows(const DayRange& days, const std::str
         shift = shifts.Rank(shift);
         period = periodNames.Rank(period);
     }
-    std::sort(entries.begin(), entries.end());
+    SortEntries(entries, persons.Departments.Count(), persons.Names.Count());
 
     rows.reserve(rows.size() + entries.size());
     for (const DutyEntry& entry : entries) {
