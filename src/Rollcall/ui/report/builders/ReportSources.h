@@ -80,41 +80,50 @@ using SwipeTimesOfPerson = std::unordered_map<std::string, std::vector<TimeT>, C
 /// Gives each detail the person's swipes within its window, whatever department they were recorded under.
 [[nodiscard]] bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details);
 
-/// Puts the rows in the order of their keys, one for each row; equal rows keep their order. Moving whole rows about
-/// while sorting would cost more than sorting their numbers, and a sorted copy as much memory again as the rows.
+/// Puts the rows in the order of `keyed`, which holds each row's key with the row's place; equal keys keep their order.
+/// Sorting the keys beside their places touches only that small contiguous vector; the rows are then moved once each.
 template <class Row, class Key>
-void SortRowsByKeys(std::vector<Row>& rows, const std::vector<Key>& keys)
+void SortRowsByKeyed(std::vector<Row>& rows, std::vector<std::pair<Key, std::size_t>>& keyed)
 {
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::sort(
-        order, [&](std::size_t a, std::size_t b) { return keys[a] < keys[b] || (!(keys[b] < keys[a]) && a < b); });
+    std::sort(keyed.begin(), keyed.end());
 
-    // The place `at` takes the row from order[at]; each cycle of the order is followed once, and a place that has its
-    // row is marked as its own.
-    for (std::size_t first = 0; first < order.size(); ++first) {
-        if (order[first] == first)
+    // The place `at` takes the row from keyed[at].second; each cycle of the order is followed once, and a place that
+    // has its row is marked as its own.
+    const auto from = [&](std::size_t at) -> std::size_t& { return keyed[at].second; };
+    for (std::size_t first = 0; first < keyed.size(); ++first) {
+        if (from(first) == first)
             continue;
         Row firstRow = std::move(rows[first]);
         std::size_t at = first;
-        for (std::size_t from = order[at]; from != first; from = order[at]) {
-            rows[at] = std::move(rows[from]);
-            order[at] = at;
-            at = from;
+        for (std::size_t next = from(at); next != first; next = from(at)) {
+            rows[at] = std::move(rows[next]);
+            from(at) = at;
+            at = next;
         }
         rows[at] = std::move(firstRow);
-        order[at] = at;
+        from(at) = at;
     }
+}
+
+/// Puts the rows in the order of their keys, one for each row; equal rows keep their order.
+template <class Row, class Key>
+void SortRowsByKeys(std::vector<Row>& rows, const std::vector<Key>& keys)
+{
+    std::vector<std::pair<Key, std::size_t>> keyed;
+    keyed.reserve(keys.size());
+    for (std::size_t row = 0; row < keys.size(); ++row)
+        keyed.emplace_back(keys[row], row);
+    SortRowsByKeyed(rows, keyed);
 }
 
 template <class Row, class KeyOf>
 void SortRowsByKey(std::vector<Row>& rows, KeyOf keyOf)
 {
-    std::vector<decltype(keyOf(rows.front()))> keys;
-    keys.reserve(rows.size());
-    for (const Row& row : rows)
-        keys.push_back(keyOf(row));
-    SortRowsByKeys(rows, keys);
+    std::vector<std::pair<decltype(keyOf(rows.front())), std::size_t>> keyed;
+    keyed.reserve(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        keyed.emplace_back(keyOf(rows[row]), row);
+    SortRowsByKeyed(rows, keyed);
 }
 
 /// Sorts by the value of the employee number, then by `laterKeys` of a row. Equal rows keep their order.
