@@ -7,16 +7,13 @@
 
 #include <QRegularExpression>
 
-#include <utility>
+#include <algorithm>
 
 namespace Rollcall {
 
-using Fondel::CSVConvert::CSVExport;
 using HalvexGUIToolkit::ConvertFromUnicode;
 
 namespace {
-
-constexpr std::size_t LinesPerBatch = 1000;
 
 /// A spreadsheet program skips a leading tab or carriage return and reads a formula from what follows.
 bool WouldRunAsFormula(const QString& field)
@@ -26,13 +23,34 @@ bool WouldRunAsFormula(const QString& field)
     return !field.isEmpty() && formulaStarts.contains(field[0]) && !harmless.match(field).hasMatch();
 }
 
-std::string ToLine(QStringList fields)
+void AppendUtf8(std::string& line, const QString& text)
 {
-    for (QString& field : fields) {
-        if (WouldRunAsFormula(field))
-            field.prepend('\'');
+    // Most texts are ASCII, whose units are their own bytes.
+    if (!std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) {
+        const QByteArray bytes = text.toUtf8();
+        line.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return;
     }
-    return ConvertFromUnicode(ReportEngine::JoinFields(fields));
+    const std::size_t start = line.size();
+    line.resize(start + static_cast<std::size_t>(text.size()));
+    std::ranges::transform(text, line.begin() + static_cast<std::ptrdiff_t>(start),
+                           [](QChar c) { return static_cast<char>(c.unicode()); });
+}
+
+/// Appends the field in UTF-8, behind an apostrophe where it is to be kept as it is, and quoted where it needs it.
+void AppendField(std::string& line, const QString& text, bool isKeptAsText, bool isFirst)
+{
+    if (!isFirst)
+        line += ',';
+    if (ReportEngine::NeedsQuotes(text)) {
+        QString quoted;
+        ReportEngine::AppendField(quoted, isKeptAsText ? '\'' + text : text, true);
+        AppendUtf8(line, quoted);
+        return;
+    }
+    if (isKeptAsText)
+        line += '\'';
+    AppendUtf8(line, text);
 }
 
 } // namespace
@@ -41,12 +59,12 @@ CAttendanceCSVController::CAttendanceCSVController() = default;
 CAttendanceCSVController::~CAttendanceCSVController() = default;
 
 bool CAttendanceCSVController::Export(const QString& path, const QStringList& header, int rowCount,
-                                      const RowSource& rowAt)
+                                      const CellSource& cellAt, std::optional<int> textColumn)
 {
     if (!OpenFile(path))
         return false;
 
-    const bool written = WriteLines(header, rowCount, rowAt);
+    const bool written = WriteLines(header, rowCount, cellAt, textColumn);
     if (CloseFile() && written)
         return true;
     m_error = WithReason(tr("Export template file failed."));
@@ -71,15 +89,27 @@ bool CAttendanceCSVController::OpenFile(const QString& path)
     return false;
 }
 
-bool CAttendanceCSVController::WriteLines(const QStringList& header, int rowCount, const RowSource& rowAt)
+bool CAttendanceCSVController::WriteLines(const QStringList& header, int rowCount, const CellSource& cellAt,
+                                          std::optional<int> textColumn)
 {
-    std::vector<std::string> lines{ToLine(header)};
+    std::string line;
+    for (int column = 0; column < header.size(); ++column)
+        AppendField(line, header[column], WouldRunAsFormula(header[column]), column == 0);
+    // Each column writes the texts that it makes into a room of its own, whose memory serves row after row.
+    std::vector<QString> rooms(static_cast<std::size_t>(header.size()));
+    if (!m_writer->WriteLine(line))
+        return false;
     for (int row = 0; row < rowCount; ++row) {
-        if (lines.size() == LinesPerBatch && !CSVExport(*m_writer, std::exchange(lines, {})))
+        line.clear();
+        for (int column = 0; column < header.size(); ++column) {
+            const QString& text = cellAt(row, column, rooms[static_cast<std::size_t>(column)]);
+            const bool isKeptAsText = column == textColumn ? !text.isEmpty() : WouldRunAsFormula(text);
+            AppendField(line, text, isKeptAsText, column == 0);
+        }
+        if (!m_writer->WriteLine(line))
             return false;
-        lines.push_back(ToLine(rowAt(row)));
     }
-    return CSVExport(*m_writer, lines);
+    return true;
 }
 
 bool CAttendanceCSVController::CloseFile()
