@@ -9,8 +9,6 @@ namespace {
 constexpr QChar Separator = u',';
 constexpr QChar Quote = u'"';
 
-} // namespace
-
 bool NeedsQuotes(const QString& field)
 {
     // Every unit that asks for quotes lies at or below the separator, and most units of a field above it.
@@ -20,6 +18,8 @@ bool NeedsQuotes(const QString& field)
     };
     return std::ranges::any_of(field, isSpecial);
 }
+
+} // namespace
 
 QString JoinFields(const QStringList& fields)
 {

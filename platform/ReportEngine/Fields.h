@@ -12,8 +12,6 @@ namespace ReportEngine {
 QString JoinFields(const QStringList& fields);
 /// Adds one field to a line that is being joined so, after a separator unless it is the line's first.
 void AppendField(QString& line, const QString& field, bool isFirst);
-/// Whether a field is quoted in a line.
-bool NeedsQuotes(const QString& field);
 QStringList SplitFields(const QString& line);
 
 /// The same fields as views into the line, for reading many lines without copying each field. A line with quoted

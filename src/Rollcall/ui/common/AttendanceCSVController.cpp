@@ -18,23 +18,42 @@ namespace {
 /// A spreadsheet program skips a leading tab or carriage return and reads a formula from what follows.
 bool WouldRunAsFormula(const QString& field)
 {
-    static const QString formulaStarts = "=+-@\t\r";
+    if (field.isEmpty())
+        return false;
+    switch (field[0].unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        break;
+    default:
+        return false;
+    }
     static const QRegularExpression harmless(QRegularExpression::anchoredPattern(R"(-|[+-](\d+\.?\d*|\.\d+))"));
-    return !field.isEmpty() && formulaStarts.contains(field[0]) && !harmless.match(field).hasMatch();
+    return !harmless.match(field).hasMatch();
 }
 
-void AppendUtf8(std::string& line, const QString& text)
+/// Appends the field's units as its bytes where it is ASCII and needs no quotes, as most fields are; otherwise leaves
+/// the line as it was and returns false.
+bool AppendPlain(std::string& line, const QString& field)
 {
-    // Most texts are ASCII, whose units are their own bytes.
-    if (!std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) {
-        const QByteArray bytes = text.toUtf8();
-        line.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        return;
-    }
     const std::size_t start = line.size();
-    line.resize(start + static_cast<std::size_t>(text.size()));
-    std::ranges::transform(text, line.begin() + static_cast<std::ptrdiff_t>(start),
-                           [](QChar c) { return static_cast<char>(c.unicode()); });
+    line.resize(start + static_cast<std::size_t>(field.size()));
+    char* out = line.data() + start;
+    char16_t units = 0;
+    bool needsQuotes = false;
+    for (const QChar c : field) {
+        const char16_t unit = c.unicode();
+        units |= unit;
+        needsQuotes |= unit == u',' || unit == u'"' || unit == u'\n' || unit == u'\r';
+        *out++ = static_cast<char>(unit);
+    }
+    if (units < 0x80 && !needsQuotes)
+        return true;
+    line.resize(start);
+    return false;
 }
 
 /// Appends the field in UTF-8, behind an apostrophe where it is to be kept as it is, and quoted where it needs it.
@@ -42,15 +61,16 @@ void AppendField(std::string& line, const QString& text, bool isKeptAsText, bool
 {
     if (!isFirst)
         line += ',';
-    if (ReportEngine::NeedsQuotes(text)) {
-        QString quoted;
-        ReportEngine::AppendField(quoted, isKeptAsText ? '\'' + text : text, true);
-        AppendUtf8(line, quoted);
-        return;
-    }
+    const std::size_t start = line.size();
     if (isKeptAsText)
         line += '\'';
-    AppendUtf8(line, text);
+    if (AppendPlain(line, text))
+        return;
+    line.resize(start);
+    QString field;
+    ReportEngine::AppendField(field, isKeptAsText ? '\'' + text : text, true);
+    const QByteArray bytes = field.toUtf8();
+    line.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 } // namespace

@@ -138,40 +138,28 @@ ResultColumn TimeColumn(const QString& header, ValueOfRow<TimeT> time)
 
 const CCompanyTexts::Person& CCompanyTexts::GetPerson(const std::string& personID)
 {
-    if (m_lastPerson && m_lastPerson->first == personID)
-        return m_lastPerson->second;
-    const auto [entry, isNew] = m_persons.try_emplace(personID);
-    if (isNew) {
+    return m_persons.Get(personID, [](const std::string& id) {
         PersonInfo person;
-        CStaffDirectory::Instance()->GetPersonInfo(personID, person);
+        CStaffDirectory::Instance()->GetPersonInfo(id, person);
         const qint64 jobNumber = JobNumberOf(person);
-        entry->second = {jobNumber, QString::number(jobNumber), ConvertToUnicode(person.Name)};
-    }
-    m_lastPerson = &*entry;
-    return entry->second;
+        return Person{jobNumber, QString::number(jobNumber), ConvertToUnicode(person.Name)};
+    });
 }
 
 const QString& CCompanyTexts::GetDepartmentPath(const std::string& departmentID)
 {
-    if (m_lastDepartment && m_lastDepartment->first == departmentID)
-        return m_lastDepartment->second;
-    const auto [entry, isNew] = m_departmentPaths.try_emplace(departmentID);
-    if (isNew) {
+    return m_departmentPaths.Get(departmentID, [](const std::string& id) {
         std::string path;
         if (const auto* organisation = CStaffDirectory::Instance()->GetOrgnizationExManager())
-            organisation->GetDepartmentPath(path, departmentID);
-        entry->second = ConvertToUnicode(path);
-    }
-    m_lastDepartment = &*entry;
-    return entry->second;
+            organisation->GetDepartmentPath(path, id);
+        return ConvertToUnicode(path);
+    });
 }
 
 void CCompanyTexts::Forget()
 {
-    m_lastPerson = nullptr;
-    m_lastDepartment = nullptr;
-    m_persons.clear();
-    m_departmentPaths.clear();
+    m_persons.Clear();
+    m_departmentPaths.Clear();
 }
 
 std::vector<ResultColumn> CCompanyTexts::PersonColumns(ValueOfRow<const std::string&> personID,

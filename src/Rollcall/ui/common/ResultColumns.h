@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Fondel/TimeUtil.h"
+#include "ui/common/KeptByID.h"
 #include "ui/common/ResultListModel.h"
 
 #include <string>
-#include <unordered_map>
 
 // The kinds of column that the result lists have in common.
 namespace Rollcall {
@@ -56,11 +56,8 @@ private:
     std::vector<ResultColumn> PersonColumns(ValueOfRow<const std::string&> personID,
                                             ValueOfRow<const std::string&> departmentID);
 
-    std::unordered_map<std::string, Person> m_persons;
-    std::unordered_map<std::string, QString> m_departmentPaths;
-    // The last asked for, which the next cell of the row, or the next row, most often asks for again.
-    const std::pair<const std::string, Person>* m_lastPerson = nullptr;
-    const std::pair<const std::string, QString>* m_lastDepartment = nullptr;
+    CKeptByID<Person> m_persons;
+    CKeptByID<QString> m_departmentPaths;
 };
 
 } // namespace Rollcall

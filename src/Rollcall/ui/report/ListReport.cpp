@@ -65,11 +65,12 @@ QStringList RecordLines(const QAbstractItemModel& model, const std::vector<int>&
     // Each column writes the texts that it makes into a room of its own, whose memory serves row after row.
     std::vector<QString> rooms(report.Columns.size() + 1);
 
-    // Each line is joined as it is made, into room as large as the line before.
+    // Each line is joined in room that serves every line, which truncating keeps, and copied out at its own size.
     QStringList lines;
     lines.reserve(static_cast<int>(rows.size()));
     QString line;
     for (const int row : rows) {
+        line.truncate(0);
         for (std::size_t place = 0; place < report.Columns.size(); ++place) {
             const ReportColumn& column = report.Columns[place];
             CElider& elide = eliders[place];
@@ -89,9 +90,7 @@ QStringList RecordLines(const QAbstractItemModel& model, const std::vector<int>&
             AppendField(line, colourOfDate(date, [&](const QString& day) { return LineColour(day, config); }),
                         report.Columns.empty());
         }
-        const auto size = line.size();
-        lines << std::exchange(line, {});
-        line.reserve(size);
+        lines << QString(line.constData(), line.size());
     }
     return lines;
 }
