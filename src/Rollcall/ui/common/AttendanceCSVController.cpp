@@ -43,14 +43,15 @@ bool AppendPlain(std::string& line, const QString& field)
     line.resize(start + static_cast<std::size_t>(field.size()));
     char* out = line.data() + start;
     char16_t units = 0;
-    bool needsQuotes = false;
     for (const QChar c : field) {
         const char16_t unit = c.unicode();
+        // Every unit that asks for quotes lies at or below the separator, and most units of a field above it.
+        if (unit <= u',' && (unit == u',' || unit == u'"' || unit == u'\n' || unit == u'\r'))
+            break;
         units |= unit;
-        needsQuotes |= unit == u',' || unit == u'"' || unit == u'\n' || unit == u'\r';
         *out++ = static_cast<char>(unit);
     }
-    if (units < 0x80 && !needsQuotes)
+    if (out == line.data() + line.size() && units < 0x80)
         return true;
     line.resize(start);
     return false;
