@@ -7,7 +7,8 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Rollcall {
 
@@ -116,10 +117,10 @@ bool CAttendanceCSVController::WriteLines(const QStringList& header, int rowCoun
     std::string line;
     for (int column = 0; column < header.size(); ++column)
         AppendField(line, header[column], WouldRunAsFormula(header[column]), column == 0);
-    // Each column writes the texts that it makes into a room of its own, whose memory serves row after row.
-    std::vector<QString> rooms(static_cast<std::size_t>(header.size()));
     if (!m_writer->WriteLine(line))
         return false;
+    // Each column writes the texts that it makes into a room of its own, whose memory serves row after row.
+    std::vector<QString> rooms(static_cast<std::size_t>(header.size()));
     for (int row = 0; row < rowCount; ++row) {
         line.clear();
         for (int column = 0; column < header.size(); ++column) {

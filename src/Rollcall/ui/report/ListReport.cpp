@@ -35,6 +35,10 @@ QString HeadingLine(const QAbstractItemModel& model, const ListReport& report)
 class CMadeTexts
 {
 public:
+    CMadeTexts() = default;
+    CMadeTexts(const CMadeTexts&) = delete;
+    CMadeTexts& operator=(const CMadeTexts&) = delete;
+
     template <class Make>
     const QString& operator()(const QString& of, const Make& make)
     {
@@ -60,7 +64,7 @@ QStringList RecordLines(const QAbstractItemModel& model, const std::vector<int>&
         eliders.emplace_back(column.CellWidth);
 
     // Paths and days come again and again.
-    CMadeTexts shownOfPath;
+    std::vector<CMadeTexts> shownOfPath(report.Columns.size());
     CMadeTexts colourOfDate;
     // Each column writes the texts that it makes into a room of its own, whose memory serves row after row.
     std::vector<QString> rooms(report.Columns.size() + 1);
@@ -80,7 +84,7 @@ QStringList RecordLines(const QAbstractItemModel& model, const std::vector<int>&
             const QString& text = displayText(row, column.Column, rooms[place]);
             if (column.IsDepartmentPath) {
                 const auto shownOfLastName = [&](const QString& path) { return QString(shown(LastNameOfPath(path))); };
-                AppendField(line, shownOfPath(text, shownOfLastName), place == 0);
+                AppendField(line, shownOfPath[place](text, shownOfLastName), place == 0);
             } else {
                 AppendField(line, shown(text), place == 0);
             }
