@@ -293,30 +293,29 @@ TEST_F(StatisticalForms, StaffDutyOfEverybodyIsByDepartmentNameDayShiftAndPeriod
     // order of their details. Bob's days in the office stay under the office.
     m_company.PutPerson(Person("ab", "plant", "Bob", "13"));
     for (const auto& [period, in, out] : {std::tuple("Early", "06:00", "08:00"), std::tuple("Day", "09:00", "17:00")}) {
-        ASSERT_TRUE(CAttendanceDetailManager::AddAttendanceDetail(
-            {"ab", "plant", March("28"), "S", period, Normal, Normal, March(std::string("28 ") + in),
-             March(std::string("28 ") + out)},
-            false));
+        ASSERT_TRUE(CAttendanceDetailManager::AddAttendanceDetail({"ab", "plant", March("28"), "S", period, Normal,
+                                                                   Normal, March(std::string("28 ") + in),
+                                                                   March(std::string("28 ") + out)},
+                                                                  false));
     }
     Choose(*m_page, "comboBox_depart", "Acme");
-    EXPECT_THAT(Preview("Staff's On-Off Duty Form"),
-                ElementsAre(StartsWith("Staff's On-Off Duty Form|2026-03-25 - 2026-03-30|"),
-                            "Night Crew|Dan|2026-03-28|N|Night|22:00:00|06:00:00(+1)|#0000FF",
-                            "Night Crew|Dan|2026-03-29|N|Night|22:00:00|00:00:00(+1)|#0000FF",
-                            "Night Crew|Dan|2026-03-30|N||23:50:00(-1)|-|#000000",
-                            "Office|Archer, Ann|2026-03-26|S|Day|09:10:00|17:00:00|#000000",
-                            "Office|Archer, Ann|2026-03-27|S|Day|09:20:00|16:30:00|#000000",
-                            "Office|Archer, Ann|2026-03-30|S|Day|08:55:00|18:30:00|#000000",
-                            "Office|Archer, Ann|2026-03-30|S|Early|06:00:00|08:30:00|#000000",
-                            "Office|Bob|2026-03-26|S|Day|-|-|#000000", "Office|Bob|2026-03-27|S|Day|-|-|#000000",
-                            "Plant|Bob|2026-03-28|S|Day|09:00:00|17:00:00|#0000FF",
-                            "Plant|Bob|2026-03-28|S|Day|-|-|#0000FF",
-                            "Plant|Bob|2026-03-28|S|Early|06:00:00|08:00:00|#0000FF",
-                            "Plant|Bob|2026-03-29|S|Day|-|-|#0000FF", "Plant|Bob|2026-03-30|S|Day|09:00:00|-|#000000",
-                            "Plant|Cat|2026-03-25|S|Day|09:00:00|12:00:00|#000000",
-                            "Plant|Cat|2026-03-26|S|Day|09:00:00|16:00:00|#000000",
-                            "Plant|Cat|2026-03-27|S|Day|09:00:00|16:45:00|#000000",
-                            "Plant|Cat|2026-03-30|S|Day|-|-|#000000"));
+    EXPECT_THAT(
+        Preview("Staff's On-Off Duty Form"),
+        ElementsAre(StartsWith("Staff's On-Off Duty Form|2026-03-25 - 2026-03-30|"),
+                    "Night Crew|Dan|2026-03-28|N|Night|22:00:00|06:00:00(+1)|#0000FF",
+                    "Night Crew|Dan|2026-03-29|N|Night|22:00:00|00:00:00(+1)|#0000FF",
+                    "Night Crew|Dan|2026-03-30|N||23:50:00(-1)|-|#000000",
+                    "Office|Archer, Ann|2026-03-26|S|Day|09:10:00|17:00:00|#000000",
+                    "Office|Archer, Ann|2026-03-27|S|Day|09:20:00|16:30:00|#000000",
+                    "Office|Archer, Ann|2026-03-30|S|Day|08:55:00|18:30:00|#000000",
+                    "Office|Archer, Ann|2026-03-30|S|Early|06:00:00|08:30:00|#000000",
+                    "Office|Bob|2026-03-26|S|Day|-|-|#000000", "Office|Bob|2026-03-27|S|Day|-|-|#000000",
+                    "Plant|Bob|2026-03-28|S|Day|09:00:00|17:00:00|#0000FF", "Plant|Bob|2026-03-28|S|Day|-|-|#0000FF",
+                    "Plant|Bob|2026-03-28|S|Early|06:00:00|08:00:00|#0000FF", "Plant|Bob|2026-03-29|S|Day|-|-|#0000FF",
+                    "Plant|Bob|2026-03-30|S|Day|09:00:00|-|#000000",
+                    "Plant|Cat|2026-03-25|S|Day|09:00:00|12:00:00|#000000",
+                    "Plant|Cat|2026-03-26|S|Day|09:00:00|16:00:00|#000000",
+                    "Plant|Cat|2026-03-27|S|Day|09:00:00|16:45:00|#000000", "Plant|Cat|2026-03-30|S|Day|-|-|#000000"));
 }
 
 TEST_F(StatisticalForms, DepartmentSummaryAddsUpTheSummaryOfItsPersons)

@@ -7,7 +7,8 @@
 
 #include <QRegularExpression>
 
-#include <utility>
+#include <string>
+#include <vector>
 
 namespace Rollcall {
 
@@ -21,18 +22,59 @@ constexpr std::size_t LinesPerBatch = 1000;
 /// A spreadsheet program skips a leading tab or carriage return and reads a formula from what follows.
 bool WouldRunAsFormula(const QString& field)
 {
-    static const QString formulaStarts = "=+-@\t\r";
+    if (field.isEmpty())
+        return false;
+    switch (field[0].unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        break;
+    default:
+        return false;
+    }
     static const QRegularExpression harmless(QRegularExpression::anchoredPattern(R"(-|[+-](\d+\.?\d*|\.\d+))"));
-    return !field.isEmpty() && formulaStarts.contains(field[0]) && !harmless.match(field).hasMatch();
+    return !harmless.match(field).hasMatch();
 }
 
-std::string ToLine(QStringList fields)
+/// Appends the field's units as its bytes where it is ASCII and needs no quotes, as most fields are; otherwise leaves
+/// the line as it was and returns false.
+bool AppendPlain(std::string& line, const QString& field)
 {
-    for (QString& field : fields) {
-        if (WouldRunAsFormula(field))
-            field.prepend('\'');
+    const std::size_t start = line.size();
+    line.resize(start + static_cast<std::size_t>(field.size()));
+    char* out = line.data() + start;
+    char16_t units = 0;
+    for (const QChar c : field) {
+        const char16_t unit = c.unicode();
+        // Every unit that asks for quotes lies at or below the separator, and most units of a field above it.
+        if (unit <= u',' && (unit == u',' || unit == u'"' || unit == u'\n' || unit == u'\r'))
+            break;
+        units |= unit;
+        *out++ = static_cast<char>(unit);
     }
-    return ConvertFromUnicode(ReportEngine::JoinFields(fields));
+    if (out == line.data() + line.size() && units < 0x80)
+        return true;
+    line.resize(start);
+    return false;
+}
+
+/// Appends the field in UTF-8, behind an apostrophe where it is to be kept as it is, and quoted where it needs it.
+void AppendField(std::string& line, const QString& text, bool isKeptAsText, bool isFirst)
+{
+    if (!isFirst)
+        line += ',';
+    const std::size_t start = line.size();
+    if (isKeptAsText)
+        line += '\'';
+    if (AppendPlain(line, text))
+        return;
+    line.resize(start);
+    QString field;
+    ReportEngine::AppendField(field, isKeptAsText ? '\'' + text : text, true);
+    line += ConvertFromUnicode(field);
 }
 
 } // namespace
@@ -41,12 +83,12 @@ CAttendanceCSVController::CAttendanceCSVController() = default;
 CAttendanceCSVController::~CAttendanceCSVController() = default;
 
 bool CAttendanceCSVController::Export(const QString& path, const QStringList& header, int rowCount,
-                                      const RowSource& rowAt)
+                                      const CellSource& cellAt, std::optional<int> textColumn)
 {
     if (!OpenFile(path))
         return false;
 
-    const bool written = WriteLines(header, rowCount, rowAt);
+    const bool written = WriteLines(header, rowCount, cellAt, textColumn);
     if (CloseFile() && written)
         return true;
     m_error = WithReason(tr("Export template file failed."));
@@ -71,13 +113,26 @@ bool CAttendanceCSVController::OpenFile(const QString& path)
     return false;
 }
 
-bool CAttendanceCSVController::WriteLines(const QStringList& header, int rowCount, const RowSource& rowAt)
+bool CAttendanceCSVController::WriteLines(const QStringList& header, int rowCount, const CellSource& cellAt,
+                                          std::optional<int> textColumn)
 {
-    std::vector<std::string> lines{ToLine(header)};
+    std::vector<std::string> lines(1);
+    for (int column = 0; column < header.size(); ++column)
+        AppendField(lines.back(), header[column], WouldRunAsFormula(header[column]), column == 0);
+    // Each column writes the texts that it makes into a room of its own, whose memory serves row after row.
+    std::vector<QString> rooms(static_cast<std::size_t>(header.size()));
     for (int row = 0; row < rowCount; ++row) {
-        if (lines.size() == LinesPerBatch && !CSVExport(*m_writer, std::exchange(lines, {})))
-            return false;
-        lines.push_back(ToLine(rowAt(row)));
+        if (lines.size() == LinesPerBatch) {
+            if (!CSVExport(*m_writer, lines))
+                return false;
+            lines.clear();
+        }
+        std::string& line = lines.emplace_back();
+        for (int column = 0; column < header.size(); ++column) {
+            const QString& text = cellAt(row, column, rooms[static_cast<std::size_t>(column)]);
+            const bool isKeptAsText = column == textColumn ? !text.isEmpty() : WouldRunAsFormula(text);
+            AppendField(line, text, isKeptAsText, column == 0);
+        }
     }
     return CSVExport(*m_writer, lines);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Fondel::CSVConvert {
 class CSVWriter;
@@ -18,20 +19,23 @@ class CAttendanceCSVController
     Q_DECLARE_TR_FUNCTIONS(Rollcall::CAttendanceCSVController)
 
 public:
-    using RowSource = std::function<QStringList(int row)>;
+    /// The text of a cell: one that the list keeps, or `room`, into which it is written.
+    using CellSource = std::function<const QString&(int row, int column, QString& room)>;
 
     CAttendanceCSVController();
     ~CAttendanceCSVController();
 
-    /// Asks for the rows one after the other and holds only a few of them at a time.
-    [[nodiscard]] bool Export(const QString& path, const QStringList& header, int rowCount, const RowSource& rowAt);
+    /// Asks for the cells of the header's columns row after row, and holds only a few lines at a time. The cells of the
+    /// text column that are not empty begin with an apostrophe, which keeps its digits from being read as a number.
+    [[nodiscard]] bool Export(const QString& path, const QStringList& header, int rowCount, const CellSource& cellAt,
+                              std::optional<int> textColumn = {});
     QString GetLastError() const { return m_error; }
     /// After an export that put the file in place: the step after that which failed, with its reason, or nothing.
     QString GetLaterFailure() const { return m_laterFailure; }
 
 private:
     bool OpenFile(const QString& path);
-    bool WriteLines(const QStringList& header, int rowCount, const RowSource& rowAt);
+    bool WriteLines(const QStringList& header, int rowCount, const CellSource& cellAt, std::optional<int> textColumn);
     bool CloseFile();
     /// The message followed by the writer's reason.
     QString WithReason(const QString& message) const;

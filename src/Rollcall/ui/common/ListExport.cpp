@@ -80,18 +80,12 @@ private:
             header << model.headerData(column, Qt::Horizontal).toString();
 
         const CDisplayTexts displayText(model);
-        const auto rowAt = [&](int position) {
-            QStringList cells;
-            cells.reserve(columnCount);
-            for (int column = 0; column < columnCount; ++column) {
-                const QString text = displayText(rows[position], column);
-                cells << (column == m_options.TextColumn && !text.isEmpty() ? '\'' + text : text);
-            }
-            return cells;
+        const auto cellAt = [&](int position, int column, QString& room) -> const QString& {
+            return displayText(rows[position], column, room);
         };
 
         CAttendanceCSVController controller;
-        if (!controller.Export(path, header, static_cast<int>(rows.size()), rowAt))
+        if (!controller.Export(path, header, static_cast<int>(rows.size()), cellAt, m_options.TextColumn))
             return ShowNotice(controller.GetLastError(), m_page);
         const QString laterFailure = controller.GetLaterFailure();
         ShowNotice(tr("Exported. File path:") + path +

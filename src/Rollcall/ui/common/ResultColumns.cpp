@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -29,9 +30,23 @@ struct Texts
 };
 
 /// A date or time, whose digits and signs read alike in every encoding, without decoding it as one.
-QString AsciiText(const std::string& text)
+const QString& AsciiText(std::string_view text, QString& room)
 {
-    return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    room.resize(static_cast<int>(text.size()));
+    QChar* const units = room.data();
+    for (std::size_t i = 0; i < text.size(); ++i)
+        units[i] = QLatin1Char(text[i]);
+    return room;
+}
+
+/// A text of the store, made in the room's own memory where it is plain ASCII, as most are.
+const QString& StoredText(std::string_view text, QString& room)
+{
+    const bool isAscii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (isAscii)
+        return AsciiText(text, room);
+    room = ConvertToUnicode(text);
+    return room;
 }
 
 QVariant MarkAsPath(int, int role)
@@ -43,18 +58,34 @@ QVariant MarkAsPath(int, int role)
 
 ResultColumn TextColumn(const QString& header, ValueOfRow<QString> text, int width)
 {
-    return {.Header = header, .Text = std::move(text), .Width = width};
+    const auto made = [text = std::move(text)](int row, QString& room) -> const QString& {
+        room = text(row);
+        return room;
+    };
+    return {.Header = header, .Text = made, .Width = width};
+}
+
+ResultColumn KeptTextColumn(const QString& header, ValueOfRow<const QString&> text, int width)
+{
+    const auto kept = [text = std::move(text)](int row, QString&) -> const QString& { return text(row); };
+    return {.Header = header, .Text = kept, .Width = width};
 }
 
 ResultColumn StoredTextColumn(const QString& header, ValueOfRow<std::string_view> text, int width)
 {
-    return TextColumn(
-        header, [text](int row) { return ConvertToUnicode(text(row)); }, width);
+    const auto stored = [text = std::move(text)](int row, QString& room) -> const QString& {
+        return StoredText(text(row), room);
+    };
+    return {.Header = header, .Text = stored, .Width = width};
 }
 
 ResultColumn NumberColumn(const QString& header, ValueOfRow<qint64> number)
 {
-    return {.Header = header, .Text = [number](int row) { return QString::number(number(row)); }, .SortValue = number};
+    const auto text = [number](int row, QString& room) -> const QString& {
+        room.setNum(number(row));
+        return room;
+    };
+    return {.Header = header, .Text = text, .SortValue = number};
 }
 
 // A column of durations or days holds the same few values again and again, so it makes the text of each once. Only
@@ -64,10 +95,13 @@ ResultColumn MinutesColumn(const QString& header, ValueOfRow<qint64> minutes)
 {
     constexpr qint64 KeptMinutes = 48 * 60;
     const auto text = [minutes, unit = ' ' + Texts::tr("min"),
-                       known = std::make_shared<std::vector<QString>>(KeptMinutes)](int row) {
+                       known = std::make_shared<std::vector<QString>>(KeptMinutes)](int row,
+                                                                                    QString& room) -> const QString& {
         const qint64 value = minutes(row);
-        if (value < 0 || value >= KeptMinutes)
-            return QString::number(value) + unit;
+        if (value < 0 || value >= KeptMinutes) {
+            room = QString::number(value) + unit;
+            return room;
+        }
         QString& made = (*known)[static_cast<std::size_t>(value)];
         if (made.isNull())
             made = QString::number(value) + unit;
@@ -78,11 +112,12 @@ ResultColumn MinutesColumn(const QString& header, ValueOfRow<qint64> minutes)
 
 ResultColumn DateColumn(const QString& header, ValueOfRow<TimeT> day)
 {
-    const auto text = [day, known = std::make_shared<std::unordered_map<TimeT, QString>>()](int row) {
+    const auto text = [day, known = std::make_shared<std::unordered_map<TimeT, QString>>()](
+                          int row, QString& room) -> const QString& {
         const TimeT value = day(row);
         const auto [made, isNew] = known->try_emplace(value);
         if (isNew)
-            made->second = AsciiText(Fondel::TimeUtil::TimeT2StrDate(value));
+            made->second = AsciiText(Fondel::TimeUtil::TimeT2StrDate(value), room);
         return made->second;
     };
     return {.Header = header, .Text = text, .SortValue = day, .Width = DateWidth};
@@ -90,50 +125,56 @@ ResultColumn DateColumn(const QString& header, ValueOfRow<TimeT> day)
 
 ResultColumn TimeColumn(const QString& header, ValueOfRow<TimeT> time)
 {
-    const auto text = [time](int row) {
+    const auto text = [time](int row, QString& room) -> const QString& {
         const TimeT moment = time(row);
-        return moment == 0 ? QString() : AsciiText(Fondel::TimeUtil::TimeT2StrDatetime(moment));
+        if (moment == 0) {
+            room.clear();
+            return room;
+        }
+        return AsciiText(Fondel::TimeUtil::TimeT2StrDatetime(moment), room);
     };
     return {.Header = header, .Text = text, .SortValue = time, .Width = TimeWidth};
 }
 
 const CCompanyTexts::Person& CCompanyTexts::GetPerson(const std::string& personID)
 {
-    const auto [entry, isNew] = m_persons.try_emplace(personID);
-    if (isNew) {
+    return m_persons.Get(personID, [](const std::string& id) {
         PersonInfo person;
-        CStaffDirectory::Instance()->GetPersonInfo(personID, person);
-        entry->second = {JobNumberOf(person), ConvertToUnicode(person.Name)};
-    }
-    return entry->second;
+        CStaffDirectory::Instance()->GetPersonInfo(id, person);
+        const qint64 jobNumber = JobNumberOf(person);
+        return Person{jobNumber, QString::number(jobNumber), ConvertToUnicode(person.Name)};
+    });
 }
 
 const QString& CCompanyTexts::GetDepartmentPath(const std::string& departmentID)
 {
-    const auto [entry, isNew] = m_departmentPaths.try_emplace(departmentID);
-    if (isNew) {
+    return m_departmentPaths.Get(departmentID, [](const std::string& id) {
         std::string path;
         if (const auto* organisation = CStaffDirectory::Instance()->GetOrgnizationExManager())
-            organisation->GetDepartmentPath(path, departmentID);
-        entry->second = ConvertToUnicode(path);
-    }
-    return entry->second;
+            organisation->GetDepartmentPath(path, id);
+        return ConvertToUnicode(path);
+    });
 }
 
 void CCompanyTexts::Forget()
 {
-    m_persons.clear();
-    m_departmentPaths.clear();
+    m_persons.Clear();
+    m_departmentPaths.Clear();
 }
 
 std::vector<ResultColumn> CCompanyTexts::PersonColumns(ValueOfRow<const std::string&> personID,
                                                        ValueOfRow<const std::string&> departmentID)
 {
     const auto jobNumber = [this, personID](int row) { return GetPerson(personID(row)).JobNumber; };
-    const auto name = [this, personID](int row) { return GetPerson(personID(row)).Name; };
-    const auto department = [this, departmentID](int row) { return GetDepartmentPath(departmentID(row)); };
-    return {NumberColumn(Texts::tr("Job Number"), jobNumber),
-            TextColumn(Texts::tr("Name"), name, NameWidth),
+    const auto jobNumberText = [this, personID](int row, QString&) -> const QString& {
+        return GetPerson(personID(row)).JobNumberText;
+    };
+    const auto name = [this, personID](int row) -> const QString& { return GetPerson(personID(row)).Name; };
+    const auto department = [this, departmentID](int row, QString&) -> const QString& {
+        return GetDepartmentPath(departmentID(row));
+    };
+    return {{.Header = Texts::tr("Job Number"), .Text = jobNumberText, .SortValue = jobNumber},
+            KeptTextColumn(Texts::tr("Name"), name, NameWidth),
             {.Header = Texts::tr("Department"),
              .Text = department,
              .Data = MarkAsPath,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Fondel/TimeUtil.h"
+#include "ui/common/KeptByID.h"
 #include "ui/common/ResultListModel.h"
 
 #include <string>
-#include <unordered_map>
 
 // The kinds of column that the result lists have in common.
 namespace Rollcall {
@@ -20,6 +20,8 @@ auto FieldOf(const std::vector<Record>& records, Field field)
 }
 
 ResultColumn TextColumn(const QString& header, ValueOfRow<QString> text, int width);
+/// For texts that the records' owner keeps until its records change.
+ResultColumn KeptTextColumn(const QString& header, ValueOfRow<const QString&> text, int width);
 ResultColumn StoredTextColumn(const QString& header, ValueOfRow<std::string_view> text, int width);
 ResultColumn NumberColumn(const QString& header, ValueOfRow<qint64> number);
 ResultColumn MinutesColumn(const QString& header, ValueOfRow<qint64> minutes);
@@ -27,7 +29,8 @@ ResultColumn DateColumn(const QString& header, ValueOfRow<Fondel::TimeT> day);
 /// The time 0 stands for none and leaves the cell empty.
 ResultColumn TimeColumn(const QString& header, ValueOfRow<Fondel::TimeT> time);
 
-/// What the lists show of persons and departments. The host is asked once for each, until Forget.
+/// What the lists show of persons and departments. The host is asked once for each, until Forget, which the owner
+/// calls before its records change.
 class CCompanyTexts
 {
 public:
@@ -44,6 +47,7 @@ private:
     struct Person
     {
         qint64 JobNumber = 0;
+        QString JobNumberText;
         QString Name;
     };
 
@@ -52,8 +56,8 @@ private:
     std::vector<ResultColumn> PersonColumns(ValueOfRow<const std::string&> personID,
                                             ValueOfRow<const std::string&> departmentID);
 
-    std::unordered_map<std::string, Person> m_persons;
-    std::unordered_map<std::string, QString> m_departmentPaths;
+    CKeptByID<Person> m_persons;
+    CKeptByID<QString> m_departmentPaths;
 };
 
 } // namespace Rollcall

@@ -49,8 +49,10 @@ QVariant CResultListModel::data(const QModelIndex& index, int role) const
         return {};
 
     const ResultColumn& column = m_columns[index.column()];
-    if (role == Qt::DisplayRole)
-        return column.Text(index.row());
+    if (role == Qt::DisplayRole) {
+        QString room;
+        return column.Text(index.row(), room);
+    }
     if (role == HalvexGUIToolkit::SortRole)
         return column.SortValue ? column.SortValue(index.row()) : QVariant();
     return column.Data ? column.Data(index.row(), role) : QVariant();
@@ -71,15 +73,19 @@ CDisplayTexts::CDisplayTexts(const QAbstractItemModel& model)
 {
 }
 
-QString CDisplayTexts::operator()(int row, int column) const
+const QString& CDisplayTexts::operator()(int row, int column, QString& room) const
 {
     const bool isCell = row >= 0 && row < m_rowCount && column >= 0 && column < m_columnCount;
-    return m_results && isCell ? m_results->DisplayText(row, column) : m_model.index(row, column).data().toString();
+    if (m_results && isCell)
+        return m_results->DisplayText(row, column, room);
+    room = m_model.index(row, column).data().toString();
+    return room;
 }
 
 QString DisplayText(const QAbstractItemModel& model, int row, int column)
 {
-    return CDisplayTexts(model)(row, column);
+    QString room;
+    return CDisplayTexts(model)(row, column, room);
 }
 
 } // namespace Rollcall

@@ -11,11 +11,15 @@ class CTableView;
 
 namespace Rollcall {
 
+/// The text of a row's cell: one that the column keeps, unchanged until its records change, or `room`, into which the
+/// column writes it. Given the same room for row after row, a column reuses its memory.
+using CellText = std::function<const QString&(int row, QString& room)>;
+
 /// One column of a result list. Its functions are given a row, which is the record's place in its owner's container.
 struct ResultColumn
 {
     QString Header;
-    std::function<QString(int row)> Text;
+    CellText Text;
     /// What the column sorts by; without it, the text.
     std::function<qint64(int row)> SortValue;
     /// Answers all other roles.
@@ -47,7 +51,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     /// What data() shows of a cell, without the index and the variant, which cost more than most texts.
-    QString DisplayText(int row, int column) const { return m_columns[column].Text(row); }
+    const QString& DisplayText(int row, int column, QString& room) const { return m_columns[column].Text(row, room); }
 
 private:
     std::vector<ResultColumn> m_columns;
@@ -61,7 +65,8 @@ class CDisplayTexts
 public:
     explicit CDisplayTexts(const QAbstractItemModel& model);
 
-    QString operator()(int row, int column) const;
+    /// The text, kept by the list or written into `room`, as CellText has it.
+    const QString& operator()(int row, int column, QString& room) const;
 
 private:
     const QAbstractItemModel& m_model;

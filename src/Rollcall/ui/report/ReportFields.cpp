@@ -38,7 +38,7 @@ CElider::CElider(int width) : m_width(width), m_metrics(SmallestPrintFont())
         m_widestAdvances[c] = static_cast<int>(std::ceil(exact.horizontalAdvance(QChar(c)))) + 1;
 }
 
-QString CElider::operator()(const QString& text)
+const QString& CElider::operator()(const QString& text)
 {
     if (SurelyFits(text))
         return text;

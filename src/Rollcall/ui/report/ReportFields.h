@@ -21,7 +21,8 @@ class CElider
 public:
     explicit CElider(int width);
 
-    QString operator()(const QString& text);
+    /// The text itself where it fits; otherwise its elided text, which stays until the next call.
+    const QString& operator()(const QString& text);
 
 private:
     bool SurelyFits(const QString& text) const;

@@ -69,11 +69,11 @@ AttendanceDetailWidget::AttendanceDetailWidget(QWidget* parent)
 
 std::vector<ResultColumn> AttendanceDetailWidget::Columns()
 {
-    const auto period = [this](int row) { return PeriodName(m_rows[row].Period); };
+    const auto period = [this](int row) -> const QString& { return PeriodName(m_rows[row].Period); };
     return {
         DateColumn(tr("Date"), FieldOf(m_rows, &Detail::AttendenceDate)),
         StoredTextColumn(tr("Shift"), FieldOf(m_rows, &Detail::Shift), ShiftWidth),
-        TextColumn(tr("TimePeriod"), period, PeriodWidth),
+        KeptTextColumn(tr("TimePeriod"), period, PeriodWidth),
         WorkStatusColumn(tr("Start Work Status"), FieldOf(m_rows, StartStatusOf)),
         WorkStatusColumn(tr("End Work Status"), FieldOf(m_rows, EndStatusOf)),
         TimeColumn(tr("Check In Time"), FieldOf(m_rows, &Detail::CheckInTime)),
@@ -87,7 +87,7 @@ std::vector<ResultColumn> AttendanceDetailWidget::Columns()
     };
 }
 
-QString AttendanceDetailWidget::PeriodName(const std::string& periodID)
+const QString& AttendanceDetailWidget::PeriodName(const std::string& periodID)
 {
     const auto [entry, isNew] = m_periodNames.try_emplace(periodID);
     if (isNew)

@@ -19,7 +19,7 @@ public:
 
 private:
     std::vector<ResultColumn> Columns();
-    QString PeriodName(const std::string& periodID);
+    const QString& PeriodName(const std::string& periodID);
     void AddStatusBoxes();
     void AddFillCheckButton();
     /// The token by which the status filter knows a status: "ATFilter" and its code in two digits.

@@ -33,11 +33,13 @@ OriginalRecordWidget::OriginalRecordWidget(QWidget* parent)
                   .SortColumn = Time},
                  parent)
 {
-    const auto certificate = [this](int row) { return GetAuthTypeText(m_rows[row].AuthenticationType); };
+    const auto certificate = [this](int row) -> const QString& {
+        return GetAuthTypeText(m_rows[row].AuthenticationType);
+    };
     InitTableView(m_rows,
                   {
                       TimeColumn(tr("Time"), FieldOf(m_rows, &OriginalRecordParam::SwipCardTime)),
-                      TextColumn(tr("Certificate"), certificate, CertificateWidth),
+                      KeptTextColumn(tr("Certificate"), certificate, CertificateWidth),
                       StoredTextColumn(tr("Card Num"), FieldOf(m_rows, &OriginalRecordParam::CardID), CardNumberWidth),
                   });
 
@@ -46,7 +48,7 @@ OriginalRecordWidget::OriginalRecordWidget(QWidget* parent)
             &OriginalRecordWidget::OnRecieveOrignalRecord);
 }
 
-QString OriginalRecordWidget::GetAuthTypeText(int verificationMode)
+const QString& OriginalRecordWidget::GetAuthTypeText(int verificationMode)
 {
     static const QStringList texts = {
         tr("Unkown Type"),
@@ -68,7 +70,8 @@ QString OriginalRecordWidget::GetAuthTypeText(int verificationMode)
         tr("Face And Finger And Passord"),
         tr("Job Code And Passord"),
     };
-    return texts.value(verificationMode);
+    static const QString unknown;
+    return verificationMode >= 0 && verificationMode < texts.size() ? texts[verificationMode] : unknown;
 }
 
 void OriginalRecordWidget::OnRecieveOrignalRecord()

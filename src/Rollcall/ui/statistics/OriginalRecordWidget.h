@@ -16,7 +16,7 @@ public:
     explicit OriginalRecordWidget(QWidget* parent = nullptr);
 
 private:
-    static QString GetAuthTypeText(int verificationMode);
+    static const QString& GetAuthTypeText(int verificationMode);
     void OnRecieveOrignalRecord();
 
     QString CheckOrder(const QDateTime& begin, const QDateTime& end) const override;

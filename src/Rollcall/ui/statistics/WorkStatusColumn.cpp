@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include <array>
+#include <memory>
+
 namespace Rollcall {
 namespace {
 
@@ -48,7 +51,21 @@ QPixmap GetStatusIcon(ShownStatus shown)
 
 ResultColumn WorkStatusColumn(const QString& header, ValueOfRow<ShownStatus> status)
 {
-    const auto text = [status](int row) { return RoomForDot + GetStatusText(status(row)); };
+    // Each status has two texts, with and without the lack of time, made once. Only the window's thread asks for them.
+    constexpr int StatusCount = static_cast<int>(WorkStatus::OnLeave) + 1;
+    const auto text = [status, known = std::make_shared<std::array<QString, 2 * StatusCount>>()](
+                          int row, QString& room) -> const QString& {
+        const ShownStatus shown = status(row);
+        const int code = static_cast<int>(shown.Status);
+        if (code < 0 || code >= StatusCount) {
+            room = RoomForDot + GetStatusText(shown);
+            return room;
+        }
+        QString& made = (*known)[static_cast<std::size_t>(2 * code + (shown.LacksTime ? 1 : 0))];
+        if (made.isNull())
+            made = RoomForDot + GetStatusText(shown);
+        return made;
+    };
     const auto data = [status](int row, int role) -> QVariant {
         if (role == Qt::ToolTipRole)
             return GetStatusText(status(row));

@@ -1,0 +1,43 @@
+#include "ui/common/KeptByID.h"
+
+#include <gtest/gtest.h>
+
+using namespace Rollcall;
+
+namespace {
+
+std::string ID(int number)
+{
+    return "P" + std::to_string(number);
+}
+
+} // namespace
+
+TEST(KeptByID, EachIDKeepsItsOwnValueInPlaceWhileTheTableGrows)
+{
+    CKeptByID<std::string> kept;
+    int made = 0;
+    const auto make = [&made](const std::string& id) {
+        ++made;
+        return "value of " + id;
+    };
+
+    // Far more IDs than the first table holds, so that it grows several times.
+    constexpr int Count = 5000;
+    std::vector<const std::string*> places;
+    for (int number = 0; number < Count; ++number)
+        places.push_back(&kept.Get(ID(number), make));
+
+    // Backwards and each twice, so that the last value found is asked for again and a new one is asked for next.
+    for (int number = Count - 1; number >= 0; --number) {
+        for (int time = 0; time < 2; ++time) {
+            const std::string& value = kept.Get(ID(number), make);
+            EXPECT_EQ(value, "value of " + ID(number));
+            EXPECT_EQ(&value, places[static_cast<std::size_t>(number)]);
+        }
+    }
+    EXPECT_EQ(made, Count);
+
+    kept.Clear();
+    EXPECT_EQ(kept.Get(ID(7), [](const std::string&) { return std::string("made again"); }), "made again");
+}
