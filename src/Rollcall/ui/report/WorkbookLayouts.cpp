@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <array>
+#include <chrono>
 #include <tuple>
 #include <unordered_map>
 
@@ -266,13 +268,21 @@ public:
 private:
     static inline const QString Blank = " ";
 
+    /// A month's punches fall on far fewer minutes of the day, whose texts are made once.
     QString EntryText(const PerformanceEntry& entry, TimeT PerformanceEntry::*punch)
     {
         const TimeT moment = entry.*punch;
         if (moment == 0)
             return NoValue;
-        const std::string time = TimeT2StrTime(moment);
-        return QString::fromLatin1(time.data(), std::min<int>(static_cast<int>(time.size()), sizeof "HH:mm" - 1));
+        const Fondel::WallTime reading = ToWallTime(moment);
+        const auto minute =
+            std::chrono::floor<std::chrono::minutes>(reading - std::chrono::floor<std::chrono::days>(reading));
+        QString& text = m_clockTexts[static_cast<std::size_t>(minute.count())];
+        if (text.isNull()) {
+            const std::string time = TimeT2StrTime(moment);
+            text = QString::fromLatin1(time.data(), std::min<int>(static_cast<int>(time.size()), sizeof "HH:mm" - 1));
+        }
+        return text;
     }
 
     QString EntryText(const PerformanceEntry& entry, int PerformanceEntry::*minutes)
@@ -282,6 +292,7 @@ private:
 
     CLine& m_line;
     CDurationTexts m_durations{1};
+    std::array<QString, 24 * 60> m_clockTexts;
 };
 
 QString SummaryText(const PerformanceSummary& summary)
@@ -373,6 +384,14 @@ FormData CFormLayout::MonthlyPerformance(const DayRange& month, const std::vecto
     lines.reserve(static_cast<int>(rows.size()));
     CLine line;
     CPerformanceStrips strips(line);
+    // A day's code is one of a few.
+    std::unordered_map<std::string, QString> codeTexts;
+    const auto codeText = [&](const std::string& code) -> const QString& {
+        const auto [text, isNew] = codeTexts.try_emplace(code);
+        if (isNew)
+            text->second = ConvertToUnicode(code);
+        return text->second;
+    };
     for (const MonthlyPerformanceRow& row : rows) {
         const EmployeeColumns& employee = row.Employee;
         line << labels[0] << ConvertToUnicode(employee.Number);
@@ -387,7 +406,7 @@ FormData CFormLayout::MonthlyPerformance(const DayRange& month, const std::vecto
         strips.AddEntryStrip(labels[9], row, &PerformanceEntry::LateMinutes);
         strips.AddEntryStrip(labels[10], row, &PerformanceEntry::EarlyMinutes);
         strips.AddEntryStrip(labels[11], row, &PerformanceEntry::WorkedMinutes);
-        strips.AddStrip(labels[12], row, [](const PerformanceDay& day) { return ConvertToUnicode(day.Code); });
+        strips.AddStrip(labels[12], row, [&](const PerformanceDay& day) { return codeText(day.Code); });
         line << labels[13] << SummaryText(row.Summary) << legend;
         lines << line.Take();
     }
