@@ -59,7 +59,7 @@ QString HoursText(float hours)
     return QString::number(hours, 'f', 1);
 }
 
-/// A day's hours take few values, so their texts are made once.
+/// Hours in tenths take few values, so their texts are made once.
 class CHoursTexts
 {
 public:
@@ -179,7 +179,7 @@ FormData CFormLayout::MonthOvertimeDetail(const DayRange& month, const std::vect
 
     const int lastShownDay = month.IndexOf(std::min(month.Last, Today()));
     CElider elideName(223);
-    CHoursTexts dayHoursText;
+    CHoursTexts hoursText;
     QStringList lines;
     lines.reserve(static_cast<int>(rows.size()));
     // Each line is joined as it is made, into room as large as the line before.
@@ -190,10 +190,10 @@ FormData CFormLayout::MonthOvertimeDetail(const DayRange& month, const std::vect
         for (int day = 0; day < MaxDaysOfMonth; ++day) {
             line += u',';
             if (day <= lastShownDay)
-                line += dayHours[day] == 0 ? QStringView(u"-") : QStringView(dayHoursText(dayHours[day]));
+                line += dayHours[day] == 0 ? QStringView(u"-") : QStringView(hoursText(dayHours[day]));
         }
         for (const float sum : {hours.Weekday, hours.Weekend, hours.Holiday, hours.Total})
-            AppendField(line, HoursText(sum), false);
+            AppendField(line, hoursText(sum), false);
         const auto size = line.size();
         lines << std::exchange(line, {});
         line.reserve(size);

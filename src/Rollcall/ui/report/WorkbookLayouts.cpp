@@ -295,21 +295,42 @@ private:
     std::array<QString, 24 * 60> m_clockTexts;
 };
 
-QString SummaryText(const PerformanceSummary& summary)
+/// A person's month in short: each label with its value, the labels translated once for all the lines.
+class CSummaryText
 {
-    const auto count = [](int days) { return QString::number(days); };
-    return QString("%1:%2; %3:%4; %5:%6; %7:%8; %9:%10; %11:%12; %13:%14; %15:%16; %17:%18; %19:%20")
-        .arg(CFormLayout::tr("PresnetDays"), count(summary.PresentDays))
-        .arg(CFormLayout::tr("Weekend"), count(summary.WeekendDays))
-        .arg(CFormLayout::tr("Leave"), count(summary.LeaveDays))
-        .arg(CFormLayout::tr("Manual Attendance"), count(summary.ManualDays))
-        .arg(CFormLayout::tr("OT Hrs"), DurationText(summary.OvertimeMinutes))
-        .arg(CFormLayout::tr("OT Days"), count(summary.OvertimeDays))
-        .arg(CFormLayout::tr("Total Hrs"), DurationText(summary.WorkedMinutes))
-        .arg(CFormLayout::tr("Absent Days"), count(summary.AbsentDays))
-        .arg(CFormLayout::tr("Late Come Days"), count(summary.LateComeDays))
-        .arg(CFormLayout::tr("Early Leave Days"), count(summary.EarlyLeaveDays));
-}
+public:
+    QString operator()(const PerformanceSummary& summary) const
+    {
+        const auto count = [](int days) { return QString::number(days); };
+        const QString values[] = {count(summary.PresentDays),
+                                  count(summary.WeekendDays),
+                                  count(summary.LeaveDays),
+                                  count(summary.ManualDays),
+                                  DurationText(summary.OvertimeMinutes),
+                                  count(summary.OvertimeDays),
+                                  DurationText(summary.WorkedMinutes),
+                                  count(summary.AbsentDays),
+                                  count(summary.LateComeDays),
+                                  count(summary.EarlyLeaveDays)};
+        static_assert(std::size(values) == std::tuple_size_v<decltype(m_labels)>);
+        QString text;
+        for (std::size_t i = 0; i < m_labels.size(); ++i) {
+            if (i > 0)
+                text += QLatin1String("; ");
+            text += m_labels[i];
+            text += u':';
+            text += values[i];
+        }
+        return text;
+    }
+
+private:
+    const std::array<QString, 10> m_labels{CFormLayout::tr("PresnetDays"),    CFormLayout::tr("Weekend"),
+                                           CFormLayout::tr("Leave"),          CFormLayout::tr("Manual Attendance"),
+                                           CFormLayout::tr("OT Hrs"),         CFormLayout::tr("OT Days"),
+                                           CFormLayout::tr("Total Hrs"),      CFormLayout::tr("Absent Days"),
+                                           CFormLayout::tr("Late Come Days"), CFormLayout::tr("Early Leave Days")};
+};
 
 } // namespace
 
@@ -384,6 +405,7 @@ FormData CFormLayout::MonthlyPerformance(const DayRange& month, const std::vecto
     lines.reserve(static_cast<int>(rows.size()));
     CLine line;
     CPerformanceStrips strips(line);
+    const CSummaryText summaryText;
     // A day's code is one of a few.
     std::unordered_map<std::string, QString> codeTexts;
     const auto codeText = [&](const std::string& code) -> const QString& {
@@ -407,7 +429,7 @@ FormData CFormLayout::MonthlyPerformance(const DayRange& month, const std::vecto
         strips.AddEntryStrip(labels[10], row, &PerformanceEntry::EarlyMinutes);
         strips.AddEntryStrip(labels[11], row, &PerformanceEntry::WorkedMinutes);
         strips.AddStrip(labels[12], row, [&](const PerformanceDay& day) { return codeText(day.Code); });
-        line << labels[13] << SummaryText(row.Summary) << legend;
+        line << labels[13] << summaryText(row.Summary) << legend;
         lines << line.Take();
     }
     return {Heading(tr("Monthly Performance Report"), month, {}), lines};
