@@ -59,6 +59,22 @@ QString HoursText(float hours)
     return QString::number(hours, 'f', 1);
 }
 
+/// Hours in tenths take few values, so their texts are made once.
+class CHoursTexts
+{
+public:
+    const QString& operator()(float hours)
+    {
+        const auto [text, isNew] = m_texts.try_emplace(hours);
+        if (isNew)
+            text->second = HoursText(hours);
+        return text->second;
+    }
+
+private:
+    std::unordered_map<float, QString> m_texts;
+};
+
 QString DutySymbol(DutyMark mark)
 {
     static const QString symbolOfMark[] = {"-", "√", "※", "△", "●", "□", "×"};
@@ -163,16 +179,24 @@ FormData CFormLayout::MonthOvertimeDetail(const DayRange& month, const std::vect
 
     const int lastShownDay = month.IndexOf(std::min(month.Last, Today()));
     CElider elideName(223);
+    CHoursTexts hoursText;
     QStringList lines;
+    lines.reserve(static_cast<int>(rows.size()));
+    // Each line is joined as it is made, into room as large as the line before.
+    QString line;
     for (const auto& [employee, dayHours, hours] : rows) {
-        QStringList dayCells;
-        for (int day = 0; day <= lastShownDay; ++day)
-            dayCells << (dayHours[day] == 0 ? QString("-") : HoursText(dayHours[day]));
-
-        QStringList fields{ConvertToUnicode(employee.Number), elideName(ConvertToUnicode(employee.Name))};
-        fields << Padded(dayCells, MaxDaysOfMonth, {}) << HoursText(hours.Weekday) << HoursText(hours.Weekend)
-               << HoursText(hours.Holiday) << HoursText(hours.Total);
-        lines << JoinFields(fields);
+        AppendField(line, ConvertToUnicode(employee.Number), true);
+        AppendField(line, elideName(ConvertToUnicode(employee.Name)), false);
+        for (int day = 0; day < MaxDaysOfMonth; ++day) {
+            line += u',';
+            if (day <= lastShownDay)
+                line += dayHours[day] == 0 ? QStringView(u"-") : QStringView(hoursText(dayHours[day]));
+        }
+        for (const float sum : {hours.Weekday, hours.Weekend, hours.Holiday, hours.Total})
+            AppendField(line, hoursText(sum), false);
+        const auto size = line.size();
+        lines << std::exchange(line, {});
+        line.reserve(size);
     }
     return {JoinFields(heading), lines};
 }

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <array>
+#include <chrono>
 #include <tuple>
 #include <unordered_map>
 
@@ -266,13 +268,21 @@ public:
 private:
     static inline const QString Blank = " ";
 
+    /// A month's punches fall on far fewer minutes of the day, whose texts are made once.
     QString EntryText(const PerformanceEntry& entry, TimeT PerformanceEntry::*punch)
     {
         const TimeT moment = entry.*punch;
         if (moment == 0)
             return NoValue;
-        const std::string time = TimeT2StrTime(moment);
-        return QString::fromLatin1(time.data(), std::min<int>(static_cast<int>(time.size()), sizeof "HH:mm" - 1));
+        const Fondel::WallTime reading = ToWallTime(moment);
+        const auto minute =
+            std::chrono::floor<std::chrono::minutes>(reading - std::chrono::floor<std::chrono::days>(reading));
+        QString& text = m_clockTexts[static_cast<std::size_t>(minute.count())];
+        if (text.isNull()) {
+            const std::string time = TimeT2StrTime(moment);
+            text = QString::fromLatin1(time.data(), std::min<int>(static_cast<int>(time.size()), sizeof "HH:mm" - 1));
+        }
+        return text;
     }
 
     QString EntryText(const PerformanceEntry& entry, int PerformanceEntry::*minutes)
@@ -282,23 +292,45 @@ private:
 
     CLine& m_line;
     CDurationTexts m_durations{1};
+    std::array<QString, 24 * 60> m_clockTexts;
 };
 
-QString SummaryText(const PerformanceSummary& summary)
+/// A person's month in short: each label with its value, the labels translated once for all the lines.
+class CSummaryText
 {
-    const auto count = [](int days) { return QString::number(days); };
-    return QString("%1:%2; %3:%4; %5:%6; %7:%8; %9:%10; %11:%12; %13:%14; %15:%16; %17:%18; %19:%20")
-        .arg(CFormLayout::tr("PresnetDays"), count(summary.PresentDays))
-        .arg(CFormLayout::tr("Weekend"), count(summary.WeekendDays))
-        .arg(CFormLayout::tr("Leave"), count(summary.LeaveDays))
-        .arg(CFormLayout::tr("Manual Attendance"), count(summary.ManualDays))
-        .arg(CFormLayout::tr("OT Hrs"), DurationText(summary.OvertimeMinutes))
-        .arg(CFormLayout::tr("OT Days"), count(summary.OvertimeDays))
-        .arg(CFormLayout::tr("Total Hrs"), DurationText(summary.WorkedMinutes))
-        .arg(CFormLayout::tr("Absent Days"), count(summary.AbsentDays))
-        .arg(CFormLayout::tr("Late Come Days"), count(summary.LateComeDays))
-        .arg(CFormLayout::tr("Early Leave Days"), count(summary.EarlyLeaveDays));
-}
+public:
+    QString operator()(const PerformanceSummary& summary) const
+    {
+        const auto count = [](int days) { return QString::number(days); };
+        const QString values[] = {count(summary.PresentDays),
+                                  count(summary.WeekendDays),
+                                  count(summary.LeaveDays),
+                                  count(summary.ManualDays),
+                                  DurationText(summary.OvertimeMinutes),
+                                  count(summary.OvertimeDays),
+                                  DurationText(summary.WorkedMinutes),
+                                  count(summary.AbsentDays),
+                                  count(summary.LateComeDays),
+                                  count(summary.EarlyLeaveDays)};
+        static_assert(std::size(values) == std::tuple_size_v<decltype(m_labels)>);
+        QString text;
+        for (std::size_t i = 0; i < m_labels.size(); ++i) {
+            if (i > 0)
+                text += QLatin1String("; ");
+            text += m_labels[i];
+            text += u':';
+            text += values[i];
+        }
+        return text;
+    }
+
+private:
+    const std::array<QString, 10> m_labels{CFormLayout::tr("PresnetDays"),    CFormLayout::tr("Weekend"),
+                                           CFormLayout::tr("Leave"),          CFormLayout::tr("Manual Attendance"),
+                                           CFormLayout::tr("OT Hrs"),         CFormLayout::tr("OT Days"),
+                                           CFormLayout::tr("Total Hrs"),      CFormLayout::tr("Absent Days"),
+                                           CFormLayout::tr("Late Come Days"), CFormLayout::tr("Early Leave Days")};
+};
 
 } // namespace
 
@@ -373,6 +405,15 @@ FormData CFormLayout::MonthlyPerformance(const DayRange& month, const std::vecto
     lines.reserve(static_cast<int>(rows.size()));
     CLine line;
     CPerformanceStrips strips(line);
+    const CSummaryText summaryText;
+    // A day's code is one of a few.
+    std::unordered_map<std::string, QString> codeTexts;
+    const auto codeText = [&](const std::string& code) -> const QString& {
+        const auto [text, isNew] = codeTexts.try_emplace(code);
+        if (isNew)
+            text->second = ConvertToUnicode(code);
+        return text->second;
+    };
     for (const MonthlyPerformanceRow& row : rows) {
         const EmployeeColumns& employee = row.Employee;
         line << labels[0] << ConvertToUnicode(employee.Number);
@@ -387,8 +428,8 @@ FormData CFormLayout::MonthlyPerformance(const DayRange& month, const std::vecto
         strips.AddEntryStrip(labels[9], row, &PerformanceEntry::LateMinutes);
         strips.AddEntryStrip(labels[10], row, &PerformanceEntry::EarlyMinutes);
         strips.AddEntryStrip(labels[11], row, &PerformanceEntry::WorkedMinutes);
-        strips.AddStrip(labels[12], row, [](const PerformanceDay& day) { return ConvertToUnicode(day.Code); });
-        line << labels[13] << SummaryText(row.Summary) << legend;
+        strips.AddStrip(labels[12], row, [&](const PerformanceDay& day) { return codeText(day.Code); });
+        line << labels[13] << summaryText(row.Summary) << legend;
         lines << line.Take();
     }
     return {Heading(tr("Monthly Performance Report"), month, {}), lines};

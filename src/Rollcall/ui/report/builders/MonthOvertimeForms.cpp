@@ -17,21 +17,20 @@ void Add(OvertimeSums<Amount>& sums, OvertimeType type, Amount amount)
     sums.Total += amount;
 }
 
-template <class Row>
-std::map<std::string, Row> EmptyRowsOfKnownPersons(const PersonSet& persons)
-{
-    std::map<std::string, Row> rows;
-    for (const std::string& id : persons) {
-        if (const PersonInfo person = FindPerson(id); !person.ID.empty())
-            rows[id].Employee = GetEmployeeColumns(id, person.DepartmentID);
-    }
-    return rows;
-}
-
 template <class Row, class AddRecord>
 bool BuildRows(const DayRange& month, const PersonSet& persons, std::vector<Row>& rows, AddRecord addRecord)
 {
-    std::map<std::string, Row> rowOfPerson = EmptyRowsOfKnownPersons<Row>(persons);
+    // A row for each person whom the host knows, in the order of their IDs.
+    std::unordered_map<std::string_view, std::size_t> rowOfPerson;
+    rowOfPerson.reserve(persons.size());
+    rows.reserve(rows.size() + persons.size());
+    for (const std::string& id : persons) {
+        if (const PersonInfo person = FindPerson(id); !person.ID.empty()) {
+            rowOfPerson.emplace(id, rows.size());
+            rows.emplace_back().Employee = GetEmployeeColumns(person, person.DepartmentID);
+        }
+    }
+
     for (const std::string& person : GetPersonFilters(persons)) {
         std::vector<OvertimeStatisticsParam> records;
         if (!COvertimeStatisticsManager::QueryOvertimeStatistics(GetRootDepartmentID(), person, month.First, month.Last,
@@ -39,12 +38,9 @@ bool BuildRows(const DayRange& month, const PersonSet& persons, std::vector<Row>
             return false;
         for (const OvertimeStatisticsParam& record : records) {
             if (const auto row = rowOfPerson.find(record.PersonGUID); row != rowOfPerson.end())
-                addRecord(row->second, record);
+                addRecord(rows[row->second], record);
         }
     }
-
-    for (auto& [id, row] : rowOfPerson)
-        rows.push_back(std::move(row));
     SortByEmployeeNumber(rows);
     return true;
 }

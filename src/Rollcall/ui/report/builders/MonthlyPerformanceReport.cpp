@@ -1,3 +1,5 @@
+#include "logical/AttendanceStatistics/AttendanceDetailManager.h"
+#include "ui/common/KeptByID.h"
 #include "ui/report/builders/DayStatus.h"
 #include "ui/report/builders/ReportSources.h"
 
@@ -63,14 +65,23 @@ bool CReportDataBuilder::BuildMonthlyPerformanceRows(const DayRange& month, cons
     std::vector<DayKind> kinds;
     std::ranges::transform(month.Days(), std::back_inserter(kinds), GetDayKind);
 
-    std::unordered_map<std::string, std::size_t> rowOfPerson;
-    const bool read = ForEachDetailOfPersons(month, persons, [&](const AttendanceDetailParam& detail) {
-        const auto [row, isNew] = rowOfPerson.try_emplace(detail.PersonGUID, rows.size());
-        if (isNew) {
-            rows.push_back({GetEmployeeColumns(detail.PersonGUID, detail.DepartmentGUID),
-                            std::vector<PerformanceDay>(kinds.size())});
-        }
-        rows[row->second].Days[month.IndexOf(detail.AttendenceDate)].Entries.push_back(ToEntry(detail));
+    // A person's row is made with their first detail. Most details are of the person of the detail before, and one
+    // look-up both tells whether the person was chosen and finds their row.
+    constexpr std::size_t NotChosen = -1;
+    CKeptByID<std::size_t> rowOfPerson;
+    const auto visit = [&](const AttendanceDetailParam& detail) {
+        const std::size_t row = rowOfPerson.Get(detail.PersonGUID, [&](const std::string& id) {
+            if (!persons.contains(id))
+                return NotChosen;
+            rows.push_back({GetEmployeeColumns(id, detail.DepartmentGUID), std::vector<PerformanceDay>(kinds.size())});
+            return rows.size() - 1;
+        });
+        if (row != NotChosen)
+            rows[row].Days[month.IndexOf(detail.AttendenceDate)].Entries.push_back(ToEntry(detail));
+    };
+    const bool read = std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
+        return CAttendanceDetailManager::ForEachAttendanceDetail(GetRootDepartmentID(), person, month.First, month.Last,
+                                                                 visit);
     });
 
     for (MonthlyPerformanceRow& row : rows) {

@@ -74,7 +74,11 @@ PersonInfo FindPerson(const std::string& personID)
 
 EmployeeColumns GetEmployeeColumns(const std::string& personID, const std::string& departmentID)
 {
-    const PersonInfo person = FindPerson(personID);
+    return GetEmployeeColumns(FindPerson(personID), departmentID);
+}
+
+EmployeeColumns GetEmployeeColumns(const PersonInfo& person, const std::string& departmentID)
+{
     return {.Number = person.JobNumber,
             .NumberValue = JobNumberOf(person),
             .Name = person.Name,

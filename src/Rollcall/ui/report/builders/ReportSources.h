@@ -26,6 +26,8 @@ std::vector<std::string> GetPersonFilters(const PersonSet& persons);
 /// An empty record for a person whom the host does not know.
 PersonInfo FindPerson(const std::string& personID);
 EmployeeColumns GetEmployeeColumns(const std::string& personID, const std::string& departmentID);
+/// The same for a person already found.
+EmployeeColumns GetEmployeeColumns(const PersonInfo& person, const std::string& departmentID);
 std::string GetDepartmentName(const std::string& departmentID);
 
 /// Looks each person in each department up once, for the many rows of one form.
