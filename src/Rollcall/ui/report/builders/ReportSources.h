@@ -56,8 +56,8 @@ struct PeriodDetail
 {
     AttendanceDetailParam Detail;
     PeriodColumns Period;
-    TimeT WindowOpens = 0;  ///< the first moment of the check-in window
-    TimeT WindowCloses = 0; ///< the last moment of the check-out window
+    TimeT WindowOpens = 0;     ///< the first moment of the check-in window
+    TimeT WindowCloses = 0;    ///< the last moment of the check-out window
     std::vector<TimeT> Swipes; ///< see AddSwipes
 
     FirstInLastOutRow ToRow(CEmployeeLookup& employees) const;
