@@ -56,10 +56,16 @@ private:
     bool m_isEmpty = true;
 };
 
+/// Begins a line with its serial number, the next after `lines`.
+CLine& BeginNumberedLine(CLine& line, const QStringList& lines)
+{
+    return line << QString::number(lines.size() + 1);
+}
+
 /// A line that begins with its serial number, made in `line`, which keeps its room for the next.
 void AddNumberedLine(QStringList& lines, CLine& line, const QStringList& fields)
 {
-    lines << (line << QString::number(lines.size() + 1) << fields).Take();
+    lines << (BeginNumberedLine(line, lines) << fields).Take();
 }
 
 QString DateText(TimeT day)
@@ -175,18 +181,18 @@ bool operator==(const EmployeeColumns& a, const EmployeeColumns& b)
 }
 
 /// The columns with which the forms begin that have a line for each time period. A person's lines follow each other,
-/// and days and periods come again and again, so each of their texts is made once.
+/// and days and periods come again and again, so each of their texts is made once and added to the line as it is.
 class CPeriodFields
 {
 public:
-    QStringList operator()(const EmployeeColumns& employee, TimeT day, const PeriodColumns& period)
+    CLine& AddTo(CLine& line, const EmployeeColumns& employee, TimeT day, const PeriodColumns& period)
     {
         if (m_employeeFields.isEmpty() || !(employee == m_employee)) {
             m_employee = employee;
             m_employeeFields = EmployeeFields(employee)
                                << ConvertToUnicode(employee.Designation) << (employee.IsMale ? "M" : "F");
         }
-        return QStringList(m_employeeFields) << DayTexts(day) << PeriodText(period);
+        return line << m_employeeFields << DayTexts(day) << PeriodText(period);
     }
 
 private:
@@ -221,9 +227,10 @@ private:
     std::unordered_map<std::string, std::vector<std::pair<PeriodColumns, QString>>> m_periodTexts;
 };
 
-QStringList FirstInLastOutFields(CPeriodFields& periodFields, const FirstInLastOutRow& row)
+CLine& AddFirstInLastOutFields(CLine& line, CPeriodFields& periodFields, const FirstInLastOutRow& row)
 {
-    return periodFields(row.Employee, row.Date, row.Period) << PunchText(row.CheckIn) << PunchText(row.CheckOut);
+    return periodFields.AddTo(line, row.Employee, row.Date, row.Period)
+           << PunchText(row.CheckIn) << PunchText(row.CheckOut);
 }
 
 QString ContinuousTitle(ContinuousKind kind)
@@ -340,9 +347,11 @@ FormData CFormLayout::Punch(const DayRange& days, const std::vector<PunchReportR
     CLine line;
     CPeriodFields periodFields;
     for (const PunchReportRow& row : rows) {
-        for (const PunchEntry& entry : row.Entries)
-            AddNumberedLine(lines, line,
-                            periodFields(*row.Employee, row.Date, entry.Period) << SwipesText(entry.Swipes));
+        for (const PunchEntry& entry : row.Entries) {
+            periodFields.AddTo(BeginNumberedLine(line, lines), *row.Employee, row.Date, entry.Period)
+                << SwipesText(entry.Swipes);
+            lines << line.Take();
+        }
     }
     return {Heading(tr("Punch Report"), days, PeriodHeaders() << tr("Records")), lines};
 }
@@ -355,11 +364,11 @@ FormData CFormLayout::Daily(const DayRange& days, const std::vector<DailyReportR
     CPeriodFields periodFields;
     CDurationTexts durationText(2);
     for (const DailyReportRow& row : rows) {
-        QStringList fields = FirstInLastOutFields(periodFields, row);
+        AddFirstInLastOutFields(BeginNumberedLine(line, lines), periodFields, row);
         for (const int minutes : {row.WorkMinutes, row.OvertimeMinutes, row.WorkMinutes + row.OvertimeMinutes,
                                   row.LateMinutes, row.EarlyMinutes, row.AbsenceMinutes, row.LeaveMinutes})
-            fields << durationText(minutes);
-        AddNumberedLine(lines, line, fields << ConvertToUnicode(row.StatusCode) << SwipesText(row.Swipes));
+            line << durationText(minutes);
+        lines << (line << ConvertToUnicode(row.StatusCode) << SwipesText(row.Swipes)).Take();
     }
 
     QStringList headers = PeriodHeaders();
@@ -375,7 +384,7 @@ FormData CFormLayout::FirstInLastOut(const DayRange& days, const std::vector<Fir
     CLine line;
     CPeriodFields periodFields;
     for (const FirstInLastOutRow& row : rows)
-        AddNumberedLine(lines, line, FirstInLastOutFields(periodFields, row));
+        lines << AddFirstInLastOutFields(BeginNumberedLine(line, lines), periodFields, row).Take();
     return {Heading(tr("First-In Last-Out Report"), days, PeriodHeaders() << tr("First-In") << tr("Last-Out")), lines};
 }
 

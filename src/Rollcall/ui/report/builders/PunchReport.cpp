@@ -128,25 +128,19 @@ bool AddSwipes(const PersonSet& persons, const CTextNumbers& personIDs, const st
 {
     if (open.empty())
         return true;
-    SwipeTimesOfPerson swipesOfPerson;
-    for (const OpenEntry& entry : open)
-        swipesOfPerson.try_emplace(personIDs.TextOf(entry.Person));
+    // Added in the order of their numbers, the persons keep them.
+    CSwipeTimesOfPersons swipesOfPerson;
+    for (std::uint32_t person = 0; person < personIDs.Count(); ++person)
+        swipesOfPerson.Add(personIDs.TextOf(person));
     const TimeT start = std::ranges::min_element(open, {}, &OpenEntry::Opens)->Opens;
     const TimeT end = std::ranges::max_element(open, {}, &OpenEntry::Closes)->Closes;
     if (!ReadSwipeTimes(persons, start, end, swipesOfPerson))
         return false;
 
-    std::vector<const std::vector<TimeT>*> swipesOf(personIDs.Count());
-    for (auto& [person, swipes] : swipesOfPerson) {
-        const auto [first, last] = std::ranges::unique(swipes);
-        swipes.erase(first, last);
-    }
     for (const OpenEntry& entry : open) {
-        const std::vector<TimeT>*& swipes = swipesOf[entry.Person];
-        if (!swipes)
-            swipes = &swipesOfPerson.find(personIDs.TextOf(entry.Person))->second;
-        const auto first = std::ranges::lower_bound(*swipes, entry.Opens);
-        const auto last = std::upper_bound(first, swipes->end(), entry.Closes);
+        const std::vector<TimeT>& swipes = swipesOfPerson.Of(entry.Person);
+        const auto first = std::ranges::lower_bound(swipes, entry.Opens);
+        const auto last = std::upper_bound(first, swipes.end(), entry.Closes);
         rows[entry.Row].Entries[entry.Entry].Swipes.assign(first, last);
     }
     return true;

@@ -57,7 +57,7 @@ struct DailyReportRow : FirstInLastOutRow
     int AbsenceMinutes = 0;
     int LeaveMinutes = 0;
     std::string StatusCode;
-    std::set<TimeT> Swipes;
+    std::vector<TimeT> Swipes; ///< in order, each moment once
 };
 
 struct PunchEntry

@@ -150,21 +150,72 @@ bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vec
     return true;
 }
 
-bool ReadSwipeTimes(const PersonSet& persons, TimeT start, TimeT end, SwipeTimesOfPerson& swipes)
+std::uint32_t CSwipeTimesOfPersons::Add(std::string_view personID)
+{
+    if (2 * (m_ids.size() + 1) > m_slots.size())
+        Grow();
+    const std::size_t hash = std::hash<std::string_view>{}(personID);
+    Slot& slot = SlotOf(personID, hash);
+    if (slot.Person == Empty) {
+        slot = {hash, static_cast<std::uint32_t>(m_ids.size())};
+        m_ids.emplace_back(personID);
+        m_swipes.emplace_back();
+    }
+    return slot.Person;
+}
+
+std::vector<TimeT>* CSwipeTimesOfPersons::Find(std::string_view personID)
+{
+    if (m_slots.empty())
+        return nullptr;
+    const Slot& slot = SlotOf(personID, std::hash<std::string_view>{}(personID));
+    return slot.Person == Empty ? nullptr : &m_swipes[slot.Person];
+}
+
+CSwipeTimesOfPersons::Slot& CSwipeTimesOfPersons::SlotOf(std::string_view personID, std::size_t hash)
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
+        Slot& slot = m_slots[place];
+        if (slot.Person == Empty || (slot.Hash == hash && m_ids[slot.Person] == personID))
+            return slot;
+    }
+}
+
+void CSwipeTimesOfPersons::Grow()
+{
+    constexpr std::size_t FirstSlotCount = 64;
+    std::vector<Slot> grown(m_slots.empty() ? FirstSlotCount : 2 * m_slots.size());
+    for (const Slot& slot : m_slots) {
+        if (slot.Person == Empty)
+            continue;
+        std::size_t place = slot.Hash & (grown.size() - 1);
+        while (grown[place].Person != Empty)
+            place = (place + 1) & (grown.size() - 1);
+        grown[place] = slot;
+    }
+    m_slots = std::move(grown);
+}
+
+bool ReadSwipeTimes(const PersonSet& persons, TimeT start, TimeT end, CSwipeTimesOfPersons& swipes)
 {
     // The department that a swipe was recorded under is the person's at its collection, which may have changed since
     // the day: a person's own swipes belong to the detail whatever it says.
     const auto addSwipe = [&](std::string_view personID, TimeT time) {
-        if (const auto ofPerson = swipes.find(personID); ofPerson != swipes.end())
-            ofPerson->second.push_back(time);
+        if (std::vector<TimeT>* ofPerson = swipes.Find(personID))
+            ofPerson->push_back(time);
     };
     const bool read = std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
         return COriginalRecordManager::ForEachSwipeTime(GetRootDepartmentID(), person, start, end, addSwipe);
     });
     if (!read)
         return false;
-    for (auto& [person, times] : swipes)
+    for (std::uint32_t person = 0; person < swipes.Count(); ++person) {
+        std::vector<TimeT>& times = swipes.Of(person);
         std::ranges::sort(times);
+        const auto [first, last] = std::ranges::unique(times);
+        times.erase(first, last);
+    }
     return true;
 }
 
@@ -175,18 +226,20 @@ bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details)
     const TimeT start = std::ranges::min_element(details, {}, &PeriodDetail::WindowOpens)->WindowOpens;
     const TimeT end = std::ranges::max_element(details, {}, &PeriodDetail::WindowCloses)->WindowCloses;
 
-    // Each person's swipes are gathered and sorted first, so that a window takes its swipes as one run of them: put
-    // into its set one by one as they are read, in no order, they would cost far more than reading them.
-    SwipeTimesOfPerson swipesOfPerson;
+    // Each person's swipes are gathered and sorted first, so that a window takes its swipes as one run of them.
+    CSwipeTimesOfPersons swipesOfPerson;
+    std::vector<std::uint32_t> personOfDetail;
+    personOfDetail.reserve(details.size());
     for (const PeriodDetail& detail : details)
-        swipesOfPerson.try_emplace(detail.Detail.PersonGUID);
+        personOfDetail.push_back(swipesOfPerson.Add(detail.Detail.PersonGUID));
     if (!ReadSwipeTimes(persons, start, end, swipesOfPerson))
         return false;
 
-    for (PeriodDetail& detail : details) {
-        const std::vector<TimeT>& swipes = swipesOfPerson.find(detail.Detail.PersonGUID)->second;
+    for (std::size_t at = 0; at < details.size(); ++at) {
+        PeriodDetail& detail = details[at];
+        const std::vector<TimeT>& swipes = swipesOfPerson.Of(personOfDetail[at]);
         const auto first = std::ranges::lower_bound(swipes, detail.WindowOpens);
-        detail.Swipes.insert(first, std::upper_bound(first, swipes.end(), detail.WindowCloses));
+        detail.Swipes.assign(first, std::upper_bound(first, swipes.end(), detail.WindowCloses));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <string_view>
 #include <unordered_map>
 
 // What the builders of the forms read, and how they order it.
@@ -57,27 +58,55 @@ struct PeriodDetail
 {
     AttendanceDetailParam Detail;
     PeriodColumns Period;
-    TimeT WindowOpens = 0;  ///< the first moment of the check-in window
-    TimeT WindowCloses = 0; ///< the last moment of the check-out window
-    std::set<TimeT> Swipes; ///< see AddSwipes
+    TimeT WindowOpens = 0;     ///< the first moment of the check-in window
+    TimeT WindowCloses = 0;    ///< the last moment of the check-out window
+    std::vector<TimeT> Swipes; ///< see AddSwipes
 
     FirstInLastOutRow ToRow(CEmployeeLookup& employees) const;
 };
 
 [[nodiscard]] bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vector<PeriodDetail>& out);
 
-/// Lets a map keyed by texts be searched with a view.
-struct CTextHash
+/// Each person's swipes, found by the person's number or, as they are read, by the person's ID. Swipes come in the
+/// order of time, so that one after another belongs to a different person: an ID is found in one slot of a flat
+/// table and the entry beside it, where a map would follow a chain of nodes to a new place of the memory each time.
+class CSwipeTimesOfPersons
 {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+public:
+    /// The person's number, the same for the same ID: the first is 0, and each new ID takes the next.
+    std::uint32_t Add(std::string_view personID);
+
+    /// In order, each moment once, once ReadSwipeTimes has filled them.
+    const std::vector<TimeT>& Of(std::uint32_t person) const { return m_swipes[person]; }
+    std::vector<TimeT>& Of(std::uint32_t person) { return m_swipes[person]; }
+
+    /// Null for a person who was not added.
+    std::vector<TimeT>* Find(std::string_view personID);
+
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(m_ids.size()); }
+
+private:
+    static constexpr std::uint32_t Empty = UINT32_MAX;
+
+    struct Slot
+    {
+        std::size_t Hash = 0;
+        std::uint32_t Person = Empty;
+    };
+
+    /// The slot of the ID, or the empty one where it would go.
+    Slot& SlotOf(std::string_view personID, std::size_t hash);
+    /// Doubles the slots, which are never more than half full.
+    void Grow();
+
+    std::vector<std::string> m_ids;
+    std::vector<std::vector<TimeT>> m_swipes;
+    std::vector<Slot> m_slots;
 };
 
-using SwipeTimesOfPerson = std::unordered_map<std::string, std::vector<TimeT>, CTextHash, std::equal_to<>>;
-
-/// Gives each person who has a key in `swipes` their swipes from `start` to `end`, in order, whatever department they
-/// were recorded under. The same moment may come more than once.
-[[nodiscard]] bool ReadSwipeTimes(const PersonSet& persons, TimeT start, TimeT end, SwipeTimesOfPerson& swipes);
+/// Gives each person added to `swipes` their swipes from `start` to `end`, in order and each moment once, whatever
+/// department they were recorded under.
+[[nodiscard]] bool ReadSwipeTimes(const PersonSet& persons, TimeT start, TimeT end, CSwipeTimesOfPersons& swipes);
 
 /// Gives each detail the person's swipes within its window, whatever department they were recorded under.
 [[nodiscard]] bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details);
