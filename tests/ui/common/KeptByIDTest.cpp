@@ -38,6 +38,16 @@ TEST(KeptByID, EachIDKeepsItsOwnValueInPlaceWhileTheTableGrows)
     }
     EXPECT_EQ(made, Count);
 
+    // A look-up that adds nothing finds the values in their places, and no ID that was never given one.
+    for (int number = 0; number < Count; number += 7)
+        EXPECT_EQ(kept.Find(ID(number)), places[static_cast<std::size_t>(number)]);
+    EXPECT_EQ(kept.Find(ID(Count)), nullptr);
+    EXPECT_EQ(kept.Find("P"), nullptr);
+    *kept.Find(ID(3)) = "changed";
+    EXPECT_EQ(kept.Get(ID(3), make), "changed");
+    EXPECT_EQ(made, Count);
+
     kept.Clear();
+    EXPECT_EQ(kept.Find(ID(7)), nullptr);
     EXPECT_EQ(kept.Get(ID(7), [](const std::string&) { return std::string("made again"); }), "made again");
 }

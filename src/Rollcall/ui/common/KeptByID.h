@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Rollcall {
@@ -22,22 +23,30 @@ public:
     {
         if (m_last && m_last->ID == id)
             return m_last->Kept;
-        const std::size_t hash = std::hash<std::string>{}(id);
         if (2 * (m_entries.size() + 1) > m_slots.size())
             Grow();
-        std::size_t place = hash & (m_slots.size() - 1);
-        for (; m_slots[place].Entry != Empty; place = (place + 1) & (m_slots.size() - 1)) {
-            if (m_slots[place].Hash != hash)
-                continue;
-            const Entry& entry = m_entries[m_slots[place].Entry];
-            if (entry.ID == id) {
-                m_last = &entry;
-                return entry.Kept;
-            }
+        const std::size_t hash = std::hash<std::string_view>{}(id);
+        Slot& slot = SlotOf(id, hash);
+        if (slot.Entry == Empty) {
+            m_entries.push_back(Entry{id, make(id)});
+            slot = {hash, static_cast<std::uint32_t>(m_entries.size() - 1)};
         }
-        m_last = &m_entries.emplace_back(Entry{id, make(id)});
-        m_slots[place] = {hash, static_cast<std::uint32_t>(m_entries.size() - 1)};
+        m_last = &m_entries[slot.Entry];
         return m_last->Kept;
+    }
+
+    /// The value of an ID that was given one, or null; it may be changed in its place.
+    Value* Find(std::string_view id)
+    {
+        if (m_last && m_last->ID == id)
+            return &m_last->Kept;
+        if (m_slots.empty())
+            return nullptr;
+        const Slot& slot = SlotOf(id, std::hash<std::string_view>{}(id));
+        if (slot.Entry == Empty)
+            return nullptr;
+        m_last = &m_entries[slot.Entry];
+        return &m_last->Kept;
     }
 
     void Clear()
@@ -63,6 +72,17 @@ private:
         std::uint32_t Entry = Empty;
     };
 
+    /// The slot of the ID, or the empty one where it would go.
+    Slot& SlotOf(std::string_view id, std::size_t hash)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
+            Slot& slot = m_slots[place];
+            if (slot.Entry == Empty || (slot.Hash == hash && m_entries[slot.Entry].ID == id))
+                return slot;
+        }
+    }
+
     /// Doubles the slots, which are never more than half full.
     void Grow()
     {
@@ -80,7 +100,7 @@ private:
 
     std::deque<Entry> m_entries; ///< a deque, so that a value stays in place as more are added
     std::vector<Slot> m_slots;
-    const Entry* m_last = nullptr;
+    Entry* m_last = nullptr;
 };
 
 } // namespace Rollcall

@@ -11,26 +11,6 @@ namespace Rollcall {
 
 namespace {
 
-/// Numbers the distinct texts in the order in which they come.
-class CTextNumbers
-{
-public:
-    std::uint32_t NumberOf(const std::string& text)
-    {
-        const auto [known, isNew] = m_numbers.try_emplace(text, static_cast<std::uint32_t>(m_texts.size()));
-        if (isNew)
-            m_texts.push_back(&known->first);
-        return known->second;
-    }
-
-    const std::string& TextOf(std::uint32_t number) const { return *m_texts[number]; }
-    std::uint32_t Count() const { return static_cast<std::uint32_t>(m_texts.size()); }
-
-private:
-    std::unordered_map<std::string, std::uint32_t> m_numbers;
-    std::vector<const std::string*> m_texts;
-};
-
 /// Whose a detail is, and which period of which day: all that the report takes of it.
 struct DetailKey
 {

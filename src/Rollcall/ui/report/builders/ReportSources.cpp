@@ -150,53 +150,6 @@ bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vec
     return true;
 }
 
-std::uint32_t CSwipeTimesOfPersons::Add(std::string_view personID)
-{
-    if (2 * (m_ids.size() + 1) > m_slots.size())
-        Grow();
-    const std::size_t hash = std::hash<std::string_view>{}(personID);
-    Slot& slot = SlotOf(personID, hash);
-    if (slot.Person == Empty) {
-        slot = {hash, static_cast<std::uint32_t>(m_ids.size())};
-        m_ids.emplace_back(personID);
-        m_swipes.emplace_back();
-    }
-    return slot.Person;
-}
-
-std::vector<TimeT>* CSwipeTimesOfPersons::Find(std::string_view personID)
-{
-    if (m_slots.empty())
-        return nullptr;
-    const Slot& slot = SlotOf(personID, std::hash<std::string_view>{}(personID));
-    return slot.Person == Empty ? nullptr : &m_swipes[slot.Person];
-}
-
-CSwipeTimesOfPersons::Slot& CSwipeTimesOfPersons::SlotOf(std::string_view personID, std::size_t hash)
-{
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
-        Slot& slot = m_slots[place];
-        if (slot.Person == Empty || (slot.Hash == hash && m_ids[slot.Person] == personID))
-            return slot;
-    }
-}
-
-void CSwipeTimesOfPersons::Grow()
-{
-    constexpr std::size_t FirstSlotCount = 64;
-    std::vector<Slot> grown(m_slots.empty() ? FirstSlotCount : 2 * m_slots.size());
-    for (const Slot& slot : m_slots) {
-        if (slot.Person == Empty)
-            continue;
-        std::size_t place = slot.Hash & (grown.size() - 1);
-        while (grown[place].Person != Empty)
-            place = (place + 1) & (grown.size() - 1);
-        grown[place] = slot;
-    }
-    m_slots = std::move(grown);
-}
-
 bool ReadSwipeTimes(const PersonSet& persons, TimeT start, TimeT end, CSwipeTimesOfPersons& swipes)
 {
     // The department that a swipe was recorded under is the person's at its collection, which may have changed since

@@ -2,6 +2,7 @@
 
 #include "logical/StaffDirectory.h"
 #include "logical/schedule/ScheduleParams.h"
+#include "ui/common/KeptByID.h"
 #include "ui/report/builders/ReportDataBuilder.h"
 
 #include <algorithm>
@@ -67,41 +68,58 @@ struct PeriodDetail
 
 [[nodiscard]] bool QueryPeriodDetails(const DayRange& days, const PersonSet& persons, std::vector<PeriodDetail>& out);
 
+/// Numbers the distinct texts in the order in which they come: many rows of a report share their texts, which are
+/// then kept and compared once each.
+class CTextNumbers
+{
+public:
+    std::uint32_t NumberOf(const std::string& text)
+    {
+        const auto [known, isNew] = m_numbers.try_emplace(text, static_cast<std::uint32_t>(m_texts.size()));
+        if (isNew)
+            m_texts.push_back(&known->first);
+        return known->second;
+    }
+
+    const std::string& TextOf(std::uint32_t number) const { return *m_texts[number]; }
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(m_texts.size()); }
+
+private:
+    std::unordered_map<std::string, std::uint32_t> m_numbers;
+    std::vector<const std::string*> m_texts;
+};
+
 /// Each person's swipes, found by the person's number or, as they are read, by the person's ID. Swipes come in the
-/// order of time, so that one after another belongs to a different person: an ID is found in one slot of a flat
-/// table and the entry beside it, where a map would follow a chain of nodes to a new place of the memory each time.
+/// order of time, so that one after another belongs to a different person: an ID is found in a flat table, where a
+/// map would follow a chain of nodes to a new place of the memory each time.
 class CSwipeTimesOfPersons
 {
 public:
     /// The person's number, the same for the same ID: the first is 0, and each new ID takes the next.
-    std::uint32_t Add(std::string_view personID);
+    std::uint32_t Add(const std::string& personID)
+    {
+        return m_numbers.Get(personID, [&](const std::string&) {
+            m_swipes.emplace_back();
+            return static_cast<std::uint32_t>(m_swipes.size() - 1);
+        });
+    }
 
     /// In order, each moment once, once ReadSwipeTimes has filled them.
     const std::vector<TimeT>& Of(std::uint32_t person) const { return m_swipes[person]; }
     std::vector<TimeT>& Of(std::uint32_t person) { return m_swipes[person]; }
 
     /// Null for a person who was not added.
-    std::vector<TimeT>* Find(std::string_view personID);
+    std::vector<TimeT>* Find(std::string_view personID)
+    {
+        const std::uint32_t* person = m_numbers.Find(personID);
+        return person ? &m_swipes[*person] : nullptr;
+    }
 
-    std::uint32_t Count() const { return static_cast<std::uint32_t>(m_ids.size()); }
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(m_swipes.size()); }
 
 private:
-    static constexpr std::uint32_t Empty = UINT32_MAX;
-
-    struct Slot
-    {
-        std::size_t Hash = 0;
-        std::uint32_t Person = Empty;
-    };
-
-    /// The slot of the ID, or the empty one where it would go.
-    Slot& SlotOf(std::string_view personID, std::size_t hash);
-    /// Doubles the slots, which are never more than half full.
-    void Grow();
-
-    std::vector<std::string> m_ids;
+    CKeptByID<std::uint32_t> m_numbers;
     std::vector<std::vector<TimeT>> m_swipes;
-    std::vector<Slot> m_slots;
 };
 
 /// Gives each person added to `swipes` their swipes from `start` to `end`, in order and each moment once, whatever

@@ -16,35 +16,30 @@ namespace {
 class CTextRanks
 {
 public:
-    int Number(const std::string& text)
-    {
-        const auto [entry, isNew] = m_numbers.try_emplace(text, static_cast<int>(m_texts.size()));
-        if (isNew)
-            m_texts.push_back(&entry->first);
-        return entry->second;
-    }
+    int Number(const std::string& text) { return static_cast<int>(m_numbers.NumberOf(text)); }
 
     /// Call once every text has its number.
     void Sort()
     {
-        std::vector<int> byRank(m_texts.size());
+        std::vector<int> byRank(static_cast<std::size_t>(Count()));
         std::iota(byRank.begin(), byRank.end(), 0);
-        std::ranges::sort(byRank, [&](int a, int b) { return *m_texts[a] < *m_texts[b]; });
-        m_ranks.resize(m_texts.size());
+        std::ranges::sort(byRank, [&](int a, int b) { return TextOf(a) < TextOf(b); });
+        m_ranks.resize(byRank.size());
         m_byRank.clear();
         for (int rank = 0; const int number : byRank) {
             m_ranks[number] = rank++;
-            m_byRank.push_back(m_texts[number]);
+            m_byRank.push_back(&TextOf(number));
         }
     }
 
-    int Count() const { return static_cast<int>(m_texts.size()); }
+    int Count() const { return static_cast<int>(m_numbers.Count()); }
     int Rank(int number) const { return m_ranks[number]; }
     const std::string& TextOfRank(int rank) const { return *m_byRank[rank]; }
 
 private:
-    std::unordered_map<std::string, int> m_numbers;
-    std::vector<const std::string*> m_texts; ///< by number; the map's keys stay where they are
+    const std::string& TextOf(int number) const { return m_numbers.TextOf(static_cast<std::uint32_t>(number)); }
+
+    CTextNumbers m_numbers;
     std::vector<const std::string*> m_byRank;
     std::vector<int> m_ranks; ///< by number
 };
