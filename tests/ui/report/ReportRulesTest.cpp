@@ -152,7 +152,7 @@ TEST(ReportRows, AreSortedByTheirKeysAndEqualOnesKeepTheirOrder)
         std::vector<std::string> rows;
         for (std::size_t row = 0; row < c.keys.size(); ++row)
             rows.push_back(std::string(1, static_cast<char>('a' + row)));
-        SortRowsByKeys(rows, c.keys);
+        SortRowsByKey(rows, [&](const std::string& row) { return c.keys[static_cast<std::size_t>(row[0] - 'a')]; });
         EXPECT_EQ(rows, c.sorted) << c.name;
     }
 }

@@ -129,11 +129,15 @@ private:
 /// Gives each detail the person's swipes within its window, whatever department they were recorded under.
 [[nodiscard]] bool AddSwipes(const PersonSet& persons, std::vector<PeriodDetail>& details);
 
-/// Puts the rows in the order of `keyed`, which holds each row's key with the row's place; equal keys keep their order.
-/// Sorting the keys beside their places touches only that small contiguous vector; the rows are then moved once each.
-template <class Row, class Key>
-void SortRowsByKeyed(std::vector<Row>& rows, std::vector<std::pair<Key, std::size_t>>& keyed)
+/// Puts the rows in the order of their keys; equal keys keep their order. The keys are sorted beside the rows' places,
+/// in a small contiguous vector, and the rows are then moved once each.
+template <class Row, class KeyOf>
+void SortRowsByKey(std::vector<Row>& rows, KeyOf keyOf)
 {
+    std::vector<std::pair<decltype(keyOf(rows.front())), std::size_t>> keyed;
+    keyed.reserve(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        keyed.emplace_back(keyOf(rows[row]), row);
     std::sort(keyed.begin(), keyed.end());
 
     // The place `at` takes the row from keyed[at].second; each cycle of the order is followed once, and a place that
@@ -152,27 +156,6 @@ void SortRowsByKeyed(std::vector<Row>& rows, std::vector<std::pair<Key, std::siz
         rows[at] = std::move(firstRow);
         from(at) = at;
     }
-}
-
-/// Puts the rows in the order of their keys, one for each row; equal rows keep their order.
-template <class Row, class Key>
-void SortRowsByKeys(std::vector<Row>& rows, const std::vector<Key>& keys)
-{
-    std::vector<std::pair<Key, std::size_t>> keyed;
-    keyed.reserve(keys.size());
-    for (std::size_t row = 0; row < keys.size(); ++row)
-        keyed.emplace_back(keys[row], row);
-    SortRowsByKeyed(rows, keyed);
-}
-
-template <class Row, class KeyOf>
-void SortRowsByKey(std::vector<Row>& rows, KeyOf keyOf)
-{
-    std::vector<std::pair<decltype(keyOf(rows.front())), std::size_t>> keyed;
-    keyed.reserve(rows.size());
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        keyed.emplace_back(keyOf(rows[row]), row);
-    SortRowsByKeyed(rows, keyed);
 }
 
 /// Sorts by the value of the employee number, then by `laterKeys` of a row. Equal rows keep their order.
