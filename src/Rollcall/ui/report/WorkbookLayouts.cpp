@@ -229,7 +229,7 @@ private:
 
 CLine& AddFirstInLastOutFields(CLine& line, CPeriodFields& periodFields, const FirstInLastOutRow& row)
 {
-    return periodFields.AddTo(line, row.Employee, row.Date, row.Period)
+    return periodFields.AddTo(line, *row.Employee, row.Date, row.Period)
            << PunchText(row.CheckIn) << PunchText(row.CheckOut);
 }
 

@@ -41,7 +41,7 @@ struct ContinuousRow
 
 struct FirstInLastOutRow
 {
-    EmployeeColumns Employee;
+    std::shared_ptr<const EmployeeColumns> Employee; ///< one for all the rows of a person in one department
     TimeT Date = 0;
     PeriodColumns Period;
     TimeT CheckIn = 0;

@@ -94,19 +94,22 @@ std::string GetDepartmentName(const std::string& departmentID)
     return organisation ? organisation->GetDepartmentName(departmentID) : std::string();
 }
 
-const EmployeeColumns& CEmployeeLookup::Get(const std::string& personID, const std::string& departmentID)
+const std::shared_ptr<const EmployeeColumns>& CEmployeeLookup::Shared(const std::string& personID,
+                                                                      const std::string& departmentID)
 {
     auto& departments = m_known[personID];
     const auto known = departments.find(departmentID);
     if (known != departments.end())
         return known->second;
-    return departments.emplace(departmentID, GetEmployeeColumns(personID, departmentID)).first->second;
+    return departments
+        .emplace(departmentID, std::make_shared<const EmployeeColumns>(GetEmployeeColumns(personID, departmentID)))
+        .first->second;
 }
 
 FirstInLastOutRow PeriodDetail::ToRow(CEmployeeLookup& employees) const
 {
-    return {employees.Get(Detail.PersonGUID, Detail.DepartmentGUID), Detail.AttendenceDate, Period, Detail.CheckInTime,
-            Detail.CheckOutTime};
+    return {employees.Shared(Detail.PersonGUID, Detail.DepartmentGUID), Detail.AttendenceDate, Period,
+            Detail.CheckInTime, Detail.CheckOutTime};
 }
 
 namespace {

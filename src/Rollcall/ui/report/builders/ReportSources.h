@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 // What the builders of the forms read, and how they order it.
@@ -36,10 +38,15 @@ std::string GetDepartmentName(const std::string& departmentID);
 class CEmployeeLookup
 {
 public:
-    const EmployeeColumns& Get(const std::string& personID, const std::string& departmentID);
+    const EmployeeColumns& Get(const std::string& personID, const std::string& departmentID)
+    {
+        return *Shared(personID, departmentID);
+    }
+    /// The same columns, for rows that share them.
+    const std::shared_ptr<const EmployeeColumns>& Shared(const std::string& personID, const std::string& departmentID);
 
 private:
-    std::unordered_map<std::string, std::unordered_map<std::string, EmployeeColumns>> m_known;
+    std::unordered_map<std::string, std::unordered_map<std::string, std::shared_ptr<const EmployeeColumns>>> m_known;
 };
 
 struct PlacedPeriod;
@@ -158,11 +165,21 @@ void SortRowsByKey(std::vector<Row>& rows, KeyOf keyOf)
     }
 }
 
+/// A row's employee columns, whether the row holds them or shares them.
+template <class Row>
+const EmployeeColumns& EmployeeOf(const Row& row)
+{
+    if constexpr (std::is_same_v<decltype(row.Employee), std::shared_ptr<const EmployeeColumns>>)
+        return *row.Employee;
+    else
+        return row.Employee;
+}
+
 /// Sorts by the value of the employee number, then by `laterKeys` of a row. Equal rows keep their order.
 template <class Row, class Keys>
 void SortByEmployeeNumber(std::vector<Row>& rows, Keys laterKeys)
 {
-    SortRowsByKey(rows, [&](const Row& row) { return std::pair(row.Employee.NumberValue, laterKeys(row)); });
+    SortRowsByKey(rows, [&](const Row& row) { return std::pair(EmployeeOf(row).NumberValue, laterKeys(row)); });
 }
 
 template <class Row>
