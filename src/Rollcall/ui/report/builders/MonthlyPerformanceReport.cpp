@@ -1,4 +1,3 @@
-#include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 #include "ui/common/KeptByID.h"
 #include "ui/report/builders/DayStatus.h"
 #include "ui/report/builders/ReportSources.h"
@@ -79,10 +78,7 @@ bool CReportDataBuilder::BuildMonthlyPerformanceRows(const DayRange& month, cons
         if (row != NotChosen)
             rows[row].Days[month.IndexOf(detail.AttendenceDate)].Entries.push_back(ToEntry(detail));
     };
-    const bool read = std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
-        return CAttendanceDetailManager::ForEachAttendanceDetail(GetRootDepartmentID(), person, month.First, month.Last,
-                                                                 visit);
-    });
+    const bool read = ForEachDetailOfFilters(month, persons, visit);
 
     for (MonthlyPerformanceRow& row : rows) {
         row.SortDayEntries();

@@ -51,17 +51,22 @@ std::vector<std::string> GetPersonFilters(const PersonSet& persons)
     return {persons.begin(), persons.end()};
 }
 
+bool ForEachDetailOfFilters(const DayRange& days, const PersonSet& persons,
+                            const std::function<void(const AttendanceDetailParam&)>& visit)
+{
+    return std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
+        return CAttendanceDetailManager::ForEachAttendanceDetail(GetRootDepartmentID(), person, days.First, days.Last,
+                                                                 visit);
+    });
+}
+
 bool ForEachDetailOfPersons(const DayRange& days, const PersonSet& persons,
                             const std::function<void(const AttendanceDetailParam&)>& visit)
 {
     const std::unordered_set<std::string> chosen(persons.begin(), persons.end());
-    const auto visitChosen = [&](const AttendanceDetailParam& detail) {
+    return ForEachDetailOfFilters(days, persons, [&](const AttendanceDetailParam& detail) {
         if (chosen.contains(detail.PersonGUID))
             visit(detail);
-    };
-    return std::ranges::all_of(GetPersonFilters(persons), [&](const std::string& person) {
-        return CAttendanceDetailManager::ForEachAttendanceDetail(GetRootDepartmentID(), person, days.First, days.Last,
-                                                                 visitChosen);
     });
 }
 

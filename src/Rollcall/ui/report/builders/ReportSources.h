@@ -26,6 +26,10 @@ std::vector<std::string> GetPersonFilters(const PersonSet& persons);
 /// Each person's details come with the latest day first.
 [[nodiscard]] bool ForEachDetailOfPersons(const DayRange& days, const PersonSet& persons,
                                           const std::function<void(const AttendanceDetailParam&)>& visit);
+/// The same queries, with the details of persons who were not chosen among them too, for a caller that tells them
+/// apart as it looks its own rows up.
+[[nodiscard]] bool ForEachDetailOfFilters(const DayRange& days, const PersonSet& persons,
+                                          const std::function<void(const AttendanceDetailParam&)>& visit);
 
 /// An empty record for a person whom the host does not know.
 PersonInfo FindPerson(const std::string& personID);
