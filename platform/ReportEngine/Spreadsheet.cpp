@@ -1,5 +1,6 @@
 #include "ReportEngine/Spreadsheet.h"
 
+#include "Fondel/InOrder.h"
 #include "ReportEngine/Fields.h"
 #include "ReportEngine/XmlWriter.h"
 
@@ -15,6 +16,9 @@ namespace ReportEngine {
 namespace {
 
 constexpr int MaxRowsPerSheet = 1'048'576;
+/// Records are surveyed and written in pieces of this many on several threads, a few pieces ahead of the file.
+constexpr int RecordsPerPiece = 256;
+constexpr std::size_t PiecesAheadPerThread = 2;
 constexpr auto SpreadsheetNamespace = "urn:schemas-microsoft-com:office:spreadsheet";
 constexpr auto ExcelNamespace = "urn:schemas-microsoft-com:office:excel";
 
@@ -62,7 +66,28 @@ QStringView WithoutControlCharacters(QStringView text, QString& buffer)
 bool IsNumber(QStringView text)
 {
     bool parsed = false;
-    return std::isfinite(text.toString().toDouble(&parsed)) && parsed;
+    return std::isfinite(text.toDouble(&parsed)) && parsed;
+}
+
+std::size_t PiecesAhead()
+{
+    return PiecesAheadPerThread * Fondel::ThreadsInOrder();
+}
+
+/// Calls `forPiece(first, end, place)` for the pieces of records from `first` to `end` on several threads, and
+/// `inOrder(place)` with each piece's place on the calling thread, piece after piece.
+void ForEachPiece(int first, int end, const std::function<void(int, int, std::size_t)>& forPiece,
+                  const std::function<void(std::size_t)>& inOrder)
+{
+    const auto count = static_cast<std::size_t>((end - first + RecordsPerPiece - 1) / RecordsPerPiece);
+    const std::size_t ahead = PiecesAhead();
+    Fondel::ForEachInOrder(
+        count, ahead,
+        [&](std::size_t i) {
+            const int start = first + static_cast<int>(i) * RecordsPerPiece;
+            forPiece(start, std::min(start + RecordsPerPiece, end), i % ahead);
+        },
+        [&](std::size_t i) { inOrder(i % ahead); });
 }
 
 /// The fields of one line at a time, without copying them.
@@ -93,12 +118,27 @@ struct Survey
             ColumnWidths.push_back(column.Width);
         const std::vector<QStringView> heading(report.Heading.cbegin(), report.Heading.cend());
         Widen(report, report.Header, heading);
-        CFieldReader reader;
-        for (const QString& line : report.Records) {
-            const std::vector<QStringView>& record = reader.Read(line);
-            Widen(report, report.Record, record);
-            Colours.insert(report.TextColourOf(record).rgb());
-        }
+
+        std::vector<Survey> pieces(PiecesAhead(), Survey(ColumnWidths));
+        ForEachPiece(
+            0, static_cast<int>(report.Records.size()),
+            [&](int first, int end, std::size_t place) {
+                Survey& piece = pieces[place];
+                piece.Colours.clear();
+                piece.ColumnWidths = ColumnWidths;
+                CFieldReader reader;
+                for (int i = first; i < end; ++i) {
+                    const std::vector<QStringView>& record = reader.Read(report.Records[i]);
+                    piece.Widen(report, report.Record, record);
+                    piece.Colours.insert(report.TextColourOf(record).rgb());
+                }
+            },
+            [&](std::size_t place) {
+                const Survey& piece = pieces[place];
+                Colours.insert(piece.Colours.cbegin(), piece.Colours.cend());
+                std::ranges::transform(ColumnWidths, piece.ColumnWidths, ColumnWidths.begin(),
+                                       [](double a, double b) { return std::max(a, b); });
+            });
     }
 
     void Widen(const Report& report, const Band& band, const std::vector<QStringView>& fields)
@@ -117,6 +157,8 @@ struct Survey
     }
 
 private:
+    explicit Survey(std::vector<double> widths) : ColumnWidths(std::move(widths)) {}
+
     QString m_text;
 };
 
@@ -189,6 +231,10 @@ private:
                 }
             }
         }
+        for (const QRgb colour : m_survey.Colours) {
+            for (const Band* band : {&m_report.Header, &m_report.Record, &m_report.Footer})
+                MakeMarkup(*band, colour);
+        }
 
         Open("Styles");
         for (const bool boxed : {false, true}) {
@@ -241,47 +287,69 @@ private:
         for (const double width : m_survey.ColumnWidths)
             Empty("Column", {{"ss:AutoFitWidth", "0"}, {"ss:Width", QString::number(width)}});
         const std::vector<QStringView> heading(m_report.Heading.cbegin(), m_report.Heading.cend());
-        WriteBand(m_report.Header, heading, Qt::black);
-        CFieldReader reader;
-        for (int i = firstRecord; i < endRecord; ++i) {
-            const std::vector<QStringView>& record = reader.Read(m_report.Records[i]);
-            WriteBand(m_report.Record, record, m_report.TextColourOf(record));
-        }
-        WriteBand(m_report.Footer, heading, Qt::black);
+        WriteBand(m_xml, m_report.Header, heading, Qt::black, m_ownRoom);
+        // The pieces follow a finished start tag.
+        m_xml.Markup({});
+        ForEachPiece(
+            firstRecord, endRecord,
+            [&](int first, int end, std::size_t place) {
+                Piece& piece = m_pieces[place];
+                piece.Xml.Clear();
+                for (int i = first; i < end; ++i) {
+                    const std::vector<QStringView>& record = piece.Reader.Read(m_report.Records[i]);
+                    WriteBand(piece.Xml, m_report.Record, record, m_report.TextColourOf(record), piece.Room);
+                }
+            },
+            [&](std::size_t place) { m_xml.Markup(m_pieces[place].Xml.Kept()); });
+        WriteBand(m_xml, m_report.Footer, heading, Qt::black, m_ownRoom);
         Close();
 
         WriteSheetOptions();
         Close();
     }
 
-    void WriteBand(const Band& band, const std::vector<QStringView>& fields, const QColor& colour)
+    /// What a band's cells are made in, one room for each thread.
+    struct CellRoom
     {
-        const std::vector<RowMarkup>& markup = MarkupOf(band, colour.rgb());
+        QString Text;
+        QString CleanText;
+    };
+
+    struct Piece
+    {
+        CXmlWriter Xml;
+        CFieldReader Reader;
+        CellRoom Room;
+    };
+
+    /// Safe on several threads at once, since it only reads what the writer has made before the rows.
+    void WriteBand(CXmlWriter& xml, const Band& band, const std::vector<QStringView>& fields, const QColor& colour,
+                   CellRoom& room) const
+    {
+        const std::vector<RowMarkup>& markup = m_markup.at({&band, colour.rgb()});
         for (std::size_t r = 0; r < band.size(); ++r) {
             const Row& row = band[r];
-            m_xml.Markup(markup[r].Start);
+            xml.Markup(markup[r].Start);
             if (row.Cells.empty())
                 continue;
             for (std::size_t c = 0; c < row.Cells.size(); ++c) {
                 const Cell& cell = row.Cells[c];
-                const QStringView text = cell.Text(fields, m_text);
-                m_xml.Markup(markup[r].CellStarts[c]);
-                m_xml.Markup(cell.IsNumber && IsNumber(text) ? R"(Number">)" : R"(String">)");
-                m_xml.Characters(WithoutControlCharacters(text, m_cleanText));
-                m_xml.Markup("</Data></Cell>");
+                const QStringView text = cell.Text(fields, room.Text);
+                xml.Markup(markup[r].CellStarts[c]);
+                xml.Markup(cell.IsNumber && IsNumber(text) ? R"(Number">)" : R"(String">)");
+                xml.Characters(WithoutControlCharacters(text, room.CleanText));
+                xml.Markup("</Data></Cell>");
             }
-            m_xml.Markup(markup[r].End);
+            xml.Markup(markup[r].End);
         }
     }
 
-    /// Made once for each band and colour.
-    const std::vector<RowMarkup>& MarkupOf(const Band& band, QRgb colour)
+    /// Made once for each band and colour, before the first row.
+    void MakeMarkup(const Band& band, QRgb colour)
     {
-        const auto [known, isNew] = m_markup.try_emplace({&band, colour});
-        if (!isNew)
-            return known->second;
+        std::vector<RowMarkup>& made = m_markup[{&band, colour}];
         for (const Row& row : band) {
-            RowMarkup& markup = known->second.emplace_back();
+            RowMarkup& markup = made.emplace_back();
             markup.Start = "\n<Row";
             // Spreadsheet programs fit a row's height to its text only if no cell of it is merged.
             if (row.Cells.size() != m_report.Columns.size())
@@ -295,7 +363,6 @@ private:
             }
             markup.End = "</Row>";
         }
-        return known->second;
     }
 
     /// Prints one page wide with page numbers, and keeps the header in sight while scrolling.
@@ -335,8 +402,8 @@ private:
     CXmlWriter m_xml;
     std::map<CellFormat, QString> m_styleIDs;
     std::map<std::pair<const Band*, QRgb>, std::vector<RowMarkup>> m_markup;
-    QString m_text;
-    QString m_cleanText;
+    CellRoom m_ownRoom;
+    std::vector<Piece> m_pieces = std::vector<Piece>(PiecesAhead());
 };
 
 } // namespace

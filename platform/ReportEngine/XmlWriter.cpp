@@ -33,7 +33,9 @@ char* PutLiteral(char* out, std::string_view literal)
 
 } // namespace
 
-CXmlWriter::CXmlWriter(QIODevice& device) : m_device(device) {}
+CXmlWriter::CXmlWriter(QIODevice& device) : m_device(&device) {}
+
+CXmlWriter::CXmlWriter() = default;
 
 void CXmlWriter::StartDocument()
 {
@@ -104,6 +106,11 @@ void CXmlWriter::TextElement(std::string_view name, QStringView text)
 void CXmlWriter::Markup(std::string_view markup)
 {
     FinishStartTag();
+    if (m_device && markup.size() >= FullBuffer) {
+        // A large piece goes to the device as it is, after what came before it.
+        m_allWritten &= Flush() && WriteToDevice(markup);
+        return;
+    }
     Put(markup);
     FlushWhenFull();
 }
@@ -117,9 +124,15 @@ void CXmlWriter::EndDocument()
 
 bool CXmlWriter::Flush()
 {
-    m_allWritten &= m_device.write(m_bytes.get(), static_cast<qint64>(m_size)) == static_cast<qint64>(m_size);
+    m_allWritten &= WriteToDevice({m_bytes.get(), m_size});
     m_size = 0;
     return m_allWritten;
+}
+
+bool CXmlWriter::WriteToDevice(std::string_view bytes)
+{
+    return m_device &&
+           m_device->write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
 
 void CXmlWriter::FinishStartTag()
@@ -205,7 +218,7 @@ void CXmlWriter::PutEscaped(QStringView text, bool inAttribute)
 
 void CXmlWriter::FlushWhenFull()
 {
-    if (m_size >= FullBuffer)
+    if (m_device && m_size >= FullBuffer)
         static_cast<void>(Flush());
 }
 

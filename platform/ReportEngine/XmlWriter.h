@@ -17,6 +17,8 @@ class CXmlWriter
 {
 public:
     explicit CXmlWriter(QIODevice& device);
+    /// Keeps what is written, for a writer with a device to take as markup: a piece made apart from the rest.
+    CXmlWriter();
 
     void StartDocument();
     void ProcessingInstruction(std::string_view target, std::string_view data);
@@ -34,6 +36,11 @@ public:
     /// Whether every byte has reached the device.
     [[nodiscard]] bool Flush();
 
+    /// What a writer without a device has kept since it was last cleared.
+    [[nodiscard]] std::string_view Kept() const { return {m_bytes.get(), m_size}; }
+    /// Lets go of what was kept, but not of its room.
+    void Clear() { m_size = 0; }
+
 private:
     /// A start tag waits for its ">" until its element turns out not to be empty.
     void FinishStartTag();
@@ -42,8 +49,9 @@ private:
     void Put(std::string_view bytes);
     void PutEscaped(QStringView text, bool inAttribute);
     void FlushWhenFull();
+    bool WriteToDevice(std::string_view bytes);
 
-    QIODevice& m_device;
+    QIODevice* m_device = nullptr;
     std::unique_ptr<char[]> m_bytes;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;

@@ -52,3 +52,22 @@ TEST(XmlWriter, PassesOnTextsLargerThanItsBuffer)
     EXPECT_EQ(bytes.mid(static_cast<int>(prologue.size()), 2).toStdString(), "\xC3\xA9");
     EXPECT_EQ(bytes.right(9).toStdString(), "\xC3\xA9\xC3\xA9</t>\n");
 }
+
+TEST(XmlWriter, KeepsAPieceMadeApartAndPassesItOnInItsPlace)
+{
+    CXmlWriter piece;
+    piece.Open("p");
+    piece.Characters(u"a<b");
+    piece.Close();
+    EXPECT_EQ(piece.Kept(), "<p>a&lt;b</p>");
+    piece.Clear();
+    piece.Markup(std::string(3'000'000, 'x'));
+    ASSERT_EQ(piece.Kept().size(), 3'000'000);
+
+    const QByteArray bytes = Written([&](CXmlWriter& xml) {
+        xml.Open("a");
+        xml.Markup(piece.Kept());
+        xml.Empty("b");
+    });
+    EXPECT_EQ(bytes.toStdString(), "<?xml version=\"1.0\"?><a>" + std::string(3'000'000, 'x') + "<b/></a>\n");
+}
