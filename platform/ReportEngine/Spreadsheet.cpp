@@ -119,13 +119,15 @@ struct Survey
         const std::vector<QStringView> heading(report.Heading.cbegin(), report.Heading.cend());
         Widen(report, report.Header, heading);
 
-        std::vector<Survey> pieces(PiecesAhead(), Survey(ColumnWidths));
+        // Each piece starts from the widths of the header, not from those merged so far, which change meanwhile.
+        const std::vector<double> headerWidths = ColumnWidths;
+        std::vector<Survey> pieces(PiecesAhead(), Survey(headerWidths));
         ForEachPiece(
             0, static_cast<int>(report.Records.size()),
             [&](int first, int end, std::size_t place) {
                 Survey& piece = pieces[place];
                 piece.Colours.clear();
-                piece.ColumnWidths = ColumnWidths;
+                piece.ColumnWidths = headerWidths;
                 CFieldReader reader;
                 for (int i = first; i < end; ++i) {
                     const std::vector<QStringView>& record = reader.Read(report.Records[i]);
