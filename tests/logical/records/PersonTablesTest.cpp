@@ -2,6 +2,8 @@
 #include "logical/AttendanceStatistics/AttendanceDetailManager.h"
 #include "logical/AttendanceStatistics/OriginalRecordManager.h"
 #include "logical/AttendanceStatistics/OvertimeStatisticsManager.h"
+#include "logical/database/DatabaseConnection.h"
+#include "logical/database/DateHelpers.h"
 #include "logical/records/FillCheckManager.h"
 #include "logical/records/VacateInfoManager.h"
 #include "support/Company.h"
@@ -264,3 +266,94 @@ TEST_F(PersonTables, ChangesHitTheirOwnRowsAndAreAllOrNothing)
 }
 
 } // namespace
+
+TEST_F(PersonTables, DaysReadOnSeveralThreadsComeAsOneReadAtOneMomentBringsThem)
+{
+    // Twenty days of details, stored in no order of days, two periods of each person on each day.
+    const TimeT first = At("2026-03-01");
+    std::vector<std::pair<std::size_t, AttendanceDetailParam>> stored;
+    for (int i = 0; i < 20; ++i) {
+        const TimeT day = AddDays(first, (i * 7) % 20);
+        for (const std::string person : {"dan", "ann", "cat"}) {
+            for (const std::string period : {"p2", "p1"})
+                stored.emplace_back(stored.size(), AttendanceDetailParam{person, person == "cat" ? "plant" : "office",
+                                                                         day, "Day", period});
+        }
+    }
+    for (const auto& [place, detail] : stored)
+        ASSERT_TRUE(Details::AddAttendanceDetail(detail, false));
+    std::ranges::sort(stored, [](const auto& a, const auto& b) {
+        return std::tuple(-a.second.AttendenceDate, a.second.PersonGUID, a.first) <
+               std::tuple(-b.second.AttendenceDate, b.second.PersonGUID, b.first);
+    });
+    const auto expected = [&](const std::function<bool(const AttendanceDetailParam&)>& wanted) {
+        std::vector<AttendanceDetailParam> details;
+        for (const auto& [place, detail] : stored) {
+            if (wanted(detail))
+                details.push_back(detail);
+        }
+        return details;
+    };
+    const auto visited = [](const std::string& department, const std::string& person, TimeT start, TimeT end) {
+        std::vector<AttendanceDetailParam> details;
+        EXPECT_TRUE(Details::ForEachAttendanceDetail(department, person, start, end,
+                                                     [&](const auto& detail) { details.push_back(detail); }));
+        return details;
+    };
+    const TimeT last = AddDays(first, 19);
+
+    EXPECT_EQ(Found(Details::QueryAttendanceDetail, "2026-03-01", "2026-03-20", "office"),
+              expected([](const auto& detail) { return detail.DepartmentGUID == "office"; }));
+    EXPECT_EQ(visited("acme", "cat", first, last),
+              expected([](const auto& detail) { return detail.PersonGUID == "cat"; }));
+    EXPECT_EQ(visited("acme", "", At("2026-03-04 00:00:01"), At("2026-03-15 12:00")), expected([](const auto& detail) {
+                  return detail.AttendenceDate >= At("2026-03-05") && detail.AttendenceDate <= At("2026-03-15");
+              }));
+
+    // A detail stored once the days have begun to be read is not among them, wherever it lies.
+    const AttendanceDetailParam later{"bob", "office", first, "Late"};
+    std::vector<AttendanceDetailParam> details;
+    ASSERT_TRUE(Details::ForEachAttendanceDetail("acme", "", first, last, [&](const auto& detail) {
+        if (details.empty()) {
+            EXPECT_TRUE(Details::AddAttendanceDetail(later, false));
+        }
+        details.push_back(detail);
+    }));
+    EXPECT_EQ(details, expected([](const auto&) { return true; }));
+    EXPECT_EQ(visited("acme", "bob", first, last), std::vector{later});
+
+    // Within its own transaction a thread sees what it has not yet stored.
+    EXPECT_FALSE(InTransaction([&] {
+        EXPECT_TRUE(Details::AddAttendanceDetail({"bob", "office", last, "Early"}, false));
+        EXPECT_EQ(visited("acme", "bob", first, last).size(), 2U);
+        return false;
+    }));
+
+    for (const int step : {0, 1, 7, 19}) {
+        const CDatabaseFault fault(CDatabaseFault::Read, step);
+        std::vector<AttendanceDetailParam> found{later};
+        EXPECT_FALSE(Details::QueryAttendanceDetail("acme", "", first, last, found)) << step;
+        EXPECT_THAT(found, IsEmpty());
+    }
+}
+
+TEST_F(PersonTables, SwipesOfManyDaysReadOnSeveralThreadsComeEachOnce)
+{
+    std::vector<corvane::CardLogRecord> swipes;
+    std::vector<std::pair<std::string, TimeT>> expected;
+    for (int day = 0; day < 12; ++day) {
+        for (const char* time : {" 00:00:00", " 08:01:02", " 23:59:59"}) {
+            const TimeT at = At("2026-03-" + std::to_string(10 + day) + time);
+            swipes.push_back({"office", "ann", at});
+            swipes.push_back({"plant", "cat", at + 1});
+            expected.emplace_back("ann", at);
+        }
+    }
+    ASSERT_TRUE(Swipes::InsertOriginalRecords(swipes));
+
+    std::vector<std::pair<std::string, TimeT>> found;
+    ASSERT_TRUE(
+        Swipes::ForEachSwipeTime("office", "", At("2026-03-10"), At("2026-03-21 23:59:59"),
+                                 [&](std::string_view person, TimeT time) { found.emplace_back(person, time); }));
+    EXPECT_THAT(found, testing::UnorderedElementsAreArray(expected));
+}

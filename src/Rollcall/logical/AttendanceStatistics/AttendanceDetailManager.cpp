@@ -138,13 +138,18 @@ bool CAttendanceDetailManager::QueryAttendanceDetail(const std::string& departme
     if (personID.empty() && !Table.Count(start, end, atMost))
         return false;
     ReserveInHugePages(out, atMost);
-    return Table.Select({departmentID, personID, start, end}, ReadDetail, out);
+    const bool read = Table.ForEachByDays<AttendanceDetailParam>(
+        {departmentID, personID, start, end}, true, ReadDetail,
+        [&](AttendanceDetailParam&& detail) { out.push_back(std::move(detail)); });
+    if (!read)
+        out.clear();
+    return read;
 }
 
 bool CAttendanceDetailManager::ForEachAttendanceDetail(const std::string& departmentID, const std::string& personID,
                                                        TimeT start, TimeT end, const Visitor& visit)
 {
-    return Table.Select({departmentID, personID, start, end}, [&](const auto& row) { visit(ReadDetail(row)); });
+    return Table.ForEachByDays<AttendanceDetailParam>({departmentID, personID, start, end}, true, ReadDetail, visit);
 }
 
 } // namespace Rollcall

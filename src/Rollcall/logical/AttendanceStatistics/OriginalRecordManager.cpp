@@ -79,9 +79,17 @@ bool COriginalRecordManager::ForEachOriginalRecord(const std::string& department
 bool COriginalRecordManager::ForEachSwipeTime(const std::string& departmentID, const std::string& personID, TimeT start,
                                               TimeT end, const SwipeTimeVisitor& visit)
 {
-    return Table.SelectInAnyOrder({departmentID, personID, start, end}, [&](const Vandro::CSQLite3Recordset& row) {
-        visit(row.GetStringView(0), row.GetDateTime(2));
-    });
+    struct SwipeTime
+    {
+        std::string PersonID;
+        TimeT Time;
+    };
+    return Table.ForEachByDays<SwipeTime>(
+        {departmentID, personID, start, end}, false,
+        [](const Vandro::CSQLite3Recordset& row) {
+            return SwipeTime{row.GetString(0), row.GetDateTime(2)};
+        },
+        [&](const SwipeTime& swipe) { visit(swipe.PersonID, swipe.Time); });
 }
 
 bool COriginalRecordManager::GetSwipesOfSpan(TimeT start, TimeT end, RecordsByPerson<Swipe>& out)

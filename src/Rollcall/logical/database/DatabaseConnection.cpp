@@ -134,6 +134,49 @@ CDatabaseConnection::Reader CDatabaseConnection::BorrowReader()
     return reader;
 }
 
+std::unique_ptr<CDatabaseConnection::CReadersOfOneMoment> CDatabaseConnection::ReadersOfOneMoment(std::size_t count)
+{
+    if (IsInOwnTransaction())
+        return nullptr;
+    // Every change is written by the writer under this lock, so that nothing is committed while it is held.
+    const std::unique_lock writing(m_writerMutex, std::try_to_lock);
+    if (!writing.owns_lock())
+        return nullptr;
+    std::vector<Reader> readers;
+    const bool begun = Attempt("begin reading", [&] {
+        while (readers.size() < count) {
+            readers.push_back(BorrowReader());
+            readers.back()->Execute("BEGIN");
+            // A transaction takes its view of the database at its first read.
+            readers.back()->Execute("SELECT 1 FROM sqlite_schema LIMIT 1");
+        }
+    });
+    return std::make_unique<CReadersOfOneMoment>(*this, std::move(readers), begun);
+}
+
+CDatabaseConnection::CReadersOfOneMoment::CReadersOfOneMoment(CDatabaseConnection& connection,
+                                                              std::vector<Reader> readers, bool begun)
+    : m_connection(connection), m_readers(std::move(readers)), m_isBegun(begun)
+{
+}
+
+CDatabaseConnection::CReadersOfOneMoment::~CReadersOfOneMoment()
+{
+    for (Reader& reader : m_readers) {
+        // A reader whose read cannot be ended is closed, which ends it.
+        if (!Attempt("end reading", [&] { reader->Execute("COMMIT"); }))
+            continue;
+        const KRT_Guard lock(m_connection.m_readersMutex);
+        m_connection.m_idleReaders.push_back(std::move(reader));
+    }
+}
+
+bool CDatabaseConnection::CReadersOfOneMoment::Query(std::size_t i, std::string_view statement,
+                                                     const Vandro::SqlValues& values, const Vandro::RowHandler& onRow)
+{
+    return Attempt(statement, [&] { m_readers[i]->Execute(statement, values, onRow); });
+}
+
 void CDatabaseConnection::Begin()
 {
     if (IsInOwnTransaction()) {

@@ -59,6 +59,35 @@ public:
     /// commits are left to be made again at the next start, and nobody hears of their failure but this.
     std::string FailedWrite();
 
+    /// Readers that all see the database as it stood at one moment, for one result read in pieces on several
+    /// threads at once. Each reader serves one thread at a time.
+    class CReadersOfOneMoment
+    {
+    public:
+        CReadersOfOneMoment(CDatabaseConnection& connection, std::vector<std::unique_ptr<Vandro::CSQLite3Conn>> readers,
+                            bool begun);
+        CReadersOfOneMoment(const CReadersOfOneMoment&) = delete;
+        CReadersOfOneMoment& operator=(const CReadersOfOneMoment&) = delete;
+        /// Ends their reads, and gives them back.
+        ~CReadersOfOneMoment();
+
+        /// Whether they could begin to read, as a query could fail.
+        bool IsBegun() const { return m_isBegun; }
+        std::size_t Count() const { return m_readers.size(); }
+        /// As Query, on reader `i`.
+        [[nodiscard]] bool Query(std::size_t i, std::string_view statement, const Vandro::SqlValues& values,
+                                 const Vandro::RowHandler& onRow);
+
+    private:
+        CDatabaseConnection& m_connection;
+        std::vector<std::unique_ptr<Vandro::CSQLite3Conn>> m_readers;
+        bool m_isBegun;
+    };
+
+    /// `count` readers that see what is committed now; none where that cannot be had at once: while this thread
+    /// holds its own transaction, whose changes only it may see, or while another thread writes.
+    std::unique_ptr<CReadersOfOneMoment> ReadersOfOneMoment(std::size_t count);
+
 private:
     using Reader = std::unique_ptr<Vandro::CSQLite3Conn>;
 

@@ -1,8 +1,10 @@
 #include "logical/database/PersonTable.h"
 
+#include "Fondel/InOrder.h"
 #include "logical/StaffDirectory.h"
 #include "logical/database/DateHelpers.h"
 
+#include <atomic>
 #include <cstdio>
 #include <initializer_list>
 #include <unordered_set>
@@ -129,6 +131,67 @@ bool PersonTable::SelectOf(const RowFilter& filter, const Vandro::RowHandler& on
             onRow(row);
     };
     return SelectWhere(*this, condition, onRowWithin, inOrder);
+}
+
+std::size_t PersonTable::DayPlaces()
+{
+    return Fondel::ThreadsInOrder();
+}
+
+std::optional<bool> PersonTable::SelectByDays(const RowFilter& filter, bool inOrder, const PlacedRow& onRow,
+                                              const std::function<void(std::size_t)>& usePlace) const
+{
+    // Newest first, as the order has them; each day a window of its own within the filter's. A window of years is
+    // mostly empty days, and read as one.
+    constexpr std::int64_t MostDays = 400;
+    if (filter.end < filter.start || DaysBetween(filter.end, filter.start) > MostDays)
+        return std::nullopt;
+    std::vector<std::pair<TimeT, TimeT>> days;
+    for (TimeT day = StartOfDay(filter.end); day <= filter.end && filter.start <= EndOfDay(day); day = AddDays(day, -1))
+        days.emplace_back(std::max(day, filter.start), std::min(EndOfDay(day), filter.end));
+    const bool newestDayFirst = order.starts_with(Sentence({dayColumn, "DESC"}));
+    if (days.size() < 2 || (inOrder && !newestDayFirst))
+        return std::nullopt;
+    const std::unique_ptr<CDatabaseConnection::CReadersOfOneMoment> readers =
+        Database().ReadersOfOneMoment(std::min(DayPlaces(), days.size()));
+    if (!readers)
+        return std::nullopt;
+    if (!readers->IsBegun())
+        return false;
+
+    Condition condition = InWindow(*this, 0, 0);
+    NarrowToPerson(condition, filter.personID);
+    std::string statement = Sentence({"SELECT * FROM", name, "WHERE", condition.text});
+    if (inOrder)
+        statement = Sentence({statement, "ORDER BY", order});
+    const std::vector<std::string> departments = WithSubDepartments(filter.departmentID);
+    const std::unordered_set<std::string_view> within(departments.begin(), departments.end());
+
+    // Once a day fails, the days after it are neither read nor used.
+    std::atomic<bool> failed = false;
+    const std::size_t places = readers->Count();
+    Fondel::ForEachInOrder(
+        days.size(), places,
+        [&](std::size_t i) {
+            if (failed)
+                return;
+            const std::size_t place = i % places;
+            Vandro::SqlValues values = condition.values;
+            values[0] = TimeT2StrDatetime(days[i].first);
+            values[1] = TimeT2StrDatetime(days[i].second);
+            const bool read = readers->Query(place, statement, values, [&](const Vandro::CSQLite3Recordset& row) {
+                const std::string_view department = row.GetStringView(DepartmentColumn);
+                if (department.data() && within.contains(department))
+                    onRow(place, row);
+            });
+            if (!read)
+                failed = true;
+        },
+        [&](std::size_t i) {
+            if (!failed)
+                usePlace(i % places);
+        });
+    return !failed;
 }
 
 bool PersonTable::Count(TimeT start, TimeT end, std::size_t& count) const

@@ -2,6 +2,9 @@
 
 #include "logical/database/Rows.h"
 
+#include <functional>
+#include <optional>
+
 namespace Rollcall {
 
 /// Which rows a page or a report asks for.
@@ -40,6 +43,30 @@ struct PersonTable
         return CollectRows(out, read, [&](const auto& onRow) { return Select(filter, onRow); });
     }
 
+    /// Hands each row that Select, or SelectInAnyOrder, would hand over to `visit` on this thread, as a record that
+    /// `read` makes of it and `visit` may take, in the order of Select. For a table whose order begins with the day
+    /// column, newest first: the days are read into records on several threads at once, all as the database stood at
+    /// one moment, a few days ahead of the visits. Where that moment cannot be had at once (see ReadersOfOneMoment), or
+    /// for a single day, the rows are read here as Select reads them. After a failure the visitor has seen only some of
+    /// them.
+    template <class Record, class Read, class Visit>
+    [[nodiscard]] bool ForEachByDays(const RowFilter& filter, bool inOrder, Read read, Visit visit) const
+    {
+        std::vector<std::vector<Record>> places(DayPlaces());
+        const std::optional<bool> readByDays = SelectByDays(
+            filter, inOrder,
+            [&](std::size_t place, const Vandro::CSQLite3Recordset& row) { places[place].push_back(read(row)); },
+            [&](std::size_t place) {
+                for (Record& record : places[place])
+                    visit(std::move(record));
+                places[place].clear();
+            });
+        if (readByDays)
+            return *readByDays;
+        return SelectOf(
+            filter, [&](const Vandro::CSQLite3Recordset& row) { visit(read(row)); }, inOrder);
+    }
+
     /// Counts everybody's rows in a window.
     [[nodiscard]] bool Count(Fondel::TimeT start, Fondel::TimeT end, std::size_t& count) const;
 
@@ -61,7 +88,15 @@ struct PersonTable
     }
 
 private:
+    using PlacedRow = std::function<void(std::size_t place, const Vandro::CSQLite3Recordset& row)>;
+
     bool SelectOf(const RowFilter& filter, const Vandro::RowHandler& onRow, bool inOrder) const;
+    /// The days read ahead of the one in use, each into a place of its own.
+    static std::size_t DayPlaces();
+    /// Reads the days on several threads, each into the place `onRow` is given, and hands each place to `usePlace`
+    /// here, day after day; a place is read into again only once it has been used. Nothing where it cannot.
+    std::optional<bool> SelectByDays(const RowFilter& filter, bool inOrder, const PlacedRow& onRow,
+                                     const std::function<void(std::size_t place)>& usePlace) const;
     bool DeleteDay(Fondel::TimeT day, const std::vector<std::string>& personIDs) const;
 };
 
