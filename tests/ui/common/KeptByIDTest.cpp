@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace Rollcall;
 
 namespace {
@@ -50,4 +53,43 @@ TEST(KeptByID, EachIDKeepsItsOwnValueInPlaceWhileTheTableGrows)
     kept.Clear();
     EXPECT_EQ(kept.Find(ID(7)), nullptr);
     EXPECT_EQ(kept.Get(ID(7), [](const std::string&) { return std::string("made again"); }), "made again");
+}
+
+TEST(KeptByID, TablesOfOneKindKeepTheirOwnValues)
+{
+    CKeptByID<std::string> first;
+    CKeptByID<std::string> second;
+    EXPECT_EQ(first.Get("P1", [](const std::string&) { return std::string("first"); }), "first");
+    EXPECT_EQ(second.Get("P1", [](const std::string&) { return std::string("second"); }), "second");
+    EXPECT_EQ(*first.Find("P1"), "first");
+    EXPECT_EQ(second.Find("P2"), nullptr);
+}
+
+// Counts at which the next value would make the table grow, and one past.
+TEST(KeptByID, ThreadsLookUpAtOnceWhatOneThreadKept)
+{
+    for (const int count : {32, 33, 64, 1000}) {
+        CKeptByID<std::string> kept;
+        const auto make = [](const std::string& id) { return "value of " + id; };
+        std::vector<const std::string*> places;
+        for (int number = 0; number < count; ++number)
+            places.push_back(&kept.Get(ID(number), make));
+
+        const auto unexpected = [](const std::string&) { return std::string("made on a thread"); };
+        std::vector<std::thread> threads;
+        std::atomic<int> wrong{0};
+        for (int thread = 0; thread < 4; ++thread) {
+            threads.emplace_back([&, thread] {
+                for (int time = 0; time < count; ++time) {
+                    const int number = (time * (thread + 1) + thread) % count;
+                    if (&kept.Get(ID(number), unexpected) != places[static_cast<std::size_t>(number)] ||
+                        kept.Find(ID(number)) != places[static_cast<std::size_t>(number)])
+                        ++wrong;
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(wrong, 0) << count << " values";
+    }
 }
