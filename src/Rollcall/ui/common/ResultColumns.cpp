@@ -68,7 +68,7 @@ ResultColumn TextColumn(const QString& header, ValueOfRow<QString> text, int wid
 ResultColumn KeptTextColumn(const QString& header, ValueOfRow<const QString&> text, int width)
 {
     const auto kept = [text = std::move(text)](int row, QString&) -> const QString& { return text(row); };
-    return {.Header = header, .Text = kept, .Width = width};
+    return {.Header = header, .Text = kept, .Width = width, .KeepsTexts = true};
 }
 
 ResultColumn StoredTextColumn(const QString& header, ValueOfRow<std::string_view> text, int width)
@@ -88,24 +88,22 @@ ResultColumn NumberColumn(const QString& header, ValueOfRow<qint64> number)
     return {.Header = header, .Text = text, .SortValue = number};
 }
 
-// A column of durations or days holds the same few values again and again, so it makes the text of each once. Only
-// the window's thread asks for texts.
+// A column of durations or days holds the same few values again and again, so it makes the text of each once.
 
 ResultColumn MinutesColumn(const QString& header, ValueOfRow<qint64> minutes)
 {
     constexpr qint64 KeptMinutes = 48 * 60;
-    const auto text = [minutes, unit = ' ' + Texts::tr("min"),
-                       known = std::make_shared<std::vector<QString>>(KeptMinutes)](int row,
-                                                                                    QString& room) -> const QString& {
+    const QString unit = ' ' + Texts::tr("min");
+    // Made ahead, so that the texts may be read from several threads at once.
+    auto known = std::make_shared<std::vector<QString>>(KeptMinutes);
+    for (qint64 value = 0; value < KeptMinutes; ++value)
+        (*known)[static_cast<std::size_t>(value)] = QString::number(value) + unit;
+    const auto text = [minutes, unit, known = std::move(known)](int row, QString& room) -> const QString& {
         const qint64 value = minutes(row);
-        if (value < 0 || value >= KeptMinutes) {
-            room = QString::number(value) + unit;
-            return room;
-        }
-        QString& made = (*known)[static_cast<std::size_t>(value)];
-        if (made.isNull())
-            made = QString::number(value) + unit;
-        return made;
+        if (value >= 0 && value < KeptMinutes)
+            return (*known)[static_cast<std::size_t>(value)];
+        room = QString::number(value) + unit;
+        return room;
     };
     return {.Header = header, .Text = text, .SortValue = minutes};
 }
@@ -115,12 +113,11 @@ ResultColumn DateColumn(const QString& header, ValueOfRow<TimeT> day)
     const auto text = [day, known = std::make_shared<std::unordered_map<TimeT, QString>>()](
                           int row, QString& room) -> const QString& {
         const TimeT value = day(row);
-        const auto [made, isNew] = known->try_emplace(value);
-        if (isNew)
-            made->second = AsciiText(Fondel::TimeUtil::TimeT2StrDate(value), room);
-        return made->second;
+        if (const auto made = known->find(value); made != known->end())
+            return made->second;
+        return known->emplace(value, AsciiText(Fondel::TimeUtil::TimeT2StrDate(value), room)).first->second;
     };
-    return {.Header = header, .Text = text, .SortValue = day, .Width = DateWidth};
+    return {.Header = header, .Text = text, .SortValue = day, .Width = DateWidth, .KeepsTexts = true};
 }
 
 ResultColumn TimeColumn(const QString& header, ValueOfRow<TimeT> time)
@@ -173,13 +170,14 @@ std::vector<ResultColumn> CCompanyTexts::PersonColumns(ValueOfRow<const std::str
     const auto department = [this, departmentID](int row, QString&) -> const QString& {
         return GetDepartmentPath(departmentID(row));
     };
-    return {{.Header = Texts::tr("Job Number"), .Text = jobNumberText, .SortValue = jobNumber},
+    return {{.Header = Texts::tr("Job Number"), .Text = jobNumberText, .SortValue = jobNumber, .KeepsTexts = true},
             KeptTextColumn(Texts::tr("Name"), name, NameWidth),
             {.Header = Texts::tr("Department"),
              .Text = department,
              .Data = MarkAsPath,
              .Width = DepartmentWidth,
-             .MaximumWidth = WideDepartmentWidth}};
+             .MaximumWidth = WideDepartmentWidth,
+             .KeepsTexts = true}};
 }
 
 } // namespace Rollcall

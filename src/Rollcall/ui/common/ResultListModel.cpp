@@ -33,6 +33,20 @@ void CResultListModel::SetRowCount(std::size_t count)
     endResetModel();
 }
 
+void CResultListModel::KeepTexts(const std::vector<int>& rows) const
+{
+    std::vector<const ResultColumn*> keeping;
+    for (const ResultColumn& column : m_columns) {
+        if (column.KeepsTexts)
+            keeping.push_back(&column);
+    }
+    QString room;
+    for (const int row : rows) {
+        for (const ResultColumn* column : keeping)
+            column->Text(row, room);
+    }
+}
+
 int CResultListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rowCount;
@@ -80,6 +94,14 @@ const QString& CDisplayTexts::operator()(int row, int column, QString& room) con
         return m_results->DisplayText(row, column, room);
     room = m_model.index(row, column).data().toString();
     return room;
+}
+
+bool CDisplayTexts::ShareTexts(const std::vector<int>& rows) const
+{
+    if (!m_results)
+        return false;
+    m_results->KeepTexts(rows);
+    return true;
 }
 
 QString DisplayText(const QAbstractItemModel& model, int row, int column)

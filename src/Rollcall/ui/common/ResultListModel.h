@@ -28,6 +28,9 @@ struct ResultColumn
     int Width = 0;
     /// One column of a list may grow up to this width where there is room.
     int MaximumWidth = 0;
+    /// Whether Text keeps what it makes the first time it is asked for a value. Once it has been asked for the rows on
+    /// one thread, it may be asked for them again from several at once.
+    bool KeepsTexts = false;
 };
 
 /// A list of records that stay with their owner. Cells are made when they are asked for, so rows cost no memory.
@@ -52,6 +55,9 @@ public:
 
     /// What data() shows of a cell, without the index and the variant, which cost more than most texts.
     const QString& DisplayText(int row, int column, QString& room) const { return m_columns[column].Text(row, room); }
+    /// Makes what the columns keep for the rows, so that DisplayText may then be asked for them from several threads at
+    /// once, until the records change.
+    void KeepTexts(const std::vector<int>& rows) const;
 
 private:
     std::vector<ResultColumn> m_columns;
@@ -67,6 +73,9 @@ public:
 
     /// The text, kept by the list or written into `room`, as CellText has it.
     const QString& operator()(int row, int column, QString& room) const;
+    /// Whether the texts of the rows may now be asked for from several threads at once, each with rooms of its own:
+    /// only those of a result list, which keeps what they need first.
+    bool ShareTexts(const std::vector<int>& rows) const;
 
 private:
     const QAbstractItemModel& m_model;

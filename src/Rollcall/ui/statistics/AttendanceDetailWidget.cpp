@@ -89,11 +89,11 @@ std::vector<ResultColumn> AttendanceDetailWidget::Columns()
 
 const QString& AttendanceDetailWidget::PeriodName(const std::string& periodID)
 {
-    const auto [entry, isNew] = m_periodNames.try_emplace(periodID);
-    if (isNew)
-        entry->second =
-            HalvexGUIToolkit::ConvertToUnicode(CTimePeriodManager::Instance()->GetTimePeriod(periodID).Name);
-    return entry->second;
+    // Found without a change to the names, so that several threads may read them once the list has kept them.
+    if (const auto known = m_periodNames.find(periodID); known != m_periodNames.end())
+        return known->second;
+    const TimePeriodParam period = CTimePeriodManager::Instance()->GetTimePeriod(periodID);
+    return m_periodNames.emplace(periodID, HalvexGUIToolkit::ConvertToUnicode(period.Name)).first->second;
 }
 
 void AttendanceDetailWidget::AddStatusBoxes()

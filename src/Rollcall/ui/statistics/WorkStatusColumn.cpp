@@ -51,20 +51,21 @@ QPixmap GetStatusIcon(ShownStatus shown)
 
 ResultColumn WorkStatusColumn(const QString& header, ValueOfRow<ShownStatus> status)
 {
-    // Each status has two texts, with and without the lack of time, made once. Only the window's thread asks for them.
+    // Each status has two texts, with and without the lack of time, made ahead, so that several threads may read them.
     constexpr int StatusCount = static_cast<int>(WorkStatus::OnLeave) + 1;
-    const auto text = [status, known = std::make_shared<std::array<QString, 2 * StatusCount>>()](
-                          int row, QString& room) -> const QString& {
+    auto known = std::make_shared<std::array<QString, 2 * StatusCount>>();
+    for (int code = 0; code < StatusCount; ++code) {
+        for (const bool lacksTime : {false, true})
+            (*known)[static_cast<std::size_t>(2 * code + (lacksTime ? 1 : 0))] =
+                RoomForDot + GetStatusText({static_cast<WorkStatus>(code), lacksTime});
+    }
+    const auto text = [status, known = std::move(known)](int row, QString& room) -> const QString& {
         const ShownStatus shown = status(row);
         const int code = static_cast<int>(shown.Status);
-        if (code < 0 || code >= StatusCount) {
-            room = RoomForDot + GetStatusText(shown);
-            return room;
-        }
-        QString& made = (*known)[static_cast<std::size_t>(2 * code + (shown.LacksTime ? 1 : 0))];
-        if (made.isNull())
-            made = RoomForDot + GetStatusText(shown);
-        return made;
+        if (code >= 0 && code < StatusCount)
+            return (*known)[static_cast<std::size_t>(2 * code + (shown.LacksTime ? 1 : 0))];
+        room = RoomForDot + GetStatusText(shown);
+        return room;
     };
     const auto data = [status](int row, int role) -> QVariant {
         if (role == Qt::ToolTipRole)
