@@ -165,6 +165,60 @@ TEST_F(QueryPages, CardNumbersAreExportedAsText)
                             "1001,Ann Archer,Acme/Office,2026-03-10 08:00:00,Card And Finger And Pasword,'00012345"));
 }
 
+// Exports long enough to be made in several pieces of rows at once, on threads that share the list's kept texts.
+TEST_F(QueryPages, ThreadsMakeLongExportsLineForLineAsListed)
+{
+    const struct
+    {
+        QString Id;
+        QString Department;
+        QString Shown; ///< job number, name and department
+    } persons[] = {{"ann", "office", "1001,Ann Archer,Acme/Office"},
+                   {"bob", "office", "1002,Bob Baker,Acme/Office"},
+                   {"dan", "night", "1004,Dan Dyer,Acme/Plant/Night Crew"}};
+    constexpr int DayCount = 30;
+    constexpr int DetailsOfADay = 120;
+    constexpr int SwipeCount = 3600;
+
+    // Each day's details are alike, so that their order within the day does not matter; minutes from 2,880 on are
+    // written as they come.
+    Texts details;
+    for (int day = DayCount - 1; day >= 0; --day) {
+        const auto& [id, department, shown] = persons[day % 3];
+        const QString date = QDate(2026, 2, 9).addDays(day).toString(Qt::ISODate);
+        const QString checkIn = date + QString(" 09:%1:00").arg(day, 2, 10, QChar('0'));
+        const bool isLate = day % 2 == 1;
+        const std::vector<AttendanceDetailParam> ofDay(
+            DetailsOfADay, {id.toStdString(), department.toStdString(), At(date.toStdString()), "Daily", "day",
+                            isLate ? WorkStatus::Late : WorkStatus::Normal, WorkStatus::Normal,
+                            At(checkIn.toStdString()), 0, day, 0, 0, 0, 0, 100 * day});
+        ASSERT_TRUE(CAttendanceDetailManager::ReplaceAttendanceDetailsOfDay(At(date.toStdString()), {}, ofDay));
+        const QString line = shown + ',' + date + ",Daily,day,      " + (isLate ? "Late" : "Normal") +
+                             ",      Normal," + checkIn + ",," + QString::number(day) +
+                             " min,0 min,0 min,0 min,0 min," + QString::number(100 * day) + " min";
+        details.insert(details.end(), DetailsOfADay, line);
+    }
+    Open<AttendanceDetailWidget>();
+    Search("2026-02-09", "2026-03-10");
+    EXPECT_EQ(Export(), details);
+
+    std::vector<corvane::CardLogRecord> swipes;
+    Texts swipeLines;
+    for (int swipe = 0; swipe < SwipeCount; ++swipe) {
+        const auto& [id, department, shown] = persons[swipe % 3];
+        const QString time = "2026-03-10 " + QTime(0, 0).addSecs(20 * swipe).toString("hh:mm:ss");
+        const QString card = QString::number(swipe).rightJustified(8, '0');
+        swipes.push_back({department.toStdString(), id.toStdString(), At(time.toStdString()), card.toStdString(),
+                          swipe % 2 ? 3 : 1});
+        swipeLines.insert(swipeLines.begin(),
+                          shown + ',' + time + ',' + (swipe % 2 ? "Card And Finger" : "Only Card") + ",'" + card);
+    }
+    ASSERT_TRUE(COriginalRecordManager::InsertOriginalRecords(swipes));
+    Open<OriginalRecordWidget>();
+    Search("2026-03-10 00:00:00", "2026-03-10 23:59:59");
+    EXPECT_EQ(Export(), swipeLines);
+}
+
 TEST_F(QueryPages, TheSwipePageStoresWhatTheHostAnswers)
 {
     m_company.AddSwipe("ann", "2026-03-09 08:00:00");

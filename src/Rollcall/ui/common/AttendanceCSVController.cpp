@@ -2,11 +2,13 @@
 
 #include "Fondel/CSVConvert.h"
 #include "Fondel/FileUtil.h"
+#include "Fondel/InOrder.h"
 #include "HalvexGUIToolkit/TextConversion.h"
 #include "ReportEngine/Fields.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,12 +85,12 @@ CAttendanceCSVController::CAttendanceCSVController() = default;
 CAttendanceCSVController::~CAttendanceCSVController() = default;
 
 bool CAttendanceCSVController::Export(const QString& path, const QStringList& header, int rowCount,
-                                      const CellSource& cellAt, std::optional<int> textColumn)
+                                      const CellSource& cellAt, std::optional<int> textColumn, bool isShared)
 {
     if (!OpenFile(path))
         return false;
 
-    const bool written = WriteLines(header, rowCount, cellAt, textColumn);
+    const bool written = WriteLines(header, rowCount, cellAt, textColumn, isShared);
     if (CloseFile() && written)
         return true;
     m_error = WithReason(tr("Export template file failed."));
@@ -114,27 +116,52 @@ bool CAttendanceCSVController::OpenFile(const QString& path)
 }
 
 bool CAttendanceCSVController::WriteLines(const QStringList& header, int rowCount, const CellSource& cellAt,
-                                          std::optional<int> textColumn)
+                                          std::optional<int> textColumn, bool isShared)
 {
-    std::vector<std::string> lines(1);
+    std::vector<std::string> headerLine(1);
     for (int column = 0; column < header.size(); ++column)
-        AppendField(lines.back(), header[column], WouldRunAsFormula(header[column]), column == 0);
-    // Each column writes the texts that it makes into a room of its own, whose memory serves row after row.
-    std::vector<QString> rooms(static_cast<std::size_t>(header.size()));
-    for (int row = 0; row < rowCount; ++row) {
-        if (lines.size() == LinesPerBatch) {
-            if (!CSVExport(*m_writer, lines))
-                return false;
-            lines.clear();
+        AppendField(headerLine.back(), header[column], WouldRunAsFormula(header[column]), column == 0);
+    if (!CSVExport(*m_writer, headerLine))
+        return false;
+
+    // Each place holds the lines of one piece of rows, and for each column a room for the texts that it makes, whose
+    // memory serves row after row.
+    struct Place
+    {
+        std::vector<std::string> Lines;
+        std::vector<QString> Rooms;
+    };
+    const std::size_t pieceCount = (static_cast<std::size_t>(rowCount) + LinesPerBatch - 1) / LinesPerBatch;
+    std::vector<Place> places(isShared ? 2 * Fondel::ThreadsInOrder() : 1,
+                              Place{{}, std::vector<QString>(static_cast<std::size_t>(header.size()))});
+    const auto make = [&](std::size_t piece) {
+        Place& place = places[piece % places.size()];
+        const int first = static_cast<int>(piece * LinesPerBatch);
+        place.Lines.resize(std::min<std::size_t>(LinesPerBatch, static_cast<std::size_t>(rowCount - first)));
+        for (int row = first; std::string & line : place.Lines) {
+            line.clear();
+            for (int column = 0; column < header.size(); ++column) {
+                const QString& text = cellAt(row, column, place.Rooms[static_cast<std::size_t>(column)]);
+                const bool isKeptAsText = column == textColumn ? !text.isEmpty() : WouldRunAsFormula(text);
+                AppendField(line, text, isKeptAsText, column == 0);
+            }
+            ++row;
         }
-        std::string& line = lines.emplace_back();
-        for (int column = 0; column < header.size(); ++column) {
-            const QString& text = cellAt(row, column, rooms[static_cast<std::size_t>(column)]);
-            const bool isKeptAsText = column == textColumn ? !text.isEmpty() : WouldRunAsFormula(text);
-            AppendField(line, text, isKeptAsText, column == 0);
-        }
+    };
+    // A failed write stops the pieces that follow.
+    struct WriteFailure
+    {
+    };
+    const auto use = [&](std::size_t piece) {
+        if (!CSVExport(*m_writer, places[piece % places.size()].Lines))
+            throw WriteFailure();
+    };
+    try {
+        Fondel::ForEachInOrder(pieceCount, places.size(), make, use);
+    } catch (const WriteFailure&) {
+        return false;
     }
-    return CSVExport(*m_writer, lines);
+    return true;
 }
 
 bool CAttendanceCSVController::CloseFile()

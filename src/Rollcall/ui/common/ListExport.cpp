@@ -84,8 +84,9 @@ private:
             return displayText(rows[position], column, room);
         };
 
+        const bool isShared = m_options.InPieces && displayText.ShareTexts(rows);
         CAttendanceCSVController controller;
-        if (!controller.Export(path, header, static_cast<int>(rows.size()), cellAt, m_options.TextColumn))
+        if (!controller.Export(path, header, static_cast<int>(rows.size()), cellAt, m_options.TextColumn, isShared))
             return ShowNotice(controller.GetLastError(), m_page);
         const QString laterFailure = controller.GetLaterFailure();
         ShowNotice(tr("Exported. File path:") + path +

@@ -56,11 +56,12 @@ ShownStatus EndStatusOf(const Detail& detail)
 } // namespace
 
 AttendanceDetailWidget::AttendanceDetailWidget(QWidget* parent)
-    : CQueryPage({.WindowLabel = tr("Atendance Date"),
-                  .TooEarlyText = tr("Only can search attendance detail data in recent %1 months."),
-                  .Export = {.Title = tr("Attendance Detail"), .Caption = tr("Export Attendance Detail")},
-                  .SortColumn = Date},
-                 parent)
+    : CQueryPage(
+          {.WindowLabel = tr("Atendance Date"),
+           .TooEarlyText = tr("Only can search attendance detail data in recent %1 months."),
+           .Export = {.Title = tr("Attendance Detail"), .Caption = tr("Export Attendance Detail"), .InPieces = true},
+           .SortColumn = Date},
+          parent)
 {
     InitTableView(m_rows, Columns());
     AddStatusBoxes();

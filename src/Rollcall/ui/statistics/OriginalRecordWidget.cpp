@@ -29,7 +29,8 @@ OriginalRecordWidget::OriginalRecordWidget(QWidget* parent)
                   .TooEarlyText = tr("Only can search attendance original record in recent %1 months."),
                   .Export = {.Title = tr("Original Record"),
                              .Caption = tr("Export Original Record"),
-                             .TextColumn = CardNumber},
+                             .TextColumn = CardNumber,
+                             .InPieces = true},
                   .SortColumn = Time},
                  parent)
 {
