@@ -156,6 +156,8 @@ char* CXmlWriter::Reserve(std::size_t count)
 
 void CXmlWriter::Put(std::string_view bytes)
 {
+    if (bytes.empty())
+        return;
     std::memcpy(Reserve(bytes.size()), bytes.data(), bytes.size());
     m_size += bytes.size();
 }

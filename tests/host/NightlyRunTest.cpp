@@ -90,6 +90,22 @@ protected:
             [&] { return ReadFile(QString("/proc/%1/stat").arg(stopped)).find(") Z") != std::string::npos; }));
         traced.kill();
         ASSERT_TRUE(traced.waitForFinished());
+        // The held thread still holds the site until it, too, has ended.
+        ASSERT_TRUE(WaitUntil([&] { return HasEnded(stopped); }));
+    }
+
+    /// Whether every thread of the process has ended, so that it holds no file any longer: a leader that nobody has
+    /// waited for is all that may be left of it.
+    static bool HasEnded(pid_t process)
+    {
+        const std::string folder = "/proc/" + std::to_string(process);
+        std::error_code gone;
+        std::ptrdiff_t threads = 0;
+        for (auto task = std::filesystem::directory_iterator(folder + "/task", gone);
+             task != std::filesystem::directory_iterator(); task.increment(gone))
+            ++threads;
+        return gone || (threads <= 1 &&
+                        ReadFile(QString::fromStdString(folder + "/stat")).find(") Z") != std::string::npos);
     }
 
     /// Whether a thread of the process is held in the opening of that file.
@@ -493,6 +509,7 @@ TEST_F(NightlyRun, AHostWhoseReadOfASwipeFileHangsEndsOnSigtermWithinSecondsAndK
     ASSERT_TRUE(WaitUntil([&] { return ReadFile(state).find(") Z") != std::string::npos; }));
     traced.kill();
     ASSERT_TRUE(traced.waitForFinished());
+    ASSERT_TRUE(WaitUntil([&] { return HasEnded(host); }));
 
     EXPECT_THAT(Sql("PRAGMA integrity_check"), ElementsAre("ok"));
     EXPECT_THAT(StoredSwipes(), ElementsAre("ann|2026-03-10 09:00:00"));
