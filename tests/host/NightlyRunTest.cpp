@@ -104,8 +104,8 @@ protected:
         for (auto task = std::filesystem::directory_iterator(folder + "/task", gone);
              task != std::filesystem::directory_iterator(); task.increment(gone))
             ++threads;
-        return gone || (threads <= 1 &&
-                        ReadFile(QString::fromStdString(folder + "/stat")).find(") Z") != std::string::npos);
+        return gone ||
+               (threads <= 1 && ReadFile(QString::fromStdString(folder + "/stat")).find(") Z") != std::string::npos);
     }
 
     /// Whether a thread of the process is held in the opening of that file.
