@@ -4,6 +4,7 @@
 #include "logical/StaffDirectory.h"
 #include "logical/database/DateHelpers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <initializer_list>
@@ -92,13 +93,41 @@ Condition InWindow(const PersonTable& table, TimeT start, TimeT end)
     return {std::string(table.inWindow), {TimeT2StrDatetime(start), TimeT2StrDatetime(end)}};
 }
 
+std::string SelectStatement(const PersonTable& table, const Condition& condition, bool inOrder)
+{
+    const std::string statement = Sentence({"SELECT * FROM", table.name, "WHERE", condition.text});
+    return inOrder ? Sentence({statement, "ORDER BY", table.order}) : statement;
+}
+
 bool SelectWhere(const PersonTable& table, const Condition& condition, const Vandro::RowHandler& onRow,
                  bool inOrder = true)
 {
-    const std::string statement = Sentence({"SELECT * FROM", table.name, "WHERE", condition.text});
-    return Database().Query(inOrder ? Sentence({statement, "ORDER BY", table.order}) : statement, condition.values,
-                            onRow);
+    return Database().Query(SelectStatement(table, condition, inOrder), condition.values, onRow);
 }
+
+/// The rows of a department and of those under it. No index leads by department, so SQLite would look each row's
+/// department up in a list of its own making; a set of our own is quicker, and the rows of other departments are not
+/// read.
+class CWithinDepartment
+{
+public:
+    explicit CWithinDepartment(const std::string& departmentID)
+        : m_departments(WithSubDepartments(departmentID)), m_within(m_departments.begin(), m_departments.end())
+    {
+    }
+    CWithinDepartment(const CWithinDepartment&) = delete;
+    CWithinDepartment& operator=(const CWithinDepartment&) = delete;
+
+    bool Holds(const Vandro::CSQLite3Recordset& row) const
+    {
+        const std::string_view department = row.GetStringView(DepartmentColumn);
+        return department.data() && m_within.contains(department);
+    }
+
+private:
+    const std::vector<std::string> m_departments;
+    const std::unordered_set<std::string_view> m_within; ///< views of m_departments
+};
 
 bool DeleteWhere(const PersonTable& table, const Condition& condition)
 {
@@ -121,13 +150,9 @@ bool PersonTable::SelectOf(const RowFilter& filter, const Vandro::RowHandler& on
 {
     Condition condition = InWindow(*this, filter.start, filter.end);
     NarrowToPerson(condition, filter.personID);
-    // No index leads by department, so SQLite would look each row's department up in a list of its own making; a
-    // set of our own is quicker, and the rows of other departments are not read.
-    const std::vector<std::string> departments = WithSubDepartments(filter.departmentID);
-    const std::unordered_set<std::string_view> within(departments.begin(), departments.end());
+    const CWithinDepartment within(filter.departmentID);
     const auto onRowWithin = [&](const Vandro::CSQLite3Recordset& row) {
-        const std::string_view department = row.GetStringView(DepartmentColumn);
-        if (department.data() && within.contains(department))
+        if (within.Holds(row))
             onRow(row);
     };
     return SelectWhere(*this, condition, onRowWithin, inOrder);
@@ -146,9 +171,8 @@ std::optional<bool> PersonTable::SelectByDays(const RowFilter& filter, bool inOr
     constexpr std::int64_t MostDays = 400;
     if (filter.end < filter.start || DaysBetween(filter.end, filter.start) > MostDays)
         return std::nullopt;
-    std::vector<std::pair<TimeT, TimeT>> days;
-    for (TimeT day = StartOfDay(filter.end); day <= filter.end && filter.start <= EndOfDay(day); day = AddDays(day, -1))
-        days.emplace_back(std::max(day, filter.start), std::min(EndOfDay(day), filter.end));
+    std::vector<TimeT> days = DaysOfRange(filter.start, filter.end);
+    std::ranges::reverse(days);
     const bool newestDayFirst = order.starts_with(Sentence({dayColumn, "DESC"}));
     if (days.size() < 2 || (inOrder && !newestDayFirst))
         return std::nullopt;
@@ -159,13 +183,7 @@ std::optional<bool> PersonTable::SelectByDays(const RowFilter& filter, bool inOr
     if (!readers->IsBegun())
         return false;
 
-    Condition condition = InWindow(*this, 0, 0);
-    NarrowToPerson(condition, filter.personID);
-    std::string statement = Sentence({"SELECT * FROM", name, "WHERE", condition.text});
-    if (inOrder)
-        statement = Sentence({statement, "ORDER BY", order});
-    const std::vector<std::string> departments = WithSubDepartments(filter.departmentID);
-    const std::unordered_set<std::string_view> within(departments.begin(), departments.end());
+    const CWithinDepartment within(filter.departmentID);
 
     // Once a day fails, the days after it are neither read nor used.
     std::atomic<bool> failed = false;
@@ -176,14 +194,13 @@ std::optional<bool> PersonTable::SelectByDays(const RowFilter& filter, bool inOr
             if (failed)
                 return;
             const std::size_t place = i % places;
-            Vandro::SqlValues values = condition.values;
-            values[0] = TimeT2StrDatetime(days[i].first);
-            values[1] = TimeT2StrDatetime(days[i].second);
-            const bool read = readers->Query(place, statement, values, [&](const Vandro::CSQLite3Recordset& row) {
-                const std::string_view department = row.GetStringView(DepartmentColumn);
-                if (department.data() && within.contains(department))
-                    onRow(place, row);
-            });
+            Condition day = InWindow(*this, std::max(days[i], filter.start), std::min(EndOfDay(days[i]), filter.end));
+            NarrowToPerson(day, filter.personID);
+            const bool read = readers->Query(place, SelectStatement(*this, day, inOrder), day.values,
+                                             [&](const Vandro::CSQLite3Recordset& row) {
+                                                 if (within.Holds(row))
+                                                     onRow(place, row);
+                                             });
             if (!read)
                 failed = true;
         },
