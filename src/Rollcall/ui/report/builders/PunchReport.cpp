@@ -76,16 +76,7 @@ std::vector<OpenEntry> AddRows(const DetailKeys& details, const WindowsOfDay& wi
                                std::vector<PunchReportRow>& rows)
 {
     std::vector<std::unordered_map<TimeT, std::size_t>> rowOfPersonAndDay(details.Persons.Count());
-    std::map<std::pair<std::uint32_t, std::uint32_t>, std::shared_ptr<const EmployeeColumns>> employees;
-    const auto employeeOf = [&](const DetailKey& key) {
-        std::shared_ptr<const EmployeeColumns>& employee = employees[{key.Person, key.Department}];
-        if (!employee) {
-            const std::string& person = details.Persons.TextOf(key.Person);
-            employee = std::make_shared<const EmployeeColumns>(
-                GetEmployeeColumns(person, details.Departments.TextOf(key.Department)));
-        }
-        return employee;
-    };
+    CEmployeeLookup employees;
 
     std::vector<OpenEntry> open;
     for (const DetailKey& key : details.Keys) {
@@ -94,7 +85,9 @@ std::vector<OpenEntry> AddRows(const DetailKeys& details, const WindowsOfDay& wi
             continue;
         const auto [row, isNew] = rowOfPersonAndDay[key.Person].try_emplace(key.Day, rows.size());
         if (isNew)
-            rows.push_back({employeeOf(key), key.Day});
+            rows.push_back(
+                {employees.Shared(details.Persons.TextOf(key.Person), details.Departments.TextOf(key.Department)),
+                 key.Day});
         std::vector<PunchEntry>& entries = rows[row->second].Entries;
         open.push_back({row->second, entries.size(), key.Person, window->Opens, window->Closes});
         entries.push_back({window->Period});
@@ -141,7 +134,7 @@ bool CReportDataBuilder::BuildPunchReportRows(const DayRange& days, const Person
 
     for (PunchReportRow& row : rows)
         std::ranges::sort(row.Entries, {}, [](const PunchEntry& entry) { return entry.Period.OnTime; });
-    SortRowsByKey(rows, [](const PunchReportRow& row) { return std::pair(row.Employee->NumberValue, row.Date); });
+    SortByEmployeeNumber(rows, [](const PunchReportRow& row) { return row.Date; });
     return true;
 }
 
