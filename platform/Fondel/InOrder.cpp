@@ -127,6 +127,23 @@ std::size_t ThreadsInOrder()
     return std::clamp<std::size_t>(static_cast<std::size_t>(QThread::idealThreadCount()), 1, MaxThreads);
 }
 
+std::size_t PiecesAheadInOrder()
+{
+    return 2 * ThreadsInOrder();
+}
+
+void ForEachRunInOrder(std::size_t count, std::size_t perRun, std::size_t ahead,
+                       const std::function<void(std::size_t, std::size_t, std::size_t)>& make,
+                       const std::function<void(std::size_t)>& use)
+{
+    ForEachInOrder((count + perRun - 1) / perRun, ahead,
+                   [&](std::size_t run) {
+                       const std::size_t first = run * perRun;
+                       make(first, std::min(first + perRun, count), run % ahead);
+                   },
+                   [&](std::size_t run) { use(run % ahead); });
+}
+
 void ForEachInOrder(std::size_t count, std::size_t ahead, const std::function<void(std::size_t)>& make,
                     const std::function<void(std::size_t)>& use)
 {

@@ -14,7 +14,15 @@ namespace Fondel {
 void ForEachInOrder(std::size_t count, std::size_t ahead, const std::function<void(std::size_t)>& make,
                     const std::function<void(std::size_t)>& use);
 
+/// ForEachInOrder over the items 0 to count - 1 in runs of `perRun`: `make(first, end, place)` makes the items from
+/// `first` up to `end` into place `place`, one of `ahead`, and `use(place)` takes them, run after run.
+void ForEachRunInOrder(std::size_t count, std::size_t perRun, std::size_t ahead,
+                       const std::function<void(std::size_t first, std::size_t end, std::size_t place)>& make,
+                       const std::function<void(std::size_t place)>& use);
+
 /// How many threads make pieces at once, the calling thread included: the cores of the machine, up to eight.
 std::size_t ThreadsInOrder();
+/// Pieces enough ahead for each thread to make one while the one it made last waits for its turn: twice the threads.
+std::size_t PiecesAheadInOrder();
 
 } // namespace Fondel

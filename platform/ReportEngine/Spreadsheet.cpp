@@ -17,8 +17,7 @@ namespace {
 
 constexpr int MaxRowsPerSheet = 1'048'576;
 /// Records are surveyed and written in pieces of this many on several threads, a few pieces ahead of the file.
-constexpr int RecordsPerPiece = 256;
-constexpr std::size_t PiecesAheadPerThread = 2;
+constexpr std::size_t RecordsPerPiece = 256;
 constexpr auto SpreadsheetNamespace = "urn:schemas-microsoft-com:office:spreadsheet";
 constexpr auto ExcelNamespace = "urn:schemas-microsoft-com:office:excel";
 
@@ -71,7 +70,7 @@ bool IsNumber(QStringView text)
 
 std::size_t PiecesAhead()
 {
-    return PiecesAheadPerThread * Fondel::ThreadsInOrder();
+    return Fondel::PiecesAheadInOrder();
 }
 
 /// Calls `forPiece(first, end, place)` for the pieces of records from `first` to `end` on several threads, and
@@ -79,15 +78,12 @@ std::size_t PiecesAhead()
 void ForEachPiece(int first, int end, const std::function<void(int, int, std::size_t)>& forPiece,
                   const std::function<void(std::size_t)>& inOrder)
 {
-    const auto count = static_cast<std::size_t>((end - first + RecordsPerPiece - 1) / RecordsPerPiece);
-    const std::size_t ahead = PiecesAhead();
-    Fondel::ForEachInOrder(
-        count, ahead,
-        [&](std::size_t i) {
-            const int start = first + static_cast<int>(i) * RecordsPerPiece;
-            forPiece(start, std::min(start + RecordsPerPiece, end), i % ahead);
+    Fondel::ForEachRunInOrder(
+        static_cast<std::size_t>(end - first), RecordsPerPiece, PiecesAhead(),
+        [&](std::size_t start, std::size_t stop, std::size_t place) {
+            forPiece(first + static_cast<int>(start), first + static_cast<int>(stop), place);
         },
-        [&](std::size_t i) { inOrder(i % ahead); });
+        inOrder);
 }
 
 /// The fields of one line at a time, without copying them.

@@ -131,14 +131,12 @@ bool CAttendanceCSVController::WriteLines(const QStringList& header, int rowCoun
         std::vector<std::string> Lines;
         std::vector<QString> Rooms;
     };
-    const std::size_t pieceCount = (static_cast<std::size_t>(rowCount) + LinesPerBatch - 1) / LinesPerBatch;
-    std::vector<Place> places(isShared ? 2 * Fondel::ThreadsInOrder() : 1,
+    std::vector<Place> places(isShared ? Fondel::PiecesAheadInOrder() : 1,
                               Place{{}, std::vector<QString>(static_cast<std::size_t>(header.size()))});
-    const auto make = [&](std::size_t piece) {
-        Place& place = places[piece % places.size()];
-        const int first = static_cast<int>(piece * LinesPerBatch);
-        place.Lines.resize(std::min<std::size_t>(LinesPerBatch, static_cast<std::size_t>(rowCount - first)));
-        for (int row = first; std::string & line : place.Lines) {
+    const auto make = [&](std::size_t first, std::size_t end, std::size_t at) {
+        Place& place = places[at];
+        place.Lines.resize(end - first);
+        for (int row = static_cast<int>(first); std::string & line : place.Lines) {
             line.clear();
             for (int column = 0; column < header.size(); ++column) {
                 const QString& text = cellAt(row, column, place.Rooms[static_cast<std::size_t>(column)]);
@@ -152,12 +150,12 @@ bool CAttendanceCSVController::WriteLines(const QStringList& header, int rowCoun
     struct WriteFailure
     {
     };
-    const auto use = [&](std::size_t piece) {
-        if (!CSVExport(*m_writer, places[piece % places.size()].Lines))
+    const auto use = [&](std::size_t at) {
+        if (!CSVExport(*m_writer, places[at].Lines))
             throw WriteFailure();
     };
     try {
-        Fondel::ForEachInOrder(pieceCount, places.size(), make, use);
+        Fondel::ForEachRunInOrder(static_cast<std::size_t>(rowCount), LinesPerBatch, places.size(), make, use);
     } catch (const WriteFailure&) {
         return false;
     }
